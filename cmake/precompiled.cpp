@@ -1,0 +1,1 @@
+// CMake wants a source file in a target that only precompiles headers.

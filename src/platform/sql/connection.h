@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/cursor/cursor.h"
+#include "platform/sql/statement.h"
+#include "platform/system/runtime_error.h"
+
+#include <optional>
+
+namespace korvel {
+
+/// What is known of a failed statement, commit or login. Any field may be empty.
+struct SqlError {
+    static constexpr int duplicateKey = 2627;
+
+    ErrorCode number = ErrorCode::ServerFailure;
+    QString message;
+    QString driverMessage;
+    QString sqlState;
+    /// The server's own number.
+    int nativeNumber = 0;
+};
+
+struct SqlResult {
+    std::optional<SqlError> error;
+    /// The last result set, on its first row and with its NULLs. Columns have their declared types and widths:
+    /// char and varchar up to 254 are padded Text and longer ones Memo, bit is Logical, datetime is DateTime.
+    /// Unnamed columns are "EXP", "EXP1"..., and a repeated name gets a number likewise.
+    std::optional<Cursor> rows;
+    std::int64_t rowsChanged = 0;
+    /// The values of the statement's output parameters, in order.
+    std::vector<Value> outputs;
+};
+
+/// A connection to one database. Each statement commits by itself, except between `begin` and `commit`.
+/// Nothing throws or shows a message: failures come back as error records.
+class Connection {
+public:
+    virtual ~Connection() = default;
+
+    /// The name of the database where the connection is at home, for logs; never a secret.
+    virtual QString database() const = 0;
+    virtual SqlResult execute(const Statement& statement) = 0;
+    /// Checks a statement and keeps it ready, without running it.
+    virtual std::optional<SqlError> prepare(const Statement& statement) = 0;
+
+    virtual std::optional<SqlError> begin() = 0;
+    virtual std::optional<SqlError> commit() = 0;
+    virtual std::optional<SqlError> rollback() = 0;
+};
+
+/// Several handles may share one connection. A null handle is not connected.
+using Handle = std::shared_ptr<Connection>;
+
+/// A handle, or why there is none.
+struct Connected {
+    Handle handle;
+    SqlError error;
+};
+
+} // namespace korvel

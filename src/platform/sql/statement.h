@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/value/value.h"
+
+#include <ranges>
+#include <vector>
+
+namespace korvel {
+
+/// The values for one `?` that stands for a list: `{"... where OID in (?)", ValueList{oids}}`.
+/// An empty list is sent as NULL, which `in` never matches.
+struct ValueList {
+    ValueList(std::initializer_list<Value> list) : values{list} {}
+    explicit ValueList(const std::ranges::range auto& range)
+    {
+        for (const auto& element : range)
+            values.emplace_back(element);
+    }
+
+    std::vector<Value> values;
+};
+
+/// A `?` whose value the server gives back, with a start value that fixes its type.
+struct Output {
+    Value start;
+};
+
+/// SQL text with a value for each of its `?`: `{"select NOME from ITEM where OID = ?", oid}`.
+/// Values are always bound and never become part of the text. An empty date is sent as NULL.
+class Statement {
+public:
+    Statement() = default;
+    Statement(const char* text) : text_{text} {}
+    Statement(QString text, const auto&... values) : text_{std::move(text)} { (bind(values), ...); }
+
+    /// Adds text, with its values, at the end: `search += {" and CODVEND = ?", seller};`
+    Statement& operator+=(const Statement& more);
+
+    /// Gives the next `?` its value.
+    void bind(Value value) { values_.push_back(std::move(value)); }
+    void bind(const ValueList& list);
+    void bind(const Output& output);
+
+    const QString& text() const { return text_; }
+    const std::vector<Value>& values() const { return values_; }
+    /// The positions in `values()` of the output parameters.
+    const std::vector<int>& outputs() const { return outputs_; }
+    /// The same values under a text in another dialect.
+    Statement withText(QString text) const;
+
+private:
+    QString text_;
+    std::vector<Value> values_;
+    std::vector<int> outputs_;
+};
+
+/// Makes a text match only itself in a LIKE pattern that is followed by `escape '\'`.
+QString escapeLike(const QString& text);
+
+} // namespace korvel

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "datalayer/sql/sql.h"
+#include "platform/value/text.h"
+#include "support/printing.h"
+
+#include <QTemporaryDir>
+
+namespace korvel::test {
+
+/// Stands at 2025-03-10 14:05:09 until it is set or made to wait. The embedded server reads it too.
+class FixedClock : public Clock {
+public:
+    QDateTime now() const override { return moment; }
+    void wait(std::chrono::milliseconds duration) override { moment = moment.addMSecs(duration.count()); }
+
+    QDateTime moment{{2025, 3, 10}, {14, 5, 9}};
+};
+
+/// Answers message boxes from a script. A box that is not expected fails the test, and so does an expected one that
+/// never shows.
+class ScriptedPrompts : public Prompts {
+public:
+    ~ScriptedPrompts() override;
+
+    /// The next box must hold this text.
+    void expect(const QString& text, Answer answer = Answer::Ok);
+    /// Any number of boxes with this text may show, at any time.
+    void allow(const QString& text, Answer answer = Answer::Ok);
+
+    Answer ask(const MessageBox& box) override;
+    void bell() override { ++bells; }
+    void notice(const QString& text) override { notices << text; }
+    bool waitForEscape(std::chrono::milliseconds) override { return escapePressed; }
+    void setMainCaption(const QString& caption) override { mainCaption = caption; }
+    void setFormCaption(const QString& caption) override { formCaption = caption; }
+
+    std::vector<MessageBox> shown;
+    QStringList notices;
+    QString mainCaption;
+    QString formCaption;
+    int bells = 0;
+    bool escapePressed = false;
+
+private:
+    struct Line {
+        QString text;
+        Answer answer;
+    };
+    std::vector<Line> expected_;
+    std::vector<Line> allowed_;
+};
+
+enum class Databases { Three, Single };
+
+/// A private copy of the demo store in a temporary folder.
+class Store {
+public:
+    explicit Store(Databases databases = Databases::Three);
+
+    QString folder() const { return folder_.path(); }
+
+    // These go round the workstations, and fail the test when the statement fails. Tables need no prefix.
+    void run(const Statement& statement);
+    Cursor rows(const Statement& statement);
+    /// The first column of the first row, a text without its padding; NULL when there is no row.
+    Value value(const Statement& statement);
+    void setParameter(const QString& name, const Value& value, Oid owner = oid::global);
+
+    const std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>();
+
+private:
+    QTemporaryDir folder_;
+};
+
+/// Sees every statement of a workstation, and makes chosen ones fail.
+class Wiretap {
+public:
+    /// The next `times` statements that hold this text, in any case, fail without being run.
+    void fail(const QString& text, int times = 1);
+    /// The n-th statement from now fails, counted from 1.
+    void failNumber(int number);
+    /// Runs the action once, just before the next statement that holds this text: another desk gets in between.
+    void before(const QString& text, std::function<void()> action);
+
+    std::vector<Statement> sent;
+};
+
+/// A workstation of a store: connected, with ADMIN in company 01 at branch 01, every module installed and amounts in
+/// reais. No start-up has run, so the parameters of the context have their start values.
+struct Desk {
+    explicit Desk(Store& store);
+
+    ScriptedPrompts prompts;
+    Wiretap wiretap;
+    Workstation ws;
+};
+
+/// The usual fixture: one store with one desk. A second desk is `Desk other{store};`.
+class StoreTest : public testing::Test {
+protected:
+    explicit StoreTest(Databases databases = Databases::Three) : store{databases} {}
+
+    Store store;
+    Desk desk{store};
+    Workstation& ws = desk.ws;
+    ScriptedPrompts& prompts = desk.prompts;
+    Wiretap& wiretap = desk.wiretap;
+};
+
+} // namespace korvel::test
