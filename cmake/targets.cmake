@@ -48,6 +48,8 @@ function(korvel_library folder)
     endif()
 endfunction()
 
+add_custom_target(programs)
+
 # korvel_program(name folder) makes a program of the folder's main.cpp and library.
 function(korvel_program name folder)
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/main.cpp)
@@ -55,6 +57,7 @@ function(korvel_program name folder)
         set_target_properties(${name}_program PROPERTIES OUTPUT_NAME ${name})
         target_link_libraries(${name}_program PRIVATE ${folder} ${ARGN})
         target_precompile_headers(${name}_program REUSE_FROM widgets_pch)
+        add_dependencies(programs ${name}_program)
     endif()
 endfunction()
 
