@@ -57,8 +57,10 @@ enum class Databases { Three, Single };
 class Store {
 public:
     explicit Store(Databases databases = Databases::Three);
+    /// A store that exists already, and stays.
+    explicit Store(const QString& folder);
 
-    QString folder() const { return folder_.path(); }
+    QString folder() const { return folder_; }
 
     // These go round the workstations, and fail the test when the statement fails. Tables need no prefix.
     void run(const Statement& statement);
@@ -66,11 +68,24 @@ public:
     /// The first column of the first row, a text without its padding; NULL when there is no row.
     Value value(const Statement& statement);
     void setParameter(const QString& name, const Value& value, Oid owner = oid::global);
+    /// Changes a key of vantrel.ini.
+    void setSetting(const QString& section, const QString& key, const QString& value);
+
+    /// The jobs of a spool printer ("CHK1", "CHK2", "BOL1", or "PRN", the default one), oldest first, with "\n" between
+    /// lines.
+    QStringList printJobs(const QString& printer) const;
+    /// All of them as one text.
+    QString printed(const QString& printer) const { return printJobs(printer).join(""); }
+    void setPrinterReady(const QString& printer, bool ready);
 
     const std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>();
 
 private:
-    QTemporaryDir folder_;
+    SqlResult execute(const Statement& statement);
+
+    std::optional<QTemporaryDir> copy_;
+    QString folder_;
+    std::array<Handle, 3> connections_;
 };
 
 /// Sees every statement of a workstation, and makes chosen ones fail.
@@ -83,7 +98,29 @@ public:
     /// Runs the action once, just before the next statement that holds this text: another desk gets in between.
     void before(const QString& text, std::function<void()> action);
 
+    /// Statements that hold this text are not run, and give these rows. The latest answer that fits holds.
+    void answer(const QString& text, Cursor rows);
+    /// From now on no statement is run: one without an answer succeeds with no rows. This is how the Oracle forms
+    /// are tested.
+    void recordOnly() { recordOnly_ = true; }
+
+    /// The texts of the statements sent that hold this text.
+    QStringList textsWith(const QString& text) const;
+    /// A connection that goes through this wiretap. A null one stays null.
+    Handle tap(Handle connection);
+
     std::vector<Statement> sent;
+
+private:
+    friend class TappedConnection;
+    /// The result of a statement that is not to be run.
+    std::optional<SqlResult> intercept(const Statement& statement);
+
+    std::vector<std::pair<QString, int>> failures_;
+    std::vector<std::size_t> failingNumbers_;
+    std::vector<std::pair<QString, std::function<void()>>> actions_;
+    std::vector<std::pair<QString, Cursor>> answers_;
+    bool recordOnly_ = false;
 };
 
 /// A workstation of a store: connected, with ADMIN in company 01 at branch 01, every module installed and amounts in

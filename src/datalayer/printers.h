@@ -1,0 +1,52 @@
+#pragma once
+
+#include "datalayer/workstation.h"
+#include "platform/print/character_printer.h"
+
+namespace korvel {
+
+/// The workstation's printers and its one print in progress: `ws.component<Printers>()`.
+class Printers {
+public:
+    explicit Printers(const Workstation& ws) : folder_{ws.folder} {}
+
+    std::vector<InstalledPrinter> installed() const { return installedPrinters(folder_); }
+
+    /// Where prints go from now on; at first, to the default printer.
+    void directTo(PrintTarget target) { target_ = std::move(target); }
+    const PrintTarget& target() const { return target_; }
+
+    /// Switches printing on. A printer that is not ready is a run-time error; going on from it gives false.
+    bool start() { return printer_.open(folder_, target_); }
+    bool isPrinting() const { return printer_.isOpen(); }
+    /// The same object for the whole run. It prints nothing while printing is off.
+    CharacterPrinter& printer() { return printer_; }
+    /// Switches printing off, and tells whether the printer took the whole print.
+    bool stop() { return printer_.close(); }
+    /// For the error handler: ends the print in progress with these lines. It raises no error of its own.
+    void abort(const QString& lastLines = {});
+
+private:
+    QString folder_;
+    PrintTarget target_;
+    CharacterPrinter printer_;
+};
+
+/// Keeps printing on for a scope, so that no way out of it leaves a print in progress.
+class PrintJob {
+public:
+    explicit PrintJob(Workstation& ws) : printers_{ws.component<Printers>()} { printers_.start(); }
+    ~PrintJob() { printers_.abort(); }
+    Q_DISABLE_COPY_MOVE(PrintJob)
+
+    CharacterPrinter& printer() { return printers_.printer(); }
+    /// False when the printer was not ready, or the print was stopped.
+    bool isPrinting() const { return printers_.isPrinting(); }
+    /// Ends the print, and tells whether all of it reached the printer.
+    bool finish() { return isPrinting() && printers_.stop(); }
+
+private:
+    Printers& printers_;
+};
+
+} // namespace korvel

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "support/store/store_test.h"
+
+namespace korvel::test {
+
+/// Runs the work in several real processes at once, each with a desk of its own on the store and its number from 0.
+/// Gives the texts that they return, one process after the other. An expectation that fails in one fails the test.
+///
+/// Each process runs the calling test again, on a store of its own, up to this call: so call it once in a test.
+QStringList inProcesses(Store& store, int count, const std::function<QStringList(Desk& desk, int number)>& work);
+
+} // namespace korvel::test
