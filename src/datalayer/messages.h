@@ -19,4 +19,16 @@ void errorBox(Workstation& ws, const QString& message);
 /// The box titled "Atenção Programador", for a call with a wrong argument.
 void programmerBox(Workstation& ws, const QString& message, MessageBox::Icon icon = MessageBox::Icon::Stop);
 
+/// Gives the active form, if any, the option's name as its caption.
+void Limpa(Workstation& ws, const QString& option);
+/// Whether a value is "S" or "N".
+bool vSimNao(const QString& value);
+/// Blocks without handling events.
+void Espera(Workstation& ws, Decimal seconds);
+
+/// "Vantrel - " with the system title, the processing date and the company.
+QString mainCaption(const Workstation& ws);
+/// In the stock system, switches between the two stock figures; a title in capitals shows the alternate one.
+void realfisc(Workstation& ws);
+
 } // namespace korvel

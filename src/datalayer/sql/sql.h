@@ -19,6 +19,12 @@ struct Written {
 Cursor query(Workstation& ws, const Handle& handle, const Statement& statement);
 Written execute(Workstation& ws, const Handle& handle, const Statement& statement);
 
+/// `query` for settings that do not change during a piece of work: while a `ReadOnce` lives, the server is asked
+/// only the first time.
+Cursor queryOnce(Workstation& ws, const Handle& handle, const Statement& statement);
+/// After a write: forgets what `queryOnce` has kept of the statements that have this value bound.
+void forgetReads(Workstation& ws, const Value& bound);
+
 // The writers store an empty text as one blank, and an empty date as NULL.
 Written insert(Workstation& ws, const Handle& handle, const QString& table, const ColumnValues& values);
 Written update(Workstation& ws, const Handle& handle, const QString& table, const ColumnValues& values,
@@ -32,6 +38,8 @@ Written insert(Workstation& ws, const QString& table, const ColumnValues& values
 Written update(Workstation& ws, const QString& table, const ColumnValues& values, const Statement& where);
 Written updateOrInsert(Workstation& ws, const QString& table, const ColumnValues& values, const Statement& where);
 
+/// The server's name of a legacy table: seven letters that either table list knows get "Cad".
+QString serverNameOf(const Workstation& ws, const QString& table);
 /// `nh` for a legacy table of the general database, `nhEmpresa` for any other.
 const Handle& handleOf(const Workstation& ws, const QString& table);
 
@@ -39,8 +47,33 @@ const Handle& handleOf(const Workstation& ws, const QString& table);
 Cursor emptyCursorOf(Workstation& ws, const Handle& handle, const QString& table);
 bool tableExists(Workstation& ws, const Handle& handle, const QString& table);
 
+/// While one lives, named parameters, additional data, operation-type attributes, quotations, column probes and every
+/// other `queryOnce` are read from the server only once. A sale holds one. They nest.
+class ReadOnce {
+public:
+    explicit ReadOnce(Workstation& ws);
+    ~ReadOnce();
+    Q_DISABLE_COPY_MOVE(ReadOnce)
+
+private:
+    Workstation& ws_;
+};
+
+/// While one lives, a write that meets a duplicate key fails without being shown, logged or counted, and sets
+/// `ws.server.violouchave` until the next statement.
+class ExpectDuplicateKey {
+public:
+    explicit ExpectDuplicateKey(Workstation& ws);
+    ~ExpectDuplicateKey();
+    Q_DISABLE_COPY_MOVE(ExpectDuplicateKey)
+
+private:
+    Workstation& ws_;
+};
+
 /// Holds the statements of one connection together, and rolls them back unless they are committed.
-/// One that begins inside another on the same connection joins it.
+/// One that begins inside another on the same connection joins it. A failed statement undoes the work at once, so
+/// that no lock is held while its message waits for the user; what is sent after it is undone too.
 class Transaction {
 public:
     Transaction(Workstation& ws, Handle handle);

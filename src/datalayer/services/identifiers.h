@@ -1,0 +1,60 @@
+#pragma once
+
+// Numbers that no two workstations may share.
+
+#include "datalayer/workstation.h"
+
+namespace korvel {
+
+/// Reserves a new block of object identifiers. When the server gives none, says so and throws `EndProgram`.
+void finicializaroid(Workstation& ws);
+Oid fObterNovoOID(Workstation& ws);
+
+/// The kinds of number that the registry CHAVEUNICA keeps apart.
+enum class KeyKind {
+    NumPed,
+    NumOrd,
+    NumNfSai,
+    NumNfEnt,
+    NumeroSelo,
+    ClasProd,
+    PediComp,
+    PediCompFat,
+    LoteMontagem,
+    Requisicao,
+    LoteInterno,
+    Previa,
+    NumNfServ,
+    OrdemMontagem,
+    NumLista,
+    Contrato,
+    NumNfSd,
+    Atendimento,
+    NfDev,
+    ReservaLote,
+    OidHistPed,
+    TabLoca,
+    NumDup,
+    NumSerie,
+    Cgc,
+    Unprefixed,
+};
+
+/// The kind of that name, whatever its case; `Unprefixed` for any other name.
+KeyKind keyKindNamed(const QString& name);
+
+enum class KeyChange {
+    Claim,   ///< registers the description under the OID
+    Rename,  ///< gives the OID's entry this description
+    Release, ///< frees the description; the OID is not used
+};
+
+/// False when the number is taken: the caller tries the next. Any other failure is reported and thrown as a
+/// `RuntimeError`, so a loop around it always ends. A fiscal coupon may use an invoice number that is taken.
+bool fAlterarChaveUnica(Workstation& ws, Oid entry, KeyKind kind, const QString& description,
+                        KeyChange change = KeyChange::Claim);
+
+/// The next internal order number, already registered. Throws a `RuntimeError` when there is none to be had.
+std::int64_t fObterNovoNumOrd(Workstation& ws);
+
+} // namespace korvel
