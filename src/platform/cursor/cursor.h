@@ -39,6 +39,9 @@ public:
 protected:
     Record() = default;
     ~Record() = default;
+
+    /// -1 after the error of an unknown column.
+    int positionOf(ColumnName name) const;
 };
 
 /// One row of a cursor, wherever the cursor stands. It shows later changes, and must not outlive or be kept across

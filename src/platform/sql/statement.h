@@ -37,7 +37,7 @@ public:
     Statement& operator+=(const Statement& more);
 
     /// Gives the next `?` its value.
-    void bind(Value value) { values_.push_back(std::move(value)); }
+    void bind(Value value);
     void bind(const ValueList& list);
     void bind(const Output& output);
 

@@ -15,6 +15,7 @@ QString padRight(const QString& text, int width, QChar fill = ' ');
 QString padLeft(const QString& text, int width, QChar fill = ' ');
 QString trimLeft(const QString& text);
 QString trimRight(const QString& text);
+QStringView withoutTrailingBlanks(QStringView text);
 /// Nothing but white space.
 bool isBlank(QStringView text);
 

@@ -43,6 +43,8 @@ public:
     friend bool operator==(const Value&, const Value&) = default;
 
 private:
+    friend std::weak_ordering compare(const Value& left, const Value& right);
+
     std::variant<std::monostate, bool, Decimal, QString, Date, DateTime> data_;
 };
 
