@@ -5,10 +5,10 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 packages=(
     g++ cmake ninja-build ccache mold clang-format
-    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libqt6sql6-odbc libgl-dev fonts-dejavu-core
+    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core
     libintelrdfpmath-dev libsqlite3-dev libzip-dev
     # Tests and benchmarks
-    libgtest-dev libgmock-dev libbenchmark-dev unixodbc libsqliteodbc unzip xvfb xauth xdotool
+    libgtest-dev libgmock-dev libbenchmark-dev unixodbc unixodbc-dev libsqliteodbc unzip xvfb xauth xdotool
 )
 
 install_missing_packages() {

@@ -1,0 +1,15 @@
+#include "datalayer/printers.h"
+
+namespace korvel {
+
+void Printers::abort(const QString& lastLines)
+{
+    if (!isPrinting())
+        return;
+    const ErrorHandlerScope quietly{[](const RuntimeError&) { return Recovery::GoOn; }};
+    if (!lastLines.isEmpty())
+        printer_.printBelow(lastLines);
+    printer_.close();
+}
+
+} // namespace korvel

@@ -1,0 +1,168 @@
+#include "platform/print/print_output.h"
+
+#include <QDir>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace korvel {
+namespace {
+
+constexpr auto defaultPort = "PRN";
+constexpr auto portSuffix = ':';
+
+class FileOutput : public PrintOutput {
+public:
+    explicit FileOutput(const QString& path) : file_{path} {}
+
+    static std::unique_ptr<PrintOutput> open(const QString& path, QFile::OpenMode mode)
+    {
+        auto output = std::make_unique<FileOutput>(path);
+        return output->file_.open(QFile::WriteOnly | mode) ? std::move(output) : nullptr;
+    }
+
+    bool write(const QByteArray& bytes) override { return file_.write(bytes) == bytes.size() && file_.flush(); }
+    bool finish() override { return file_.flush(); }
+
+private:
+    QFile file_;
+};
+
+/// Hands the whole job to the machine's spooler, past the printer's driver.
+class QueueOutput : public PrintOutput {
+public:
+    QueueOutput(QString spooler, QString queue) : spooler_{std::move(spooler)}, queue_{std::move(queue)} {}
+
+    static std::unique_ptr<PrintOutput> open(const QPrinterInfo& queue)
+    {
+        const QString spooler = QStandardPaths::findExecutable("lp");
+        if (queue.isNull() || queue.state() == QPrinter::Error || spooler.isEmpty())
+            return nullptr;
+        return std::make_unique<QueueOutput>(spooler, queue.printerName());
+    }
+
+    bool write(const QByteArray& bytes) override
+    {
+        job_ += bytes;
+        return true;
+    }
+
+    bool finish() override
+    {
+        if (job_.isEmpty())
+            return true;
+        QProcess process;
+        process.start(spooler_, {"-s", "-o", "raw", "-d", queue_});
+        process.write(job_);
+        process.closeWriteChannel();
+        return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+
+private:
+    QString spooler_;
+    QString queue_;
+    QByteArray job_;
+};
+
+QStringList spoolPrinters(const QString& folder)
+{
+    return QDir{spoolFolder(folder, {})}.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+/// The name as the list spells it, or the empty text.
+QString findName(const QStringList& names, const QString& name)
+{
+    for (const QString& candidate : names)
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0)
+            return candidate;
+    return {};
+}
+
+std::unique_ptr<PrintOutput> openSpoolJob(const QDir& spool)
+{
+    int last = 0;
+    for (const QString& job : spool.entryList({"*.prn"}, QDir::Files, QDir::Unsorted))
+        last = std::max(last, job.section('.', 0, 0).toInt());
+
+    // Another program may take a number first.
+    for (qint64 number = last + qint64{1};; ++number) {
+        const QString path = spool.filePath(QString::number(number).rightJustified(6, '0') + ".prn");
+        if (auto output = FileOutput::open(path, QFile::NewOnly); output || !QFile::exists(path))
+            return output;
+    }
+}
+
+std::unique_ptr<PrintOutput> openPrinter(const QString& folder, const QString& name)
+{
+    if (const QString spool = findName(spoolPrinters(folder), name); !spool.isEmpty())
+        return openSpoolJob(spoolFolder(folder, spool));
+    if (name.compare(defaultPort, Qt::CaseInsensitive) == 0)
+        return QueueOutput::open(QPrinterInfo::defaultPrinter());
+    return QueueOutput::open(QPrinterInfo::printerInfo(findName(QPrinterInfo::availablePrinterNames(), name)));
+}
+
+/// The device behind "LPT1" or "COM2"; the empty text for any other name.
+QString deviceOf(const QString& port)
+{
+    static const QRegularExpression pattern{"^(LPT|COM)([1-9])$"};
+    const QRegularExpressionMatch match = pattern.match(port.toUpper());
+    if (!match.hasMatch())
+        return {};
+#ifdef Q_OS_WIN
+    return R"(\\.\)" + match.captured();
+#else
+    return (match.captured(1) == "LPT" ? "/dev/lp" : "/dev/ttyS") + QString::number(match.captured(2).toInt() - 1);
+#endif
+}
+
+std::unique_ptr<PrintOutput> openNetworkPath([[maybe_unused]] const QString& folder, const QString& path)
+{
+#ifdef Q_OS_WIN
+    return FileOutput::open(path, {});
+#else
+    // A shared printer is reached through the queue that is named like its share.
+    return openPrinter(folder, path.section('\\', -1));
+#endif
+}
+
+std::unique_ptr<PrintOutput> openPortOrFile(const QString& folder, const QString& name)
+{
+    if (name.startsWith(R"(\\)"))
+        return openNetworkPath(folder, name);
+
+    const QString port = name.endsWith(portSuffix) ? name.chopped(1) : name;
+    if (const QString device = deviceOf(port); !device.isEmpty() && findName(spoolPrinters(folder), port).isEmpty())
+        return FileOutput::open(device, QFile::ExistingOnly);
+    if (port != name || !deviceOf(port).isEmpty() || port.toUpper() == defaultPort)
+        return openPrinter(folder, port);
+    return FileOutput::open(QDir{folder}.absoluteFilePath(QString{name}.replace('\\', '/')), QFile::Truncate);
+}
+
+} // namespace
+
+QString spoolFolder(const QString& folder, const QString& printer)
+{
+    return QDir{folder}.absoluteFilePath("spool/" + printer);
+}
+
+std::vector<InstalledPrinter> installedPrinters(const QString& folder)
+{
+    QStringList names = spoolPrinters(folder) + QPrinterInfo::availablePrinterNames();
+    names.removeDuplicates();
+
+    std::vector<InstalledPrinter> printers;
+    for (const QString& name : names)
+        printers.push_back({name, name + portSuffix});
+    return printers;
+}
+
+std::unique_ptr<PrintOutput> openPrintOutput(const QString& folder, const PrintTarget& target)
+{
+    if (target.name.isEmpty())
+        return openPrinter(folder, defaultPort);
+    return target.kind == PrintTarget::Kind::Printer ? openPrinter(folder, target.name)
+                                                     : openPortOrFile(folder, target.name);
+}
+
+} // namespace korvel

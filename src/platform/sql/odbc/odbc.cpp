@@ -1,0 +1,168 @@
+#include "platform/sql/odbc/odbc.h"
+
+#include "platform/sql/odbc/odbc_values.h"
+
+#include <QRegularExpression>
+
+namespace korvel {
+namespace {
+
+using odbc::OwnedHandle;
+using odbc::wide;
+
+constexpr std::uintptr_t loginSeconds = 15;
+
+SQLPOINTER attribute(std::uintptr_t value)
+{
+    return reinterpret_cast<SQLPOINTER>(value);
+}
+
+class Environment : public OwnedHandle {
+public:
+    Environment() : OwnedHandle{SQL_HANDLE_ENV, nullptr}
+    {
+        check(SQLSetEnvAttr(*this, SQL_ATTR_ODBC_VERSION, attribute(SQL_OV_ODBC3), 0));
+    }
+};
+
+std::optional<SqlError> attempt(const std::function<void()>& calls)
+{
+    try {
+        calls();
+        return std::nullopt;
+    } catch (const SqlError& error) {
+        return error;
+    }
+}
+
+class OdbcConnection : public Connection {
+public:
+    OdbcConnection(const QString& connectionString, QString database) : database_{std::move(database)}
+    {
+        SQLSetConnectAttrW(link_, SQL_ATTR_LOGIN_TIMEOUT, attribute(loginSeconds), 0);
+        link_.check(SQLDriverConnectW(link_, nullptr, wide(connectionString), SQL_NTS, nullptr, 0, nullptr,
+                                      SQL_DRIVER_NOPROMPT));
+    }
+
+    ~OdbcConnection() override
+    {
+        SQLEndTran(SQL_HANDLE_DBC, link_, SQL_ROLLBACK);
+        SQLDisconnect(link_);
+    }
+
+    QString database() const override { return database_; }
+
+    SqlResult execute(const Statement& statement) override
+    {
+        SqlResult result;
+        if (std::optional<SqlError> error = attempt([&] { result = run(statement); }))
+            return {.error = std::move(error)};
+        return result;
+    }
+
+    std::optional<SqlError> prepare(const Statement& statement) override
+    {
+        return attempt([&] {
+            const OwnedHandle handle{SQL_HANDLE_STMT, &link_};
+            const odbc::Parameters parameters{handle, statement};
+            handle.check(SQLPrepareW(handle, wide(statement.text()), SQL_NTS));
+            // Drivers put off asking the server until something about the statement is wanted.
+            columnCount(handle);
+        });
+    }
+
+    std::optional<SqlError> begin() override
+    {
+        return attempt([&] { setAutoCommit(SQL_AUTOCOMMIT_OFF); });
+    }
+    std::optional<SqlError> commit() override { return endTransaction(SQL_COMMIT); }
+    std::optional<SqlError> rollback() override { return endTransaction(SQL_ROLLBACK); }
+
+private:
+    static int columnCount(const OwnedHandle& handle)
+    {
+        SQLSMALLINT count = 0;
+        handle.check(SQLNumResultCols(handle, &count));
+        return count;
+    }
+
+    SqlResult run(const Statement& statement)
+    {
+        const OwnedHandle handle{SQL_HANDLE_STMT, &link_};
+        const odbc::Parameters parameters{handle, statement};
+        // Not prepared: SQL Server would drop a #table that a prepared statement creates.
+        handle.check(SQLExecDirectW(handle, wide(statement.text()), SQL_NTS));
+
+        // A later statement of a batch may still fail, and output parameters arrive after the last result.
+        SqlResult result;
+        do {
+            SQLLEN changed = 0;
+            if (const int columns = columnCount(handle))
+                result.rows = odbc::readRows(handle, columns);
+            else if (SQL_SUCCEEDED(SQLRowCount(handle, &changed)) && changed >= 0)
+                result.rowsChanged = changed;
+        } while (handle.check(SQLMoreResults(handle)));
+        result.outputs = parameters.outputs();
+        return result;
+    }
+
+    void setAutoCommit(std::uintptr_t mode)
+    {
+        link_.check(SQLSetConnectAttrW(link_, SQL_ATTR_AUTOCOMMIT, attribute(mode), SQL_IS_UINTEGER));
+    }
+
+    std::optional<SqlError> endTransaction(SQLSMALLINT outcome)
+    {
+        const auto error = attempt([&] { link_.check(SQLEndTran(SQL_HANDLE_DBC, link_, outcome)); });
+        // Going back to auto-commit would commit whatever is still open.
+        if (error && !SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, link_, SQL_ROLLBACK)))
+            return error;
+        const auto laterError = attempt([&] { setAutoCommit(SQL_AUTOCOMMIT_ON); });
+        return error ? error : laterError;
+    }
+
+    QString database_;
+    Environment environment_;
+    OwnedHandle link_{SQL_HANDLE_DBC, &environment_};
+};
+
+/// Braces only where they are needed: not every driver takes them off.
+QString attributeValue(QString value)
+{
+    static const QRegularExpression special{R"([;={}]|^\s|\s$)"};
+    return value.contains(special) ? '{' + value.replace("}", "}}") + '}' : value;
+}
+
+} // namespace
+
+Connected connectOdbc(const QString& connectionString, const QString& database)
+{
+    Connected connected;
+    if (auto error =
+            attempt([&] { connected.handle = std::make_shared<OdbcConnection>(connectionString, database); })) {
+        for (const QString& password : passwordsIn(connectionString)) {
+            error->message.replace(password, "***");
+            error->driverMessage.replace(password, "***");
+        }
+        connected.error = *error;
+    }
+    return connected;
+}
+
+QString dataSourceString(const QString& source, const QString& login, const QString& password)
+{
+    return "DSN=" + attributeValue(source) + ";UID=" + attributeValue(login) + ";PWD=" + attributeValue(password);
+}
+
+QStringList passwordsIn(const QString& connectionString)
+{
+    static const QRegularExpression pattern{R"((?:^|;)\s*(?:PWD|PASSWORD)\s*=\s*(?:\{((?:[^}]|\}\})*)\}|([^;]*)))",
+                                            QRegularExpression::CaseInsensitiveOption};
+    QStringList passwords;
+    for (const QRegularExpressionMatch& match : pattern.globalMatch(connectionString))
+        passwords << match.captured(1).replace("}}", "}") + match.captured(2).trimmed();
+    passwords.removeAll(QString{});
+    return passwords;
+}
+
+} // namespace korvel
