@@ -2,12 +2,12 @@
 -- the data layer how to reach a legacy table. An entry matches a name that it begins with.
 
 -- The legacy tables of this database; every other one lives in the company database.
-CREATE TABLE TABELAS_COMUNS (
-    NOME varchar(30) NOT NULL,
-    PRIMARY KEY (NOME)
+create table TABELAS_COMUNS (
+    NOME varchar(30) not null,
+    primary key (NOME)
 );
 
-INSERT INTO TABELAS_COMUNS (NOME) VALUES
+insert into TABELAS_COMUNS (NOME) values
     ('cadtextcad'), ('estadoscad'), ('forreemcad'), ('grupusucad'), ('inscsubcad'), ('listaprest'),
     ('logorcamento'), ('motdevocad'), ('motivoscad'), ('opcsistcad'), ('parametcad'),
     ('represecad'), ('tabrotecad'), ('tbativicad'), ('tbfinancad'), ('tipodepcad'), ('usuariocad');
@@ -15,12 +15,12 @@ INSERT INTO TABELAS_COMUNS (NOME) VALUES
 -- The tables that grow with trade: opening one gives a blank template, not a copy of its rows.
 -- Only the first seven letters are matched, so 'parametest' here would blank PARAMETCAD too.
 -- Never list a table whose rows are read whole (states, messages, sellers, layouts).
-CREATE TABLE TABELAS_SPT (
-    NOME varchar(30) NOT NULL,
-    PRIMARY KEY (NOME)
+create table TABELAS_SPT (
+    NOME varchar(30) not null,
+    primary key (NOME)
 );
 
-INSERT INTO TABELAS_SPT (NOME) VALUES
+insert into TABELAS_SPT (NOME) values
     ('areaprecad'), ('basecalfat'), ('caditematf'), ('carvolufat'), ('cfoentrcad'), ('cfosaidcad'),
     ('complnffat'), ('conjcabcad'), ('entrclicad'), ('expediccad'), ('foraestfat'), ('fretpedcad'),
     ('histentcad'), ('itemclicad'), ('itemdepest'), ('itemfilest'), ('itemforcad'), ('itemhexcad'),
@@ -30,7 +30,7 @@ INSERT INTO TABELAS_SPT (NOME) VALUES
     ('tablocacad'), ('texlivrfat'), ('vendasscad');
 
 -- Listed so that opening it never copies the supervisors' passwords to a workstation.
-INSERT INTO TABELAS_SPT (NOME) VALUES ('senhvencad');
+insert into TABELAS_SPT (NOME) values ('senhvencad');
 
 -- Views of the object model, listed so that their seven-letter names are completed with "Cad".
-INSERT INTO TABELAS_SPT (NOME) VALUES ('clientecad'), ('fornececad');
+insert into TABELAS_SPT (NOME) values ('clientecad'), ('fornececad');

@@ -2,92 +2,92 @@
 
 -- Standard texts: services and other things sold without stock. Invoicing reads a row of this
 -- table in place of a product, so it repeats the columns that invoicing needs of one.
-CREATE TABLE CADTEXTCAD (
-    CODPRO     char(5)       NOT NULL,    -- T and four digits
-    DV         char(1)       DEFAULT ' ',
-    CODINTERNO char(16)      DEFAULT ' ',
-    DESCR      char(35)      DEFAULT ' ',
-    DESCTEXT2  char(35)      DEFAULT ' ',
-    DESCTEXT3  char(35)      DEFAULT ' ',
-    DESCTEXT4  char(35)      DEFAULT ' ',
-    DESCTEXT5  char(35)      DEFAULT ' ',
-    UNID1      char(3)       DEFAULT ' ',
-    UNID2      char(3)       DEFAULT ' ',
-    UNID3      char(3)       DEFAULT ' ',
-    FACONV     numeric(12,3) DEFAULT 0,
-    FACONV3    numeric(12,3) DEFAULT 0,
-    PESOUNIT   numeric(15,3) DEFAULT 0,
-    PRECOVEN   numeric(15,5) DEFAULT 0,
-    UTIVENDA   char(1)       DEFAULT ' ', -- S: offered at the counter
-    TEXTONF    char(1)       DEFAULT ' ',
-    TAXISS     numeric(9,4)  DEFAULT 0,   -- ISS rate; a text with one is a service
-    INCICMS    numeric(9,4)  DEFAULT 0,
-    ALIQICMS   numeric(9,4)  DEFAULT 0,
-    CM         char(2)       DEFAULT ' ',
-    CF         char(4)       DEFAULT ' ',
-    ORIGEM     char(1)       DEFAULT ' ',
-    COMISVENDA numeric(9,4)  DEFAULT 0,
-    COMISRECEB numeric(9,4)  DEFAULT 0,
-    PRIMARY KEY (CODPRO)
+create table CADTEXTCAD (
+    CODPRO     char(5)       not null,    -- T and four digits
+    DV         char(1)       default ' ',
+    CODINTERNO char(16)      default ' ',
+    DESCR      char(35)      default ' ',
+    DESCTEXT2  char(35)      default ' ',
+    DESCTEXT3  char(35)      default ' ',
+    DESCTEXT4  char(35)      default ' ',
+    DESCTEXT5  char(35)      default ' ',
+    UNID1      char(3)       default ' ',
+    UNID2      char(3)       default ' ',
+    UNID3      char(3)       default ' ',
+    FACONV     numeric(12,3) default 0,
+    FACONV3    numeric(12,3) default 0,
+    PESOUNIT   numeric(15,3) default 0,
+    PRECOVEN   numeric(15,5) default 0,
+    UTIVENDA   char(1)       default ' ', -- S: offered at the counter
+    TEXTONF    char(1)       default ' ',
+    TAXISS     numeric(9,4)  default 0,   -- ISS rate; a text with one is a service
+    INCICMS    numeric(9,4)  default 0,
+    ALIQICMS   numeric(9,4)  default 0,
+    CM         char(2)       default ' ',
+    CF         char(4)       default ' ',
+    ORIGEM     char(1)       default ' ',
+    COMISVENDA numeric(9,4)  default 0,
+    COMISRECEB numeric(9,4)  default 0,
+    primary key (CODPRO)
 );
 
 -- Kinds of deposit.
-CREATE TABLE TIPODEPCAD (
-    CODTIPO   char(1)  NOT NULL,    -- first letter of the codes of its deposits
-    DESCRICAO char(30) DEFAULT ' ',
-    ATUALRES  char(1)  DEFAULT ' ', -- S: its stock counts against the branch's reservations
-    ICMS      char(1)  DEFAULT ' ',
-    IPI       char(1)  DEFAULT ' ',
-    CODMENS   char(2)  DEFAULT ' ',
-    ISENOUT   char(1)  DEFAULT ' ',
-    PRIMARY KEY (CODTIPO)
+create table TIPODEPCAD (
+    CODTIPO   char(1)  not null,    -- first letter of the codes of its deposits
+    DESCRICAO char(30) default ' ',
+    ATUALRES  char(1)  default ' ', -- S: its stock counts against the branch's reservations
+    ICMS      char(1)  default ' ',
+    IPI       char(1)  default ' ',
+    CODMENS   char(2)  default ' ',
+    ISENOUT   char(1)  default ' ',
+    primary key (CODTIPO)
 );
 
 -- Delivery routes.
-CREATE TABLE TABROTECAD (
-    CODROTE char(2)  NOT NULL,
-    DESCROT char(40) DEFAULT ' ',
-    PRIMARY KEY (CODROTE)
+create table TABROTECAD (
+    CODROTE char(2)  not null,
+    DESCROT char(40) default ' ',
+    primary key (CODROTE)
 );
 
 -- Price lists.
-CREATE TABLE LISTAPREST (
-    CODIGO char(2)  NOT NULL,
-    DESCR  char(30) DEFAULT ' ',
-    PRIMARY KEY (CODIGO)
+create table LISTAPREST (
+    CODIGO char(2)  not null,
+    DESCR  char(30) default ' ',
+    primary key (CODIGO)
 );
 
 -- Suppliers' sales representatives.
-CREATE TABLE REPRESECAD (
-    CODREP char(5)  NOT NULL,
-    NOME   char(40) DEFAULT ' ',
-    PRIMARY KEY (CODREP)
+create table REPRESECAD (
+    CODREP char(5)  not null,
+    NOME   char(40) default ' ',
+    primary key (CODREP)
 );
 
 -- Lines of business.
-CREATE TABLE TBATIVICAD (
-    CODATIV   char(2)  NOT NULL,
-    DESCRICAO char(40) DEFAULT ' ',
-    PRIMARY KEY (CODATIV)
+create table TBATIVICAD (
+    CODATIV   char(2)  not null,
+    DESCRICAO char(40) default ' ',
+    primary key (CODATIV)
 );
 
 -- Reasons for a lost sale.
-CREATE TABLE MOTIVOSCAD (
-    MOTIVO char(3)  NOT NULL,
-    NOME   char(40) DEFAULT ' ',
-    PRIMARY KEY (MOTIVO)
+create table MOTIVOSCAD (
+    MOTIVO char(3)  not null,
+    NOME   char(40) default ' ',
+    primary key (MOTIVO)
 );
 
 -- Reasons for a return.
-CREATE TABLE MOTDEVOCAD (
-    CODMOTDEV char(2)  NOT NULL,
-    DESCRICAO char(40) DEFAULT ' ',
-    PRIMARY KEY (CODMOTDEV)
+create table MOTDEVOCAD (
+    CODMOTDEV char(2)  not null,
+    DESCRICAO char(40) default ' ',
+    primary key (CODMOTDEV)
 );
 
 -- Ways to refund a return.
-CREATE TABLE FORREEMCAD (
-    CODREEM   char(2)  NOT NULL,
-    DESCRICAO char(40) DEFAULT ' ',
-    PRIMARY KEY (CODREEM)
+create table FORREEMCAD (
+    CODREEM   char(2)  not null,
+    DESCRICAO char(40) default ' ',
+    primary key (CODREEM)
 );

@@ -1,169 +1,169 @@
 -- The company's people and small registers.
 
 -- Sellers.
-CREATE TABLE VENDEDOCAD (
-    CODVEND    char(5)      NOT NULL,
-    NOME       char(30)     DEFAULT ' ',
-    RPESSOA    int          DEFAULT 0,   -- OID of the seller as a person
-    CODGER     char(5)      DEFAULT ' ', -- the seller's manager
-    RELACIONA  char(1)      DEFAULT ' ', -- S: this manager sees only his own sellers
-    AREAVEND   int          DEFAULT 0,   -- sales area
-    TIPOCOMI   char(1)      DEFAULT ' ', -- commission by P product, I seller, O operation type
-    PERCCOMIND numeric(9,4) DEFAULT 0,   -- the seller's own rate
-    PERCOMREC  numeric(9,4) DEFAULT 0,   -- percent of the commission that is paid on receipt
-    PRIMARY KEY (CODVEND)
+create table VENDEDOCAD (
+    CODVEND    char(5)      not null,
+    NOME       char(30)     default ' ',
+    RPESSOA    int          default 0,   -- OID of the seller as a person
+    CODGER     char(5)      default ' ', -- the seller's manager
+    RELACIONA  char(1)      default ' ', -- S: this manager sees only his own sellers
+    AREAVEND   int          default 0,   -- sales area
+    TIPOCOMI   char(1)      default ' ', -- commission by P product, I seller, O operation type
+    PERCCOMIND numeric(9,4) default 0,   -- the seller's own rate
+    PERCOMREC  numeric(9,4) default 0,   -- percent of the commission that is paid on receipt
+    primary key (CODVEND)
 );
 
 -- A seller's quota and sales of one day.
-CREATE TABLE COTASDEVENDA (
-    CODVEND   char(5)       NOT NULL,
-    DATAVENDA datetime      NOT NULL,
-    COTA      numeric(15,2) NOT NULL DEFAULT 0,
-    VENDA     numeric(15,2) NOT NULL DEFAULT 0,
-    PRIMARY KEY (CODVEND, DATAVENDA)
+create table COTASDEVENDA (
+    CODVEND   char(5)       not null,
+    DATAVENDA datetime      not null,
+    COTA      numeric(15,2) not null default 0,
+    VENDA     numeric(15,2) not null default 0,
+    primary key (CODVEND, DATAVENDA)
 );
 
 -- Supervisor passwords. Each LIB column is a kind of release, granted by a capital S.
-CREATE TABLE SENHVENCAD (
-    CODSEN               char(3)  NOT NULL,
-    NOMEAUT              char(30) DEFAULT ' ',
-    SENHA                char(5)  DEFAULT ' ',
-    LIBQUANT             char(1)  DEFAULT ' ', -- quantity beyond stock
-    LIBESPEST            char(1)  DEFAULT ' ', -- stock pendencies
-    LIBDESC              char(1)  DEFAULT ' ', -- discount
-    LIBFORM              char(1)  DEFAULT ' ', -- form of payment
-    LIBPLANOPGTO         char(1)  DEFAULT ' ', -- payment plan
-    LIBTIPODOCCLI        char(1)  DEFAULT ' ', -- the customer's document type
-    LIBDOCTO             char(1)  DEFAULT ' ',
-    LIBLIMI              char(1)  DEFAULT ' ',
-    LIBALTLC             char(1)  DEFAULT ' ',
-    LIBBLOQ              char(1)  DEFAULT ' ',
-    LIBBLOQ1             char(1)  DEFAULT ' ',
-    LIBCHEQ              char(1)  DEFAULT ' ',
-    LIBATRA              char(1)  DEFAULT ' ',
-    LIBJUROS             char(1)  DEFAULT ' ', -- interest on late receipts
-    LIBEMISNF            char(1)  DEFAULT ' ', -- manual invoice, printing an invoice again
-    LIBNFRETRO           char(1)  DEFAULT ' ', -- a note dated in the past
-    LIBECF               char(1)  DEFAULT ' ', -- fiscal printer, cancelling a sale
-    LIBCANIF             char(1)  DEFAULT ' ',
-    LIBCLIVEN            char(1)  DEFAULT ' ', -- another seller's customer
-    LIBORCOUTRVEN        char(1)  DEFAULT ' ',
-    LIBORCAB             char(1)  DEFAULT ' ', -- an open quote
-    LIBORCINT            char(1)  DEFAULT ' ', -- cancelling an internal quote
-    LIBALTURGENTE        char(1)  DEFAULT ' ', -- a quote's urgency
-    LIBCUSTO             char(1)  DEFAULT ' ', -- cost price
-    LIBCON               char(1)  DEFAULT ' ', -- sale price
-    LIBALTER             char(1)  DEFAULT ' ',
-    LIBTXREVEN           char(1)  DEFAULT ' ', -- reseller rate
-    LIBCONSMG            char(1)  DEFAULT ' ', -- seeing a quote's markup
-    LIBMARKMIN           char(1)  DEFAULT ' ', -- minimum markup
-    LIBPROMOCAO          char(1)  DEFAULT ' ',
-    LIBPROBLOQ           char(1)  DEFAULT ' ', -- buying a blocked product
-    LIBTROCAITEM         char(1)  DEFAULT ' ', -- exchanging a kit's items
-    LIBMONTAGEM          char(1)  DEFAULT ' ',
-    LIBORDEMSE           char(1)  DEFAULT ' ',
-    LIBMANUTMATERIAPRIMA char(1)  DEFAULT ' ',
-    PRIMARY KEY (CODSEN)
+create table SENHVENCAD (
+    CODSEN               char(3)  not null,
+    NOMEAUT              char(30) default ' ',
+    SENHA                char(5)  default ' ',
+    LIBQUANT             char(1)  default ' ', -- quantity beyond stock
+    LIBESPEST            char(1)  default ' ', -- stock pendencies
+    LIBDESC              char(1)  default ' ', -- discount
+    LIBFORM              char(1)  default ' ', -- form of payment
+    LIBPLANOPGTO         char(1)  default ' ', -- payment plan
+    LIBTIPODOCCLI        char(1)  default ' ', -- the customer's document type
+    LIBDOCTO             char(1)  default ' ',
+    LIBLIMI              char(1)  default ' ',
+    LIBALTLC             char(1)  default ' ',
+    LIBBLOQ              char(1)  default ' ',
+    LIBBLOQ1             char(1)  default ' ',
+    LIBCHEQ              char(1)  default ' ',
+    LIBATRA              char(1)  default ' ',
+    LIBJUROS             char(1)  default ' ', -- interest on late receipts
+    LIBEMISNF            char(1)  default ' ', -- manual invoice, printing an invoice again
+    LIBNFRETRO           char(1)  default ' ', -- a note dated in the past
+    LIBECF               char(1)  default ' ', -- fiscal printer, cancelling a sale
+    LIBCANIF             char(1)  default ' ',
+    LIBCLIVEN            char(1)  default ' ', -- another seller's customer
+    LIBORCOUTRVEN        char(1)  default ' ',
+    LIBORCAB             char(1)  default ' ', -- an open quote
+    LIBORCINT            char(1)  default ' ', -- cancelling an internal quote
+    LIBALTURGENTE        char(1)  default ' ', -- a quote's urgency
+    LIBCUSTO             char(1)  default ' ', -- cost price
+    LIBCON               char(1)  default ' ', -- sale price
+    LIBALTER             char(1)  default ' ',
+    LIBTXREVEN           char(1)  default ' ', -- reseller rate
+    LIBCONSMG            char(1)  default ' ', -- seeing a quote's markup
+    LIBMARKMIN           char(1)  default ' ', -- minimum markup
+    LIBPROMOCAO          char(1)  default ' ',
+    LIBPROBLOQ           char(1)  default ' ', -- buying a blocked product
+    LIBTROCAITEM         char(1)  default ' ', -- exchanging a kit's items
+    LIBMONTAGEM          char(1)  default ' ',
+    LIBORDEMSE           char(1)  default ' ',
+    LIBMANUTMATERIAPRIMA char(1)  default ' ',
+    primary key (CODSEN)
 );
 
 -- Buyers.
-CREATE TABLE COMPRADCAD (
-    CODCOMP char(2)  NOT NULL,
-    NOME    char(30) DEFAULT ' ',
-    PRIMARY KEY (CODCOMP)
+create table COMPRADCAD (
+    CODCOMP char(2)  not null,
+    NOME    char(30) default ' ',
+    primary key (CODCOMP)
 );
 
 -- Carriers.
-CREATE TABLE TABTRANFAT (
-    CODTRAN     char(3)     NOT NULL,
-    NOME        char(40)    DEFAULT ' ',
-    CGC         varchar(20) DEFAULT ' ',
-    INSCREST    varchar(20) DEFAULT ' ',
-    ENDERECO    varchar(60) DEFAULT ' ',
-    BAIRRO      varchar(30) DEFAULT ' ',
-    CIDADE      varchar(30) DEFAULT ' ',
-    ESTADO      char(2)     DEFAULT ' ',
-    CEP         varchar(10) DEFAULT ' ',
-    FONE        varchar(20) DEFAULT ' ',
-    PLACA       char(8)     DEFAULT ' ',
-    UF_VEIC     char(2)     DEFAULT ' ', -- state of the plate
-    AUTONOMO    char(1)     DEFAULT 'N', -- S: an independent driver
-    FAZMONTAGEM char(1)     DEFAULT ' ', -- 1: also assembles at the customer's
-    PRIMARY KEY (CODTRAN)
+create table TABTRANFAT (
+    CODTRAN     char(3)     not null,
+    NOME        char(40)    default ' ',
+    CGC         varchar(20) default ' ',
+    INSCREST    varchar(20) default ' ',
+    ENDERECO    varchar(60) default ' ',
+    BAIRRO      varchar(30) default ' ',
+    CIDADE      varchar(30) default ' ',
+    ESTADO      char(2)     default ' ',
+    CEP         varchar(10) default ' ',
+    FONE        varchar(20) default ' ',
+    PLACA       char(8)     default ' ',
+    UF_VEIC     char(2)     default ' ', -- state of the plate
+    AUTONOMO    char(1)     default 'N', -- S: an independent driver
+    FAZMONTAGEM char(1)     default ' ', -- 1: also assembles at the customer's
+    primary key (CODTRAN)
 );
 
 -- A carrier's drivers.
-CREATE TABLE TRANSPMOTORISTA (
-    CGC_CPF varchar(20) NOT NULL,
-    NOME    char(40)    DEFAULT ' ',
-    CODTRAN char(3)     DEFAULT ' '
+create table TRANSPMOTORISTA (
+    CGC_CPF varchar(20) not null,
+    NOME    char(40)    default ' ',
+    CODTRAN char(3)     default ' '
 );
-CREATE INDEX IX_TRANSPMOTORISTA_CGC_CPF ON TRANSPMOTORISTA (CGC_CPF);
+create index IX_TRANSPMOTORISTA_CGC_CPF on TRANSPMOTORISTA (CGC_CPF);
 
 -- A carrier's vehicles.
-CREATE TABLE TRANSPVEICULO (
-    PLACA     char(8)  NOT NULL,
-    DESCRICAO char(40) DEFAULT ' ',
-    CODTRAN   char(3)  DEFAULT ' '
+create table TRANSPVEICULO (
+    PLACA     char(8)  not null,
+    DESCRICAO char(40) default ' ',
+    CODTRAN   char(3)  default ' '
 );
 
 -- Means of transport.
-CREATE TABLE TABMETRCAD (
-    CODMETRA  char(2)  NOT NULL,
-    DESCRICAO char(30) DEFAULT ' ',
-    PRIMARY KEY (CODMETRA)
+create table TABMETRCAD (
+    CODMETRA  char(2)  not null,
+    DESCRICAO char(30) default ' ',
+    primary key (CODMETRA)
 );
 
 -- Kinds of order.
-CREATE TABLE TIPPEDICAD (
-    CODTIPOPED char(3)  NOT NULL,
-    DESCRICAO  char(30) DEFAULT ' ',
-    REQCOMPRA  char(1)  DEFAULT ' ', -- S: needs a purchase request
-    PRIMARY KEY (CODTIPOPED)
+create table TIPPEDICAD (
+    CODTIPOPED char(3)  not null,
+    DESCRICAO  char(30) default ' ',
+    REQCOMPRA  char(1)  default ' ', -- S: needs a purchase request
+    primary key (CODTIPOPED)
 );
 
 -- Legacy payment conditions, from which an entry note's managerial cost is worked out.
-CREATE TABLE TABVENCCAD (
-    CONDPAG   int          NOT NULL,
-    DESCRICAO char(30)     DEFAULT ' ',
-    PERCENTR  numeric(9,4) DEFAULT 0, -- percent paid on issue
-    PRAZOCAP  smallint     DEFAULT 0, -- days and percent of one instalment before the numbered ones
-    PERCCAPR  numeric(9,4) DEFAULT 0,
-    PRAZOPA1  smallint     DEFAULT 0, -- days to each instalment
-    PRAZOPA2  smallint     DEFAULT 0,
-    PRAZOPA3  smallint     DEFAULT 0,
-    PRAZOPA4  smallint     DEFAULT 0,
-    PRAZOPA5  smallint     DEFAULT 0,
-    PRAZOPA6  smallint     DEFAULT 0,
-    PRAZOPA7  smallint     DEFAULT 0,
-    PRAZOPA8  smallint     DEFAULT 0,
-    PRAZOPA9  smallint     DEFAULT 0,
-    PERCPAR1  numeric(9,4) DEFAULT 0, -- its percent; 0: a share of what is left
-    PERCPAR2  numeric(9,4) DEFAULT 0,
-    PERCPAR3  numeric(9,4) DEFAULT 0,
-    PERCPAR4  numeric(9,4) DEFAULT 0,
-    PERCPAR5  numeric(9,4) DEFAULT 0,
-    PERCPAR6  numeric(9,4) DEFAULT 0,
-    PERCPAR7  numeric(9,4) DEFAULT 0,
-    PERCPAR8  numeric(9,4) DEFAULT 0,
-    PERCPAR9  numeric(9,4) DEFAULT 0,
-    PRIMARY KEY (CONDPAG)
+create table TABVENCCAD (
+    CONDPAG   int          not null,
+    DESCRICAO char(30)     default ' ',
+    PERCENTR  numeric(9,4) default 0, -- percent paid on issue
+    PRAZOCAP  smallint     default 0, -- days and percent of one instalment before the numbered ones
+    PERCCAPR  numeric(9,4) default 0,
+    PRAZOPA1  smallint     default 0, -- days to each instalment
+    PRAZOPA2  smallint     default 0,
+    PRAZOPA3  smallint     default 0,
+    PRAZOPA4  smallint     default 0,
+    PRAZOPA5  smallint     default 0,
+    PRAZOPA6  smallint     default 0,
+    PRAZOPA7  smallint     default 0,
+    PRAZOPA8  smallint     default 0,
+    PRAZOPA9  smallint     default 0,
+    PERCPAR1  numeric(9,4) default 0, -- its percent; 0: a share of what is left
+    PERCPAR2  numeric(9,4) default 0,
+    PERCPAR3  numeric(9,4) default 0,
+    PERCPAR4  numeric(9,4) default 0,
+    PERCPAR5  numeric(9,4) default 0,
+    PERCPAR6  numeric(9,4) default 0,
+    PERCPAR7  numeric(9,4) default 0,
+    PERCPAR8  numeric(9,4) default 0,
+    PERCPAR9  numeric(9,4) default 0,
+    primary key (CONDPAG)
 );
 
 -- Operations that must leave a trace of who did them.
-CREATE TABLE LOGOPERCAD (
-    OID        int          NOT NULL,
-    DATA       datetime     NULL,
-    USUARIO    int          DEFAULT 0,
-    SIST       varchar(10)  DEFAULT ' ', -- module
-    OPCAO      varchar(254) DEFAULT ' ', -- screen or menu option
-    CODOPERA   char(1)      DEFAULT ' ', -- I inserted, C cancelled
-    ARQUIVO    varchar(30)  DEFAULT ' ', -- table
-    NUMORD     int          DEFAULT 0,
-    FILIAL     char(2)      DEFAULT ' ',
-    NUMDOC     char(13)     DEFAULT ' ',
-    CODCLIE    int          DEFAULT 0,
-    CODPRO     char(5)      DEFAULT ' ',
-    REFERENCIA varchar(500) DEFAULT ' ',
-    PRIMARY KEY (OID)
+create table LOGOPERCAD (
+    OID        int          not null,
+    DATA       datetime     null,
+    USUARIO    int          default 0,
+    SIST       varchar(10)  default ' ', -- module
+    OPCAO      varchar(254) default ' ', -- screen or menu option
+    CODOPERA   char(1)      default ' ', -- I inserted, C cancelled
+    ARQUIVO    varchar(30)  default ' ', -- table
+    NUMORD     int          default 0,
+    FILIAL     char(2)      default ' ',
+    NUMDOC     char(13)     default ' ',
+    CODCLIE    int          default 0,
+    CODPRO     char(5)      default ' ',
+    REFERENCIA varchar(500) default ' ',
+    primary key (OID)
 );
