@@ -1,0 +1,22 @@
+#pragma once
+
+// What the start-ups add to the main window.
+
+#include "framework/controls/display.h"
+#include "framework/protocol/handler.h"
+
+namespace korvel {
+
+/// Makes " - Contingência" blink at the end of the window's caption for as long as it lives.
+class ttimercontingencia : public Timer {
+public:
+    ttimercontingencia(Workstation& ws, QWidget& mainWindow);
+};
+
+/// The logo behind the main window's content.
+class goimglogoback : public Image {
+public:
+    goimglogoback();
+};
+
+} // namespace korvel

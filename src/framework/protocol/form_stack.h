@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+
+#include <chrono>
+#include <exception>
+#include <vector>
+
+class QEventLoop;
+class QKeyEvent;
+class QWindow;
+
+namespace korvel {
+
+class tform;
+class Workstation;
+
+/// The open forms of a run, and the road of all input to them: `ws.component<FormStack>()`.
+///
+/// It keeps forms modal by itself, because Qt would drop the keys that were typed while a form was still opening.
+/// Keys go to the keyboard's queue whichever window has them, and clicks on the windows behind are ignored.
+class FormStack : public QObject {
+public:
+    explicit FormStack(Workstation& ws);
+
+    /// The form in front; null when none is open.
+    tform* activeForm() const;
+    /// Releases every open form.
+    void releaseAll();
+
+    /// The main loop of a program with a menu: serves its windows until `clearEvents`, or until a handler throws
+    /// `Unwind` or `EndProgram`, which is thrown again from here.
+    void readEvents();
+    void clearEvents();
+
+    /// Lets a long procedure show its progress. Keys typed meanwhile wait, and clicks on the busy form are ignored.
+    void repaint();
+    /// Waits for a key, at most that long. The key stays in the queue.
+    void waitForKey(std::chrono::milliseconds patience);
+    /// Whether the program has nothing to do but wait for the user.
+    bool isIdle() const;
+
+    /// Keeps an exception until the form in front, or the main loop, can throw it.
+    void postpone(std::exception_ptr exception);
+    /// Makes the form in front look at its state again.
+    void wake();
+
+private:
+    friend class tform;
+
+    void add(tform& form);
+    void remove(tform& form);
+    tform* modalForm() const;
+    void wait();
+    void throwPostponed();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool filterWindowEvent(QWindow& window, QEvent& event);
+    bool filterKey(QWindow& window, QKeyEvent& event);
+    tform* formOf(const QWindow& window) const;
+    bool isBlocked(const QWindow& window) const;
+
+    Workstation& ws_;
+    std::vector<tform*> forms_;
+    std::exception_ptr postponed_;
+    QEventLoop* waiting_ = nullptr;
+    bool isReading_ = false;
+    int collecting_ = 0; ///< above 0 while keys are kept although no form waits for them
+};
+
+} // namespace korvel
