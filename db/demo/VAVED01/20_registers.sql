@@ -27,9 +27,9 @@ insert into COMPRADCAD (CODCOMP, NOME) values
     ('02', 'Denise Albuquerque');
 
 insert into TABTRANFAT (CODTRAN, NOME, CGC, INSCREST, PLACA, UF_VEIC, AUTONOMO, FAZMONTAGEM) values
-    ('001', 'Transportes Trem Bão Ltda',    '30571846000142', '062.305718.0044', 'HQA1B23', 'MG', 'N', '0'),
-    ('002', 'Expresso Andorinha Azul Ltda', '81642957000133', '244.816.429.115', 'FRT4C56', 'SP', 'N', '1'),
-    ('003', 'Geraldo Nunes Carreto',        '86493751209',    ' ',               'GXP7D89', 'MG', 'S', '0');
+    ('001', 'Transportes Trem Bão Ltda',    '30.571.846/0001-42', '062.305718.0044', 'HQA1B23', 'MG', 'N', '0'),
+    ('002', 'Expresso Andorinha Azul Ltda', '81.642.957/0001-33', '244.816.429.115', 'FRT4C56', 'SP', 'N', '1'),
+    ('003', 'Geraldo Nunes Carreto',        '864.937.512-09',     ' ',               'GXP7D89', 'MG', 'S', '0');
 update TABTRANFAT set ENDERECO = 'Via dos Tropeiros, 820', BAIRRO = 'Cinco', CIDADE = 'Contagem', ESTADO = 'MG'
 where CODTRAN = '001';
 update TABTRANFAT set ENDERECO = 'Rua das Carretas, 45', BAIRRO = 'São Bernardo', CIDADE = 'Campinas', ESTADO = 'SP'
@@ -38,7 +38,7 @@ update TABTRANFAT set ENDERECO = 'Rua do Moinho, 19', BAIRRO = 'Barreiro', CIDAD
 where CODTRAN = '003';
 
 insert into TRANSPMOTORISTA (CGC_CPF, NOME, CODTRAN) values
-    ('97514862382', 'Antônio Dias Moreira', '001');
+    ('975.148.623-82', 'Antônio Dias Moreira', '001');
 
 insert into TRANSPVEICULO (PLACA, DESCRICAO, CODTRAN) values
     ('HQA1B23', 'Caminhão toco', '001'),
@@ -55,4 +55,4 @@ insert into TIPPEDICAD (CODTIPOPED, DESCRICAO, REQCOMPRA) values
 
 insert into DEPFECHCAD (DEPOSITO, NOME, ENDERECO, BAIRRO, CIDADE, ESTADO, CEP, CGC, INSCREST) values
     ('DA', 'Depósito Anel Rodoviário', 'Rua dos Galpões, 300', 'Olhos d''Água', 'Belo Horizonte', 'MG', '30390200',
-     '41726358000345', '062.417263.0033');
+     '41.726.358/0003-45', '062.417263.0033');

@@ -113,7 +113,8 @@ update PRODUTOCAD set UNID2 = 'CX', FACONV = 12, PRECOVEN2 = 90 where CODPRO = '
 -- A tenth of the heater's price is its installation, and its technical text goes on the invoice.
 update PRODUTOCAD set TEXTOPADRAO = 'T0001', PERCSERVICO = 10, TEXTONF = 'S' where CODPRO = '00030';
 insert into PRODGESCAD (CODPRO, TEXTO01, TEXTO02, TEXTO03) values
-    ('00030', 'Aquecedor solar 200 l com 2 placas,', 'reservatório em aço inox e apoio de', '2500 W. Garantia: 5 anos.');
+    ('00030', 'Aquecedor solar 200 l com 2 placas,',
+     'reservatório em aço inox e apoio de', '2500 W. Garantia: 5 anos.');
 
 -- The bathroom set 00037 holds the kit 00036; its seat is delivered loose.
 insert into PRODCONEST (CODPRO, CODINTERNO, CODCOMP, CODINTCOMP, QUANT, NAOMONTA, PREMONTADO) values

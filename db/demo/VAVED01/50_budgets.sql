@@ -26,17 +26,17 @@ update PEDICLICAD set DESTINO = '02' where NUMPED = 1006;
 
 -- The recipients, as the quote screen recorded them.
 update PEDICLICAD set
-    RAZAOCLI = 'Maria da Conceição Souza', CGCCLI = '31847295673', INSCLI = ' ',
+    RAZAOCLI = 'Maria da Conceição Souza', CGCCLI = '318.472.956-73', INSCLI = ' ',
     ENDERCLI = 'Rua das Hortênsias', NUMCLIE = '87', COMPLCLI = 'Apto 302', BAIRRCLI = 'Floresta',
     CIDADCLI = 'Belo Horizonte', CEPCLI = '31015030', ESTCLI = 'MG', TELECLI = '(31) 3555-0101'
 where NUMPED = 1001;
 update PEDICLICAD set
-    RAZAOCLI = 'Construtora Serra Azul Ltda', CGCCLI = '52837419000104', INSCLI = '186.528374.0022',
+    RAZAOCLI = 'Construtora Serra Azul Ltda', CGCCLI = '52.837.419/0001-04', INSCLI = '186.528374.0022',
     ENDERCLI = 'Avenida do Minério', NUMCLIE = '3400', COMPLCLI = 'Sala 5', BAIRRCLI = 'Eldorado',
     CIDADCLI = 'Contagem', CEPCLI = '32310040', ESTCLI = 'MG', TELECLI = '(31) 3555-0102'
 where NUMPED = 1002;
 update PEDICLICAD set
-    RAZAOCLI = 'Ipê Roxo Engenharia Ltda', CGCCLI = '63948521000195', INSCLI = '110.639.485.113',
+    RAZAOCLI = 'Ipê Roxo Engenharia Ltda', CGCCLI = '63.948.521/0001-95', INSCLI = '110.639.485.113',
     ENDERCLI = 'Rua dos Tipógrafos', NUMCLIE = '910', COMPLCLI = ' ', BAIRRCLI = 'Mooca',
     CIDADCLI = 'São Paulo', CEPCLI = '03104050', ESTCLI = 'SP', TELECLI = '(11) 3555-0103'
 where NUMPED = 1003;
@@ -46,17 +46,17 @@ update PEDICLICAD set
     CIDADCLI = 'Belo Horizonte', CEPCLI = '31010210', ESTCLI = 'MG', TELECLI = '(31) 3555-0199'
 where NUMPED = 1004;
 update PEDICLICAD set
-    RAZAOCLI = 'João Batista Pereira', CGCCLI = '42958316700', INSCLI = ' ',
+    RAZAOCLI = 'João Batista Pereira', CGCCLI = '429.583.167-00', INSCLI = ' ',
     ENDERCLI = 'Rua do Cascalho', NUMCLIE = '23', COMPLCLI = ' ', BAIRRCLI = 'Serra',
     CIDADCLI = 'Belo Horizonte', CEPCLI = '30220090', ESTCLI = 'MG', TELECLI = '(31) 3555-0107'
 where NUMPED = 1005;
 update PEDICLICAD set
-    RAZAOCLI = 'Casa Aurora Materiais de Construção Ltda', CGCCLI = '41726358000264', INSCLI = '244.417.263.112',
+    RAZAOCLI = 'Casa Aurora Materiais de Construção Ltda', CGCCLI = '41.726.358/0002-64', INSCLI = '244.417.263.112',
     ENDERCLI = 'Rua dos Jequitibás', NUMCLIE = '455', COMPLCLI = ' ', BAIRRCLI = 'Cambuí',
     CIDADCLI = 'Campinas', CEPCLI = '13025020', ESTCLI = 'SP', TELECLI = '(19) 3555-0200'
 where NUMPED = 1006;
 update PEDICLICAD set
-    RAZAOCLI = 'João Carlos Nogueira', CGCCLI = '53169427873', INSCLI = ' ',
+    RAZAOCLI = 'João Carlos Nogueira', CGCCLI = '531.694.278-73', INSCLI = ' ',
     ENDERCLI = 'Alameda dos Sabiás', NUMCLIE = '318', COMPLCLI = ' ', BAIRRCLI = 'Taquaral',
     CIDADCLI = 'Campinas', CEPCLI = '13076100', ESTCLI = 'SP', TELECLI = '(19) 3555-0108'
 where NUMPED = 1007;
