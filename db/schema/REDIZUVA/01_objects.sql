@@ -3,6 +3,8 @@
 -- An object is an ITEM row plus a row in each of its class tables, all under one OID. A column whose
 -- name begins with R refers to another object; 7 there means "no object". Programs write the tables
 -- and read the views ending in _R, which join a class to its ITEM and hide what is marked deleted.
+-- ITEM grows with every sale, so the view of a small class joins it as the optional side: listing the
+-- class then never starts by reading ITEM.
 
 -- What every object has: a class (CID), a code, a name and the object it stands under (RESCOPO).
 create table ITEM (
@@ -73,7 +75,7 @@ create table DADOADICIONAL (
     RITEM int default 7,
     RTIPO int default 7
 );
-create index DADOADICIONAL_RTIPO on DADOADICIONAL (RTIPO);
+create index DADOADICIONAL_RTIPO on DADOADICIONAL (RTIPO, OID);
 
 -- The value of a definition for one owner, in the column of its type. Owner 1 holds the global default.
 create table ADITIVO (
@@ -86,12 +88,11 @@ create table ADITIVO (
     NVALOR     numeric(18,4)
 );
 create index ADITIVO_RITEM on ADITIVO (RITEM, RDEFINICAO);
-create index ADITIVO_RDEFINICAO on ADITIVO (RDEFINICAO, SVALOR);
-create index ADITIVO_SVALOR on ADITIVO (SVALOR);
+create index ADITIVO_SVALOR on ADITIVO (SVALOR, RDEFINICAO);
 
 GO
 create view CATEGORIA_R as
-select i.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, c.RSUPER, c.NOMEINTERNO
-from CATEGORIA c join ITEM i on i.OID = c.OID
-where i.EXCLUIDO = 0;
+select c.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, c.RSUPER, c.NOMEINTERNO
+from CATEGORIA c left join ITEM i on i.OID = c.OID
+where coalesce(i.EXCLUIDO, 0) = 0;
 GO

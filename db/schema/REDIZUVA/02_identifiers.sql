@@ -22,6 +22,7 @@ create table SEMENTE (
 -- Reserves the next block of OIDs and gives its last one.
 GO
 create procedure ATUALOID @oid int output as
+set nocount on;
 begin transaction;
 update CONTROLAOID set ULTIMO = ULTIMO + DELTA;
 select @oid = ULTIMO from CONTROLAOID;
@@ -31,6 +32,7 @@ GO
 -- The same, for a second attempt.
 GO
 create procedure ATUALOID2 @oid int output as
+set nocount on;
 begin transaction;
 update CONTROLAOID set ULTIMO = ULTIMO + DELTA;
 select @oid = ULTIMO from CONTROLAOID;

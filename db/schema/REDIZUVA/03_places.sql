@@ -32,7 +32,7 @@ create table ENDERECO (
     BAIRRO      varchar(60)  default '',
     CEP         varchar(10)  default ''
 );
-create index ENDERECO_RITEM on ENDERECO (RITEM);
+create index ENDERECO_RITEM on ENDERECO (RITEM, OID);
 
 -- A phone, fax or tax number (RTIPO) of a person at one address.
 create table COMUNICACAO (
@@ -47,24 +47,23 @@ create index COMUNICACAO_RENDERECO on COMUNICACAO (RENDERECO, RTIPO);
 
 GO
 create view PAIS_R as
-select i.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, p.SIGLA
-from PAIS p join ITEM i on i.OID = p.OID
-where i.EXCLUIDO = 0;
+select p.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, p.SIGLA
+from PAIS p left join ITEM i on i.OID = p.OID
+where coalesce(i.EXCLUIDO, 0) = 0;
 GO
 create view PROVINCIA_R as
-select i.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, p.RPAIS, p.SIGLA
-from PROVINCIA p join ITEM i on i.OID = p.OID
-where i.EXCLUIDO = 0;
+select p.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, p.RPAIS, p.SIGLA
+from PROVINCIA p left join ITEM i on i.OID = p.OID
+where coalesce(i.EXCLUIDO, 0) = 0;
 GO
 create view CIDADE_R as
-select i.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, c.RPROVINCIA, c.DDD
-from CIDADE c join ITEM i on i.OID = c.OID
-where i.EXCLUIDO = 0;
+select c.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, c.RPROVINCIA, c.DDD
+from CIDADE c left join ITEM i on i.OID = c.OID
+where coalesce(i.EXCLUIDO, 0) = 0;
 GO
 create view ENDERECO_R as
-select e.OID, e.RITEM, e.RCIDADE, e.RUA, e.NUMERO, e.COMPLEMENTO, e.BAIRRO, e.CEP
-from ENDERECO e join ITEM i on i.OID = e.OID
-where i.EXCLUIDO = 0;
+select OID, RITEM, RCIDADE, RUA, NUMERO, COMPLEMENTO, BAIRRO, CEP
+from ENDERECO;
 GO
 create view COMUNICACAO_R as
 select OID, RITEM, RENDERECO, RTIPO, VALOR

@@ -59,7 +59,8 @@ select OID, RPESSOA, TIPODECREDITO, LIMITEDECREDITO, LIMITEDATA, RMOEDA, RUSUARI
 from FICHADECREDITO;
 GO
 
--- The persons by role.
+-- The persons by role. Customers and contacts are many, and are reached by name or OID before their role
+-- is tested; the others are few, and are listed from their classification.
 GO
 create view CLIENTE_R as
 select p.OID, p.CID, p.CODIGO, p.NOME, p.RESCOPO, p.RAZAOSOCIAL, p.CGC
@@ -68,8 +69,8 @@ where exists (select 1 from CLASSIFICACAO c where c.RITEM = p.OID and c.RCATEGOR
 GO
 create view FORNECEDOR_R as
 select p.OID, p.CID, p.CODIGO, p.NOME, p.RESCOPO, p.RAZAOSOCIAL, p.CGC
-from PESSOA_R p
-where exists (select 1 from CLASSIFICACAO c where c.RITEM = p.OID and c.RCATEGORIA = 2125);
+from CLASSIFICACAO c join PESSOA_R p on p.OID = c.RITEM
+where c.RCATEGORIA = 2125;
 GO
 create view CONTATO_R as
 select p.OID, p.CID, p.CODIGO, p.NOME, p.RESCOPO, p.RAZAOSOCIAL, p.CGC
@@ -78,13 +79,13 @@ where exists (select 1 from CLASSIFICACAO c where c.RITEM = p.OID and c.RCATEGOR
 GO
 create view ADMINISTRADORA_R as
 select p.OID, p.CID, p.CODIGO, p.NOME, p.RESCOPO, p.RAZAOSOCIAL, p.CGC
-from PESSOA_R p
-where exists (select 1 from CLASSIFICACAO c where c.RITEM = p.OID and c.RCATEGORIA = 17763);
+from CLASSIFICACAO c join PESSOA_R p on p.OID = c.RITEM
+where c.RCATEGORIA = 17763;
 GO
 create view FINANCEIRA_R as
 select p.OID, p.CID, p.CODIGO, p.NOME, p.RESCOPO, p.RAZAOSOCIAL, p.CGC
-from PESSOA_R p
-where exists (select 1 from CLASSIFICACAO c where c.RITEM = p.OID and c.RCATEGORIA = 17752);
+from CLASSIFICACAO c join PESSOA_R p on p.OID = c.RITEM
+where c.RCATEGORIA = 17752;
 GO
 
 -- Customers and suppliers under the column names of the store's tables.

@@ -45,23 +45,31 @@ create index SESSAOAPLICATIVO_RSESSAODEUSO on SESSAOAPLICATIVO (RSESSAODEUSO);
 
 GO
 create view USUARIO_R as
-select i.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, u.SENHA
-from USUARIO u join ITEM i on i.OID = u.OID
-where i.EXCLUIDO = 0;
+select u.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, u.SENHA
+from USUARIO u left join ITEM i on i.OID = u.OID
+where coalesce(i.EXCLUIDO, 0) = 0;
 GO
 create view FILIAL_R as
-select p.OID, p.CID, p.CODIGO, p.NOME, p.RESCOPO, p.RAZAOSOCIAL, p.CGC
-from FILIAL f join PESSOA_R p on p.OID = f.OID;
+select f.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO
+from FILIAL f left join ITEM i on i.OID = f.OID
+where coalesce(i.EXCLUIDO, 0) = 0;
 GO
 
 -- Companies and branches under the column names of the store's tables.
 GO
 create view EMPRESACAD as
-select p.OID, cast(p.CODIGO as char(2)) as CODIGO, p.NOME, p.RAZAOSOCIAL as RAZSOC, p.CGC
-from EMPRESA e join PESSOA_R p on p.OID = e.OID;
+select e.OID, cast(i.CODIGO as char(2)) as CODIGO, i.NOME, p.RAZAOSOCIAL as RAZSOC
+from EMPRESA e
+left join ITEM i on i.OID = e.OID
+left join PESSOA p on p.OID = e.OID;
 GO
 create view FILIALCAD as
-select f.OID, cast(e.CODIGO as char(2)) as CODEMPRESA, cast(f.CODIGO as char(2)) as FILIAL,
-       f.NOME, f.RAZAOSOCIAL as RAZSOC, f.CGC
-from FILIAL_R f join ITEM e on e.OID = f.RESCOPO;
+select f.OID,
+       cast(coalesce(e.CODIGO, '') as char(2)) as CODEMPRESA,
+       cast(coalesce(f.CODIGO, '') as char(2)) as FILIAL,
+       f.NOME, p.RAZAOSOCIAL as RAZSOC, cast(a.SVALOR as varchar(20)) as CGC
+from FILIAL_R f
+left join ITEM e on e.OID = f.RESCOPO
+left join PESSOA p on p.OID = f.OID
+left join ADITIVO a on a.RITEM = f.OID and a.RDEFINICAO = 9038;
 GO

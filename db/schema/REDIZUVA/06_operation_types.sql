@@ -26,15 +26,15 @@ create table HISTORICO (
 
 GO
 create view TPO_R as
-select i.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO,
+select t.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO,
        t.HIERARQUIANUMERO, t.HIERARQUIAMASCARA, t.NIVEL, t.ACEITALANCAMENTO
-from TPO t join ITEM i on i.OID = t.OID
-where i.EXCLUIDO = 0;
+from TPO t left join ITEM i on i.OID = t.OID
+where coalesce(i.EXCLUIDO, 0) = 0;
 GO
 create view HISTORICO_R as
-select i.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, h.TEXTO
-from HISTORICO h join ITEM i on i.OID = h.OID
-where i.EXCLUIDO = 0;
+select h.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, h.TEXTO
+from HISTORICO h left join ITEM i on i.OID = h.OID
+where coalesce(i.EXCLUIDO, 0) = 0;
 GO
 create view HISTPADCAD as
 select OID, cast(CODIGO as char(3)) as CODHIST, NOME, TEXTO

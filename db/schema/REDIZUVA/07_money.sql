@@ -37,29 +37,29 @@ create table CAIXABANCARIA (
 
 GO
 create view MOEDA_R as
-select i.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, m.SIMBOLO, m.CASASDECIMAIS
-from MOEDA m join ITEM i on i.OID = m.OID
-where i.EXCLUIDO = 0;
+select m.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, m.SIMBOLO, m.CASASDECIMAIS
+from MOEDA m left join ITEM i on i.OID = m.OID
+where coalesce(i.EXCLUIDO, 0) = 0;
 GO
 create view PESSOABANCARIA_R as
-select i.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO,
+select b.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO,
        b.TIPO, b.FICHALINHA1, b.FICHALINHA2, b.FICHALINHA3, b.FICHALINHA4, b.FICHALINHA5
-from PESSOABANCARIA b join ITEM i on i.OID = b.OID
-where i.EXCLUIDO = 0;
+from PESSOABANCARIA b left join ITEM i on i.OID = b.OID
+where coalesce(i.EXCLUIDO, 0) = 0;
 GO
 create view CAIXABANCARIA_R as
-select i.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, c.RITEM, c.TIPO
-from CAIXABANCARIA c join ITEM i on i.OID = c.OID
-where i.EXCLUIDO = 0;
+select c.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, c.RITEM, c.TIPO
+from CAIXABANCARIA c left join ITEM i on i.OID = c.OID
+where coalesce(i.EXCLUIDO, 0) = 0;
 GO
 
 -- The views ending in _V add the name of the object above (NESCOPO).
 GO
 create view PESSOABANCARIA_V as
 select b.OID, b.CODIGO, b.NOME, b.RESCOPO, e.NOME as NESCOPO, b.TIPO
-from PESSOABANCARIA_R b join ITEM e on e.OID = b.RESCOPO;
+from PESSOABANCARIA_R b left join ITEM e on e.OID = b.RESCOPO;
 GO
 create view CAIXABANCARIA_V as
 select c.OID, c.CODIGO, c.NOME, c.RESCOPO, e.NOME as NESCOPO, c.RITEM, c.TIPO
-from CAIXABANCARIA_R c join ITEM e on e.OID = c.RESCOPO;
+from CAIXABANCARIA_R c left join ITEM e on e.OID = c.RESCOPO;
 GO

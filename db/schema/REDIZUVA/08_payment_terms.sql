@@ -81,12 +81,12 @@ select c.OID, c.CID, c.CODIGO, c.NOME, c.RESCOPO, c.RSUPER, c.NOMEINTERNO,
 from TIPODEDOCUMENTO t join CATEGORIA_R c on c.OID = t.OID;
 GO
 create view FORMADEPAGAR_R as
-select i.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, f.RFIMDESEMANA, f.RFERIADO, f.TAXAPADRAO
-from FORMADEPAGAR f join ITEM i on i.OID = f.OID
-where i.EXCLUIDO = 0;
+select f.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, f.RFIMDESEMANA, f.RFERIADO, f.TAXAPADRAO
+from FORMADEPAGAR f left join ITEM i on i.OID = f.OID
+where coalesce(i.EXCLUIDO, 0) = 0;
 GO
 create view PLANODEPAGAMENTO_R as
-select i.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, p.RFINANCEIRA, p.RTIPODEDOCUMENTO, p.PROPRIO
-from PLANODEPAGAMENTO p join ITEM i on i.OID = p.OID
-where i.EXCLUIDO = 0;
+select p.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, p.RFINANCEIRA, p.RTIPODEDOCUMENTO, p.PROPRIO
+from PLANODEPAGAMENTO p left join ITEM i on i.OID = p.OID
+where coalesce(i.EXCLUIDO, 0) = 0;
 GO

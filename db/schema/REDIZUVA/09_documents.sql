@@ -134,7 +134,7 @@ select d.OID, d.CID, d.CODIGO, d.NOME, d.RESCOPO, d.OBSERVACAO, d.CRIADOEM, d.AT
 from CONTAAPAGAR c join DOCDEORIGEM_R d on d.OID = c.OID;
 GO
 create view OCORRENCIACOBRANCA_R as
-select i.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO
-from OCORRENCIACOBRANCA o join ITEM i on i.OID = o.OID
-where i.EXCLUIDO = 0;
+select o.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO
+from OCORRENCIACOBRANCA o left join ITEM i on i.OID = o.OID
+where coalesce(i.EXCLUIDO, 0) = 0;
 GO

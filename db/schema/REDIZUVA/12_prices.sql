@@ -71,17 +71,17 @@ create index PRODUTOPROMOCAO_RPROMOCAO on PRODUTOPROMOCAO (RPROMOCAO, CODIGOEXTE
 
 GO
 create view UNIDADE_R as
-select i.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, u.SIMBOLO
-from UNIDADE u join ITEM i on i.OID = u.OID
-where i.EXCLUIDO = 0;
+select u.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, u.SIMBOLO
+from UNIDADE u left join ITEM i on i.OID = u.OID
+where coalesce(i.EXCLUIDO, 0) = 0;
 GO
 create view TIPOPESQUISA_R as
-select i.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, t.RTIPO, t.RSINAL, t.RCALCULO, t.VALOR
-from TIPOPESQUISA t join ITEM i on i.OID = t.OID
-where i.EXCLUIDO = 0;
+select t.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, t.RTIPO, t.RSINAL, t.RCALCULO, t.VALOR
+from TIPOPESQUISA t left join ITEM i on i.OID = t.OID
+where coalesce(i.EXCLUIDO, 0) = 0;
 GO
 create view PROMOCAO_R as
-select i.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, p.RTIPOPROMOCAO
-from PROMOCAO p join ITEM i on i.OID = p.OID
-where i.EXCLUIDO = 0;
+select p.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, p.RTIPOPROMOCAO
+from PROMOCAO p left join ITEM i on i.OID = p.OID
+where coalesce(i.EXCLUIDO, 0) = 0;
 GO

@@ -11,6 +11,7 @@ create table EXCLUIDO (
 -- OIDs up to 7 are passed over: every empty reference would count as belonging to them.
 GO
 create trigger EXCLUIDO_APAGA on EXCLUIDO after insert as
+set nocount on;
 delete from PAGAMENTO where RACAOFINANCEIRA in
     (select a.OID from inserted x join ACAOFINANCEIRA a on a.RATOFINANCEIRO = x.OID where x.OID > 7);
 delete from ITEM where OID in
