@@ -153,6 +153,11 @@ const Value& Row::at(int position) const
     return cursor_->data_->read(rowNumber_, position);
 }
 
+bool Row::isDeleted() const
+{
+    return cursor_->data_->holds(rowNumber_) && cursor_->data_->deleted[rowNumber_ - 1];
+}
+
 Cursor::Cursor() : data_{std::make_unique<Data>()} {}
 
 Cursor::Cursor(Columns columns) : Cursor{std::move(columns), {}} {}
@@ -174,6 +179,7 @@ Cursor::Cursor(const Cursor& other) : Record{other}, data_{std::make_unique<Data
 Cursor::Cursor(Cursor&& other) noexcept : Cursor{}
 {
     data_.swap(other.data_);
+    origin_.swap(other.origin_);
 }
 
 Cursor& Cursor::operator=(const Cursor& other)
@@ -185,6 +191,7 @@ Cursor& Cursor::operator=(Cursor&& other) noexcept
 {
     Cursor taken{std::move(other)};
     data_.swap(taken.data_);
+    origin_.swap(taken.origin_);
     return *this;
 }
 
@@ -426,7 +433,7 @@ void Cursor::markDeleted(bool deleted)
 
 bool Cursor::isDeleted() const
 {
-    return !atEnd() && data_->deleted[data_->current - 1];
+    return current().isDeleted();
 }
 
 void Cursor::clear()
@@ -436,6 +443,17 @@ void Cursor::clear()
     data_->deleted.clear();
     data_->resetOrders();
     data_->moveTo(0);
+}
+
+void Cursor::replaceRows(Cursor other)
+{
+    data_.swap(other.data_);
+    data_->tags = std::move(other.data_->tags);
+    data_->orders = std::move(other.data_->orders);
+    data_->activeTag = other.data_->activeTag;
+    data_->filter = std::move(other.data_->filter);
+    data_->resetOrders();
+    goTop();
 }
 
 // Order and filter

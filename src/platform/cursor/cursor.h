@@ -53,6 +53,7 @@ public:
     const Columns& columns() const override;
     const Value& at(int position) const override;
     int rowNumber() const { return rowNumber_; }
+    bool isDeleted() const;
 
 private:
     const Cursor* cursor_;
@@ -68,6 +69,12 @@ struct IndexTag {
     QString keyText;
     std::function<Value(const Record&)> key;
     bool descending = false;
+};
+
+/// What ties a cursor to the place that its changes go back to: a local table's file, a view's server table.
+class CursorOrigin {
+public:
+    virtual ~CursorOrigin() = default;
 };
 
 /// A typed table in memory with a current row, which its readers read; past the end they give empty values.
@@ -90,6 +97,9 @@ public:
 
     /// Whether this stands for a failed statement rather than for one that found nothing.
     bool failed() const;
+    /// Null for a plain cursor. The origin moves with the cursor, and a copy has none.
+    CursorOrigin* origin() const { return origin_.get(); }
+    void setOrigin(std::unique_ptr<CursorOrigin> origin) { origin_ = std::move(origin); }
 
     // Structure
     const Columns& columns() const override;
@@ -145,6 +155,8 @@ public:
     bool isDeleted() const;
     /// Removes all rows.
     void clear();
+    /// Takes the other cursor's columns and rows and goes to the top. Indexes, filter and origin stay.
+    void replaceRows(Cursor other);
 
     // Order and filter
     /// Adds or replaces a tag, makes it the active one and goes to the top. Its order is worked out on first use.
@@ -187,6 +199,7 @@ private:
     friend class Row;
     struct Data;
     std::unique_ptr<Data> data_;
+    std::unique_ptr<CursorOrigin> origin_;
 };
 
 /// Puts a cursor back on the row where it stands now when the scope ends.

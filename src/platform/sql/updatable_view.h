@@ -1,0 +1,40 @@
+#pragma once
+
+// An updatable view is an ordinary cursor over a server table that remembers what it read. Its changes, added rows
+// and delete marks are buffered until they are committed. No lock is held: a row that somebody else has changed
+// meanwhile is refused with ErrorCode::UpdateConflict. A view may be moved, as into a work area; a copy is a plain
+// cursor. A plain cursor has nothing to commit, revert or requery, and these calls succeed on it.
+
+#include "platform/sql/connection.h"
+
+namespace korvel {
+
+struct ViewDefinition {
+    QString table;
+    /// The key field list. Without one, a row is known by all its values.
+    QStringList keyColumns;
+};
+
+/// All rows of the table in key order, with empty values for NULLs, as `rows`; or the error.
+SqlResult openView(Handle handle, ViewDefinition definition);
+
+/// Null for a cursor that is not a view.
+const ViewDefinition* viewDefinition(const Cursor& cursor);
+
+bool hasPendingChanges(const Cursor& view);
+
+/// Sends the current row's change. An added row leaves its empty columns, keys aside, to the server's defaults.
+/// A change that is refused stays pending.
+std::optional<SqlError> commitRow(Cursor& view);
+/// Commits row after row. The first failure ends it and leaves the cursor on the refused row.
+std::optional<SqlError> commitAllRows(Cursor& view);
+
+/// Gives the current row back what was read. An added row is removed, which leaves the cursor past the end.
+void revertRow(Cursor& view);
+
+/// Reads the current row again, giving up its change; one that is gone from the server is marked deleted.
+std::optional<SqlError> refreshRow(Cursor& view);
+/// Reads all rows again and goes to the top; indexes and filter stay. Refused while changes are pending.
+std::optional<SqlError> requery(Cursor& view);
+
+} // namespace korvel
