@@ -21,20 +21,20 @@ SqlResult openView(Handle handle, ViewDefinition definition);
 /// Null for a cursor that is not a view.
 const ViewDefinition* viewDefinition(const Cursor& cursor);
 
-bool hasPendingChanges(const Cursor& view);
+bool hasPendingChanges(const Cursor& cursor);
 
 /// Sends the current row's change. An added row leaves its empty columns, keys aside, to the server's defaults.
 /// A change that is refused stays pending.
-std::optional<SqlError> commitRow(Cursor& view);
+std::optional<SqlError> commitRow(Cursor& cursor);
 /// Commits row after row. The first failure ends it and leaves the cursor on the refused row.
-std::optional<SqlError> commitAllRows(Cursor& view);
+std::optional<SqlError> commitAllRows(Cursor& cursor);
 
 /// Gives the current row back what was read. An added row is removed, which leaves the cursor past the end.
-void revertRow(Cursor& view);
+void revertRow(Cursor& cursor);
 
 /// Reads the current row again, giving up its change; one that is gone from the server is marked deleted.
-std::optional<SqlError> refreshRow(Cursor& view);
+std::optional<SqlError> refreshRow(Cursor& cursor);
 /// Reads all rows again and goes to the top; indexes and filter stay. Refused while changes are pending.
-std::optional<SqlError> requery(Cursor& view);
+std::optional<SqlError> requery(Cursor& cursor);
 
 } // namespace korvel
