@@ -12,8 +12,9 @@ enum class OpenAs { Table, View };
 /// letters:
 ///  - "filiais.cad": the branches that the user may use; "tipoper.cad": always the cursor `tipoper`;
 ///  - "relaven.cad" and the other report-option files: the workstation's local table;
-///  - a table of `aTabelasSPT`: one blank row; any other: all its rows, or its updatable view.
-/// False, with nothing left under the alias, when it could not be read.
+///  - a table of `aTabelasSPT`: one blank row; any other: all its rows, or its updatable view, whose key
+///    columns the container may list as `Keys` in a section such as "[view tabrotecad]".
+/// False, with no row left under the alias, when it could not be read.
 bool abrearq(Workstation& ws, const QString& name, OpenMode mode = OpenMode::Shared, const QString& alias = {},
              OpenAs openAs = OpenAs::Table);
 

@@ -32,7 +32,7 @@ Value SqlSkip(Workstation& ws, const QString& table, const QString& keyColumn, i
 ///
 /// "{" opens a batch and "}" closes it: the values of all its calls go out as one statement, as the closing call
 /// says. A call that only adds to a batch gives success and no rows. A batch is dropped when a run-time error or a
-/// call on another table comes between its calls.
+/// call on another table comes between its calls, and closing it then is a run-time error.
 Written SqlReplace(Workstation& ws, const QString& table, const QString& flags, const Statement& where,
                    const ColumnValues& values);
 
@@ -45,7 +45,8 @@ using KeyClause = std::function<Statement(const Record& row)>;
 Written SqlInsertUpdate(Workstation& ws, const QString& table, Cursor& cursor, const Handle& handle,
                         RowScope scope = RowScope::Current, const KeyClause& keyClause = {});
 
-/// The next free code of a one-column key, filled with zeros to the column's width; empty, and silent, on failure.
+/// The next free code of a one-column key, filled with zeros to the column's width; empty, and silent, when the
+/// query fails or the codes have run out.
 QString GeraChave(Workstation& ws, const QString& column, const QString& table);
 
 } // namespace korvel

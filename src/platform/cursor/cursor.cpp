@@ -474,6 +474,14 @@ void Cursor::addIndex(IndexTag tag)
     data_->topOfTag = order();
 }
 
+void Cursor::removeIndexes()
+{
+    data_->tags.clear();
+    data_->orders.clear();
+    data_->activeTag = 0;
+    goTop();
+}
+
 void Cursor::addIndex(const QString& name, const QStringList& keyColumns)
 {
     std::vector<int> positions;

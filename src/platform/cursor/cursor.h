@@ -163,6 +163,8 @@ public:
     void addIndex(IndexTag tag);
     /// An index on columns. With several, the key is their fixed-width texts joined.
     void addIndex(const QString& name, const QStringList& keyColumns);
+    /// Leaves the rows in the order of their numbers, and goes to the top.
+    void removeIndexes();
     /// Tag number n is element n - 1.
     const std::vector<IndexTag>& indexes() const;
     /// The number of the active tag; 0 is row order. Changing it keeps the current row.

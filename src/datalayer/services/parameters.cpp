@@ -1,0 +1,172 @@
+#include "datalayer/services/parameters.h"
+
+#include "datalayer/services/identifiers.h"
+#include "datalayer/sql/sql.h"
+#include "platform/value/text.h"
+
+namespace korvel {
+
+namespace {
+
+/// The owner's row and the global one.
+Statement rowsOfParameter(const QString& name, Oid owner)
+{
+    return {"select A.OID, A.RITEM, A.RDEFINICAO, A.SVALOR, A.DTVALOR from CATEGORIA C, DADOADICIONAL D, ADITIVO A"
+            " where C.NOMEINTERNO = ? and D.RTIPO = C.OID and A.RDEFINICAO = D.OID and A.RITEM in (?, ?)",
+            name.toUpper(), owner, oid::global};
+}
+
+Value valueInForce(Cursor rows, Oid owner, const char* column)
+{
+    if (!rows.locate("RITEM", owner) || rows[column].isEmpty())
+        rows.locate("RITEM", oid::global);
+    return rows[column];
+}
+
+/// The row that a write goes by; past the end when the parameter has none.
+Cursor rowToWrite(Workstation& ws, const QString& name, Oid owner)
+{
+    Cursor rows = query(ws, ws.nhHv, rowsOfParameter(name, owner));
+    if (!rows.locate("RITEM", owner))
+        rows.locate("RITEM", oid::global);
+    forgetReads(ws, name.toUpper());
+    forgetReads(ws, rows["RDEFINICAO"]);
+    return rows;
+}
+
+bool holdsDecimalMark(const QString& name)
+{
+    return QString{"DESCONTO_MAXIMO,MBASE,MCOMEXC,DESCENTRADAVENDEDOR,DESCENTRADAGERENTE,MAXCHEQSCRED"}.contains(
+        name.toUpper());
+}
+
+QString columnOf(DatumType type)
+{
+    switch (type) {
+    case DatumType::Number: return "NVALOR";
+    case DatumType::LongText: return "LSVALOR";
+    case DatumType::Date: return "DTVALOR";
+    case DatumType::Text: break;
+    }
+    return "SVALOR";
+}
+
+DatumType typeOf(const Value& value)
+{
+    switch (value.type()) {
+    case Value::Type::Number: return DatumType::Number;
+    case Value::Type::Date:
+    case Value::Type::DateTime: return DatumType::Date;
+    default: return value.text().size() < 254 ? DatumType::Text : DatumType::LongText;
+    }
+}
+
+/// The value as it is compared and handed out.
+Value asDatum(const Value& value, DatumType type)
+{
+    if (type == DatumType::Number)
+        return value.number();
+    if (type == DatumType::Date)
+        return value.dateTime();
+    return value.text().trimmed();
+}
+
+Statement rowOfDatum(Oid item, Oid definition, DatumType type)
+{
+    return {"select OID, " + columnOf(type) + " as VALOR from ADITIVO where RITEM = ? and RDEFINICAO = ?", item,
+            definition};
+}
+
+bool createValue(Workstation& ws, Oid owner, Oid definition, const ColumnValue& value)
+{
+    return insert(ws, ws.nhHv, "ADITIVO",
+                  {{"OID", fObterNovoOID(ws)}, {"RITEM", owner}, {"RDEFINICAO", definition}, value})
+        .ok;
+}
+
+bool changeValue(Workstation& ws, const Record& row, const ColumnValue& value)
+{
+    return update(ws, ws.nhHv, "ADITIVO", {value}, {"OID = ?", row["OID"]}).ok;
+}
+
+} // namespace
+
+QString fObterValorParametro(Workstation& ws, const QString& name, Oid owner)
+{
+    QString text = valueInForce(queryOnce(ws, ws.nhHv, rowsOfParameter(name, owner)), owner, "SVALOR").text().trimmed();
+    if (holdsDecimalMark(name)) {
+        if (sameText(ws.user.cponto, "."))
+            text.replace(',', '.');
+        else if (sameText(ws.user.cponto, ","))
+            text.replace('.', ',');
+    }
+    return text;
+}
+
+DateTime dateParameter(Workstation& ws, const QString& name, Oid owner)
+{
+    return valueInForce(queryOnce(ws, ws.nhHv, rowsOfParameter(name, owner)), owner, "DTVALOR").dateTime();
+}
+
+Decimal numberParameter(Workstation& ws, const QString& name, Oid owner)
+{
+    return leadingNumber(fObterValorParametro(ws, name, owner).replace(',', '.'));
+}
+
+bool fLevarValorParametro(Workstation& ws, const Value& value, const QString& name, Oid owner,
+                          WithoutOwnRow withoutOwnRow)
+{
+    const Cursor row = rowToWrite(ws, name, owner);
+    if (row.atEnd())
+        return false;
+
+    const ColumnValue stored{columnOf(typeOf(value)), value};
+    if (row.integer("RITEM") != owner && withoutOwnRow == WithoutOwnRow::CreateIt)
+        return createValue(ws, owner, row.integer("RDEFINICAO"), stored);
+    return changeValue(ws, row, stored);
+}
+
+QString readCounter(Workstation& ws, const QString& name, Oid owner)
+{
+    return valueInForce(query(ws, ws.nhHv, rowsOfParameter(name, owner)), owner, "SVALOR").text().trimmed();
+}
+
+bool advanceCounter(Workstation& ws, const QString& number, const QString& name, Oid owner)
+{
+    // The write holds only if the counter is still as it was read. When it is not, another desk has moved it.
+    for (std::optional<QString> seen;;) {
+        const Cursor row = rowToWrite(ws, name, owner);
+        const QString current = trimRight(row.text("SVALOR"));
+        if (row.atEnd() || current == seen)
+            return false;
+        if (leadingInteger(current) >= leadingInteger(number))
+            return true;
+
+        const Written written =
+            update(ws, ws.nhHv, "ADITIVO", {{"SVALOR", number}},
+                   {"OID = ? and (rtrim(SVALOR) = ? or rtrim(SVALOR) is null)", row["OID"], current});
+        if (!written || written.rows > 0)
+            return written.ok;
+        seen = current;
+    }
+}
+
+Value fObterValorDadoAdicional(Workstation& ws, Oid item, Oid definition, DatumType type)
+{
+    return asDatum(queryOnce(ws, ws.nhHv, rowOfDatum(item, definition, type))["VALOR"], type);
+}
+
+bool fLevarValorDadoAdicional(Workstation& ws, Oid item, const Value& value, Oid definition, DatumType type)
+{
+    const Cursor row = query(ws, ws.nhHv, rowOfDatum(item, definition, type));
+    if (row.failed())
+        return false;
+
+    forgetReads(ws, item);
+    const ColumnValue stored{columnOf(type), value};
+    if (row.isEmpty())
+        return createValue(ws, item, definition, stored);
+    return asDatum(row["VALOR"], type) == asDatum(value, type) || changeValue(ws, row, stored);
+}
+
+} // namespace korvel

@@ -1,0 +1,107 @@
+#include "datalayer/sql/connections.h"
+
+#include "datalayer/connection_container.h"
+#include "datalayer/messages.h"
+#include "datalayer/sql/sql.h"
+#include "platform/system/profile.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr auto generalFailed = "Erro ao tentar conexão com o Banco de Dados Geral. (KV)";
+constexpr auto backOfficeFailed = "Erro ao tentar conexão com o Banco de Dados Halvora. (HV)";
+
+void buildPrefixes(ServerContext& server, const QString& backOffice, const QString& general)
+{
+    const auto prefixOf = [&](const QString& database) -> QString {
+        if (server.isSingleDatabase())
+            return server.isOracle() ? " " : backOffice + ".dbo.";
+        return database + (server.isOracle() ? "." : ".dbo.");
+    };
+    server.rorozurirovu = prefixOf(backOffice);
+    server.ckvsqldbo = prefixOf(general);
+    server.ckvsql01dbo = prefixOf(general + "01");
+}
+
+void readServerSettings(Workstation& ws)
+{
+    ws.server.sServidor =
+        ws.program.lgem_contingencia ? "SQLSERVER" : readSetting(ws, "Korvel", "Servidor", "SQLSERVER");
+    ws.server.sBancoUnico = readSetting(ws, "Opcoes", "BancoUnico", "N");
+    buildPrefixes(ws.server, readSetting(ws, "Opcoes", "BancoHalvora", "REDIZUVA"),
+                  readSetting(ws, "Opcoes", "BancoKorvelSql", "VAVED"));
+}
+
+Handle open(Workstation& ws, const Connector& connector, const QString& name)
+{
+    return (connector ? connector(name) : connectNamed(ws.folder, name, ws.clock)).handle;
+}
+
+Handle openContingency(Workstation& ws)
+{
+    const auto setting = [&](const char* key) { return readSetting(ws, "Contingencia", key); };
+    return connectDataSource(ws.folder, setting("SqlDatabase"), setting("SqlUser"), setting("SqlPassword"), ws.clock)
+        .handle;
+}
+
+void require(Workstation& ws, const Handle& handle, const QString& failure)
+{
+    if (handle)
+        return;
+    aviso(ws, failure);
+    throw EndProgram{1};
+}
+
+QStringList tableList(Workstation& ws, const QString& list)
+{
+    QStringList names;
+    for (const Row& table : query(ws, ws.nh, "select NOME from " + list))
+        names << table.trimmed("NOME").toLower();
+    return names;
+}
+
+} // namespace
+
+QString readSetting(const Workstation& ws, const QString& section, const QString& key, const QString& fallback,
+                    int buffer)
+{
+    return Profile::read(profilePath(ws.folder, "vantrel.ini")).value(section, key, fallback, buffer).trimmed();
+}
+
+void connectDatabases(Workstation& ws, const Connector& connector)
+{
+    readServerSettings(ws);
+    if (ws.program.lgem_contingencia) {
+        ws.nh = ws.nhHv = openContingency(ws);
+        require(ws, ws.nh, generalFailed);
+    } else if (ws.server.isSingleDatabase()) {
+        ws.nh = ws.nhHv = open(ws, connector, "hv");
+    } else {
+        ws.nh = open(ws, connector, "kv");
+        ws.nhHv = open(ws, connector, "hv");
+        require(ws, ws.nh, generalFailed);
+    }
+    require(ws, ws.nhHv, backOfficeFailed);
+
+    if (ws.server.isOracle()) {
+        const Statement dateFormat = "alter session set NLS_DATE_FORMAT = 'MM/DD/YYYY HH24:MI:SS'";
+        execute(ws, ws.nh, dateFormat);
+        if (ws.nhHv != ws.nh)
+            execute(ws, ws.nhHv, dateFormat);
+    }
+    ws.server.aTabelasSPT = tableList(ws, "TABELAS_SPT");
+    ws.server.aTabComuns = tableList(ws, "TABELAS_COMUNS");
+}
+
+void connectCompany(Workstation& ws, StartUp startUp, const Connector& connector)
+{
+    const bool isShared = ws.program.lgem_contingencia || ws.server.isSingleDatabase();
+    ws.nhEmpresa = isShared ? ws.nh : open(ws, connector, "kv01");
+    require(ws, ws.nhEmpresa,
+            startUp == StartUp::FrontStore
+                ? "Erro ao tentar conexão c/BD específico da empresa!"
+                : "Erro ao tentar conexão com o Banco de Dados específico da empresa. (KV01)");
+}
+
+} // namespace korvel

@@ -1,0 +1,56 @@
+#include "datalayer/sql/road.h"
+#include "datalayer/sql/sql.h"
+
+namespace korvel {
+
+namespace {
+
+struct KeptRead {
+    Handle handle;
+    std::vector<Value> values;
+    Cursor rows;
+};
+
+struct KeptReads {
+    int scopes = 0;
+    std::unordered_multimap<QString, KeptRead> byText;
+};
+
+} // namespace
+
+ReadOnce::ReadOnce(Workstation& ws) : ws_{ws}
+{
+    ++ws_.component<KeptReads>().scopes;
+}
+
+ReadOnce::~ReadOnce()
+{
+    if (--ws_.component<KeptReads>().scopes == 0)
+        forgetAllReads(ws_);
+}
+
+Cursor queryOnce(Workstation& ws, const Handle& handle, const Statement& statement)
+{
+    auto& kept = ws.component<KeptReads>();
+    for (auto [entry, end] = kept.byText.equal_range(statement.text()); entry != end; ++entry)
+        if (entry->second.handle == handle && entry->second.values == statement.values())
+            return entry->second.rows;
+
+    Cursor rows = query(ws, handle, statement);
+    if (kept.scopes > 0 && !rows.failed())
+        kept.byText.emplace(statement.text(), KeptRead{handle, statement.values(), rows});
+    return rows;
+}
+
+void forgetReads(Workstation& ws, const Value& bound)
+{
+    std::erase_if(ws.component<KeptReads>().byText,
+                  [&](const auto& entry) { return std::ranges::count(entry.second.values, bound) > 0; });
+}
+
+void forgetAllReads(Workstation& ws)
+{
+    ws.component<KeptReads>().byText.clear();
+}
+
+} // namespace korvel

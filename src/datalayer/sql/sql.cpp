@@ -1,0 +1,118 @@
+#include "datalayer/sql/sql.h"
+
+#include "datalayer/sql/dialect.h"
+#include "datalayer/sql/road.h"
+
+namespace korvel {
+
+namespace {
+
+/// Oracle would store an empty text as NULL.
+Value storable(const Value& value)
+{
+    return value.type() == Value::Type::Text && value.text().isEmpty() ? Value{" "} : value;
+}
+
+Statement withValues(const QString& text, const ColumnValues& values)
+{
+    Statement statement{text};
+    for (const ColumnValue& pair : values)
+        statement.bind(storable(pair.value));
+    return statement;
+}
+
+QStringList namesOf(const ColumnValues& values)
+{
+    QStringList names;
+    for (const ColumnValue& pair : values)
+        names << pair.column;
+    return names;
+}
+
+bool isListed(const QStringList& tables, const QString& name)
+{
+    return std::ranges::any_of(tables,
+                               [&](const QString& entry) { return entry.startsWith(name, Qt::CaseInsensitive); });
+}
+
+} // namespace
+
+Cursor query(Workstation& ws, const Handle& handle, const Statement& statement)
+{
+    return rowsOf(ws, statement, run(ws, handle, statement));
+}
+
+Written execute(Workstation& ws, const Handle& handle, const Statement& statement)
+{
+    const SqlResult result = run(ws, handle, statement);
+    return result.error ? Written{} : Written{true, result.rowsChanged};
+}
+
+Written insert(Workstation& ws, const Handle& handle, const QString& table, const ColumnValues& values)
+{
+    const QString markers = QStringList(std::ssize(values), "?").join(", ");
+    const QString text = "Insert Into " + table + " (" + namesOf(values).join(", ") + ") Values(" + markers + ")";
+    return execute(ws, handle, withValues(text, values));
+}
+
+Written update(Workstation& ws, const Handle& handle, const QString& table, const ColumnValues& values,
+               const Statement& where)
+{
+    Statement statement =
+        withValues("Update " + table + " set " + namesOf(values).join(" = ?, ") + " = ? Where ", values);
+    statement += where;
+    return execute(ws, handle, statement);
+}
+
+Written updateOrInsert(Workstation& ws, const Handle& handle, const QString& table, const ColumnValues& values,
+                       const Statement& where)
+{
+    Statement probe{"select 1 as FOUND from " + table + " where "};
+    probe += where;
+    const Cursor found = query(ws, handle, probe);
+    if (found.failed())
+        return {};
+    return found.isEmpty() ? insert(ws, handle, table, values) : update(ws, handle, table, values, where);
+}
+
+Written insert(Workstation& ws, const QString& table, const ColumnValues& values)
+{
+    return insert(ws, handleOf(ws, table), serverNameOf(ws, table), values);
+}
+
+Written update(Workstation& ws, const QString& table, const ColumnValues& values, const Statement& where)
+{
+    return update(ws, handleOf(ws, table), serverNameOf(ws, table), values, where);
+}
+
+Written updateOrInsert(Workstation& ws, const QString& table, const ColumnValues& values, const Statement& where)
+{
+    return updateOrInsert(ws, handleOf(ws, table), serverNameOf(ws, table), values, where);
+}
+
+QString serverNameOf(const Workstation& ws, const QString& table)
+{
+    const QString name = table.trimmed();
+    const bool isShortName =
+        name.size() == 7 && (isListed(ws.server.aTabComuns, name) || isListed(ws.server.aTabelasSPT, name));
+    return isShortName ? name + "Cad" : name;
+}
+
+const Handle& handleOf(const Workstation& ws, const QString& table)
+{
+    return isListed(ws.server.aTabComuns, serverNameOf(ws, table)) ? ws.nh : ws.nhEmpresa;
+}
+
+Cursor emptyCursorOf(Workstation& ws, const Handle& handle, const QString& table)
+{
+    return queryOnce(ws, handle, SqlSintaxeNRegistros(ws, table, 0));
+}
+
+bool tableExists(Workstation& ws, const Handle& handle, const QString& table)
+{
+    const QString lookup = ws.server.isOracle() ? "select OBJECT_NAME from USER_OBJECTS where OBJECT_NAME = ?"
+                                                : "select NAME from SYSOBJECTS where NAME = ?";
+    return !queryOnce(ws, handle, {lookup, table.trimmed().toUpper()}).isEmpty();
+}
+
+} // namespace korvel
