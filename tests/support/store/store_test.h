@@ -49,6 +49,7 @@ private:
     };
     std::vector<Line> expected_;
     std::vector<Line> allowed_;
+    int unexpected_ = 0;
 };
 
 enum class Databases { Three, Single };
@@ -62,11 +63,13 @@ public:
 
     QString folder() const { return folder_; }
 
-    // These go round the workstations, and fail the test when the statement fails. Tables need no prefix.
+    // These go round the workstations, and fail the test when the statement fails. A statement goes to the database
+    // that has its tables, so only one that joins two databases needs a prefix.
     void run(const Statement& statement);
     Cursor rows(const Statement& statement);
     /// The first column of the first row, a text without its padding; NULL when there is no row.
     Value value(const Statement& statement);
+    /// Gives the owner its own value. A parameter that the store lacks is defined first.
     void setParameter(const QString& name, const Value& value, Oid owner = oid::global);
     /// Changes a key of vantrel.ini.
     void setSetting(const QString& section, const QString& key, const QString& value);
@@ -92,6 +95,7 @@ private:
 class Wiretap {
 public:
     /// The next `times` statements that hold this text, in any case, fail without being run.
+    /// The text "commit transaction" makes a commit fail.
     void fail(const QString& text, int times = 1);
     /// The n-th statement from now fails, counted from 1.
     void failNumber(int number);
@@ -115,9 +119,10 @@ private:
     friend class TappedConnection;
     /// The result of a statement that is not to be run.
     std::optional<SqlResult> intercept(const Statement& statement);
+    bool takeFailure(const QString& statement);
 
     std::vector<std::pair<QString, int>> failures_;
-    std::vector<std::size_t> failingNumbers_;
+    std::vector<int> failingNumbers_;
     std::vector<std::pair<QString, std::function<void()>>> actions_;
     std::vector<std::pair<QString, Cursor>> answers_;
     bool recordOnly_ = false;

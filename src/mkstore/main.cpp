@@ -1,0 +1,41 @@
+#include "mkstore/make_store.h"
+#include "platform/system/runtime_error.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    using namespace korvel;
+
+    const QCoreApplication application{argc, argv};
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Makes the working folder of a demo store.");
+    parser.addHelpOption();
+    parser.addPositionalArgument("DIR", "A folder that is empty or not there yet.");
+    parser.addOptions({{"products", "Adds N products, in stock at both branches.", "N", "0"},
+                       {"invoices", "Adds N past sales, with their invoices and payments.", "N", "0"},
+                       {"single", "Keeps all tables in one database."},
+                       {"no-sync", "Commits will not wait for the disk: only for tests and benchmarks."}});
+    parser.process(application);
+    if (parser.positionalArguments().size() != 1 || parser.positionalArguments().front().isEmpty())
+        parser.showHelp(EXIT_FAILURE);
+
+    const auto count = [&](const QString& option) {
+        bool isNumber = false;
+        const int number = parser.value(option).toInt(&isNumber);
+        return isNumber ? number : -1;
+    };
+    try {
+        makeStore(parser.positionalArguments().front(), {.products = count("products"),
+                                                         .invoices = count("invoices"),
+                                                         .single = parser.isSet("single"),
+                                                         .sync = !parser.isSet("no-sync")});
+    } catch (const RuntimeError& error) {
+        std::cerr << "mkstore: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace korvel {
+
+struct StoreOptions {
+    /// What five-character product codes and six-digit invoice numbers leave room for.
+    static constexpr int mostProducts = 330'000;
+    static constexpr int mostInvoices = 900'000;
+
+    /// Products and past sales beyond those of the demo.
+    int products = 0;
+    int invoices = 0;
+    /// All tables in the back-office database, with `BancoUnico=S`.
+    bool single = false;
+    /// Whether the programs' commits will wait for the disk. Only tests and benchmarks do without.
+    bool sync = true;
+};
+
+/// Makes the working folder of the demo store, in a folder that is empty or not there yet.
+/// On failure it throws a `RuntimeError` and leaves the folder as it was.
+void makeStore(const QString& folder, const StoreOptions& options = {});
+
+} // namespace korvel

@@ -1,0 +1,125 @@
+#include "platform/print/character_printer.h"
+#include "platform/system/runtime_error.h"
+#include "support/printing.h"
+
+namespace korvel {
+namespace {
+
+class PrinterTest : public testing::Test {
+protected:
+    PrinterTest()
+    {
+        for (const char* name : {"Notas", "PRN", "LPT1"})
+            QDir{}.mkpath(spoolFolder(folder.path(), name));
+    }
+
+    void open(const PrintTarget& target = PrintTarget::printer("Notas")) { printer.open(folder.path(), target); }
+
+    std::string content(const QString& name = "spool/Notas/000001.prn")
+    {
+        printer.close();
+        QFile file{folder.filePath(name)};
+        return file.open(QFile::ReadOnly) ? file.readAll().toStdString() : "no such file";
+    }
+
+    QTemporaryDir folder;
+    CharacterPrinter printer;
+};
+
+TEST_F(PrinterTest, FieldsLandInTheirColumnsInAnyOrder)
+{
+    open();
+    printer.printAt(2, 7, "9,90");
+    printer.sendRaw("\x1BP");
+    printer.printAt(2, 0, "Preço€    ");
+    printer.printAt(0, 1,
+                    "\x0F"
+                    "a\r\nb☃");
+    EXPECT_EQ(printer.line(), 0);
+    EXPECT_EQ(printer.column(), 6);
+    EXPECT_EQ(content(), " \x0F"
+                         "a  b?\r\n\r\nPre\xE7o\x80 9,90\x1BP\r\n");
+}
+
+TEST_F(PrinterTest, EjectBringsThePaperToTheTopOfTheNextForm)
+{
+    struct Case {
+        int textLine;
+        int headLine;
+        int linesFed;
+    };
+    for (const auto [textLine, headLine, linesFed] : {Case{0, 0, 4}, {3, 4, 4}, {4, 4, 8}, {1, 5, 8}, {9, 0, 12}}) {
+        open(PrintTarget::portOrFile("saida.txt"));
+        printer.setForm(4);
+        printer.printAt(textLine, 0, "x");
+        printer.moveTo(headLine);
+        printer.eject();
+        printer.printAt(0, 0, "y");
+        const QByteArray feed = "\r\n";
+        EXPECT_EQ(content("saida.txt"),
+                  (feed.repeated(textLine) + "x" + feed.repeated(linesFed - textLine) + "y\r\n").toStdString());
+    }
+
+    open();
+    printer.setForm(0);
+    printer.printLine("x");
+    printer.eject();
+    EXPECT_EQ(content(), "x\r\n\f");
+}
+
+TEST_F(PrinterTest, ALabelStreamGoesOutUnchanged)
+{
+    const std::string stream{"\x02L\r\0 N\n\xE7", 8};
+    open();
+    printer.sendRaw(QByteArray::fromStdString(stream));
+    EXPECT_EQ(content(), stream);
+}
+
+TEST_F(PrinterTest, EachTargetGetsItsOwnJob)
+{
+    const InstalledPrinter notas = installedPrinters(folder.path()).at(1);
+    const std::pair<PrintTarget, QString> cases[] = {
+        {PrintTarget::printer(" notas "), "spool/Notas/000001.prn"},
+        {PrintTarget::portOrFile(notas.port), "spool/Notas/000002.prn"},
+        {PrintTarget::portOrFile(R"(\\servidor\NOTAS)"), "spool/Notas/000003.prn"},
+        {PrintTarget::defaultPrinter(), "spool/PRN/000001.prn"},
+        {PrintTarget::portOrFile("prn"), "spool/PRN/000002.prn"},
+        {PrintTarget::portOrFile("lpt1:"), "spool/LPT1/000001.prn"},
+        {PrintTarget::portOrFile(R"(spool\a b;$(c).txt)"), "spool/a b;$(c).txt"},
+    };
+    for (const auto& [target, file] : cases) {
+        open(target);
+        printer.printLine(file);
+        EXPECT_EQ(content(file), file.toStdString() + "\r\n");
+    }
+}
+
+TEST_F(PrinterTest, NotReadyIsReportedAndMayBeTriedAgain)
+{
+    for (const PrintTarget& target : {PrintTarget::printer("Sem papel"), PrintTarget::printer(".."),
+                                      PrintTarget::portOrFile("LPT9"), PrintTarget::portOrFile("sem/pasta.txt")})
+        EXPECT_THROW(open(target), RuntimeError);
+
+    const ErrorHandlerScope plugIn{[&](const RuntimeError& error) {
+        EXPECT_EQ(error.code, ErrorCode::PrinterNotReady);
+        QDir{}.mkpath(spoolFolder(folder.path(), "Boletos"));
+        return Recovery::Retry;
+    }};
+    EXPECT_TRUE(printer.open(folder.path(), PrintTarget::printer("Boletos")));
+}
+
+TEST_F(PrinterTest, APrinterThatFailsHalfwayIsReportedOnce)
+{
+    int reports = 0;
+    const ErrorHandlerScope goOn{[&](const RuntimeError&) { return ++reports, Recovery::GoOn; }};
+    open(PrintTarget::portOrFile("/dev/full"));
+    for (int form = 0; form < 2; ++form) {
+        printer.printLine("nota");
+        printer.eject();
+    }
+    EXPECT_FALSE(printer.close());
+    EXPECT_EQ(reports, 1);
+}
+
+} // namespace
+} // namespace korvel

@@ -1,0 +1,151 @@
+#include "support/store/store_test.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace korvel::test {
+namespace {
+
+bool holds(const QString& statement, const QString& text)
+{
+    return statement.contains(text, Qt::CaseInsensitive);
+}
+
+SqlError simulatedFailure()
+{
+    return {
+        .message = "Falha simulada.", .driverMessage = "Falha simulada.", .sqlState = "HY000", .nativeNumber = 50000};
+}
+
+/// The file of KORVEL_SQL_LOG, to which many test processes append at once: one JSON line per distinct statement.
+void logStatement(const QString& database, const QString& text)
+{
+    const QString path = qEnvironmentVariable("KORVEL_SQL_LOG");
+    if (path.isEmpty())
+        return;
+    const QByteArray line =
+        QJsonDocument{QJsonObject{{"database", database}, {"sql", text}}}.toJson(QJsonDocument::Compact) + '\n';
+    static QSet<QByteArray> seen;
+    if (seen.contains(path.toUtf8() + line))
+        return;
+    seen << path.toUtf8() + line;
+
+    QLockFile lock{path + ".lock"};
+    QFile log{path};
+    ASSERT_TRUE(lock.lock() && log.open(QFile::ReadWrite)) << "Cannot write " << path.toStdString();
+    if (!log.readAll().contains(line))
+        log.write(line);
+}
+
+} // namespace
+
+class TappedConnection : public Connection {
+public:
+    TappedConnection(Wiretap& wiretap, Handle inner) : wiretap_{wiretap}, inner_{std::move(inner)} {}
+
+    QString database() const override { return inner_->database(); }
+
+    SqlResult execute(const Statement& statement) override
+    {
+        if (std::optional<SqlResult> canned = wiretap_.intercept(statement))
+            return *std::move(canned);
+        SqlResult result = inner_->execute(statement);
+        // What a test sends in order to see it refused is nothing to check on a real server.
+        if (!result.error || result.error->nativeNumber == SqlError::duplicateKey)
+            logStatement(database(), statement.text());
+        return result;
+    }
+
+    std::optional<SqlError> prepare(const Statement& statement) override
+    {
+        return wiretap_.recordOnly_ ? std::nullopt : inner_->prepare(statement);
+    }
+
+    std::optional<SqlError> begin() override { return inner_->begin(); }
+    std::optional<SqlError> rollback() override { return inner_->rollback(); }
+    std::optional<SqlError> commit() override
+    {
+        if (!wiretap_.takeFailure("commit transaction"))
+            return inner_->commit();
+        inner_->rollback();
+        return simulatedFailure();
+    }
+
+private:
+    Wiretap& wiretap_;
+    Handle inner_;
+};
+
+void Wiretap::fail(const QString& text, int times)
+{
+    failures_.emplace_back(text, times);
+}
+
+void Wiretap::failNumber(int number)
+{
+    failingNumbers_.push_back(number);
+}
+
+void Wiretap::before(const QString& text, std::function<void()> action)
+{
+    actions_.emplace_back(text, std::move(action));
+}
+
+void Wiretap::answer(const QString& text, Cursor rows)
+{
+    rows.goTop();
+    answers_.emplace(answers_.begin(), text, std::move(rows));
+}
+
+QStringList Wiretap::textsWith(const QString& text) const
+{
+    QStringList texts;
+    for (const Statement& statement : sent)
+        if (holds(statement.text(), text))
+            texts << statement.text();
+    return texts;
+}
+
+Handle Wiretap::tap(Handle connection)
+{
+    return connection ? std::make_shared<TappedConnection>(*this, std::move(connection)) : nullptr;
+}
+
+bool Wiretap::takeFailure(const QString& statement)
+{
+    for (auto& [text, times] : failures_) {
+        if (times > 0 && holds(statement, text)) {
+            --times;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<SqlResult> Wiretap::intercept(const Statement& statement)
+{
+    const auto fits = [&](const auto& entry) { return holds(statement.text(), entry.first); };
+    if (const auto due = std::ranges::find_if(actions_, fits); due != actions_.end()) {
+        const std::function<void()> action = std::move(due->second);
+        actions_.erase(due);
+        action();
+    }
+    sent.push_back(statement);
+
+    for (int& statementsToGo : failingNumbers_)
+        --statementsToGo;
+    if (std::erase(failingNumbers_, 0) > 0 || takeFailure(statement.text()))
+        return SqlResult{.error = simulatedFailure()};
+
+    const auto answer = std::ranges::find_if(answers_, fits);
+    if (answer == answers_.end() && !recordOnly_)
+        return std::nullopt;
+    SqlResult result;
+    if (answer != answers_.end())
+        result.rows = answer->second;
+    for (const int position : statement.outputs())
+        result.outputs.push_back(statement.values()[position]);
+    return result;
+}
+
+} // namespace korvel::test
