@@ -43,6 +43,9 @@ Oid insertItem(Workstation& ws, const NewItem& item);
 /// Writes the `ITEM` row and, under the same OID, the row of the class table.
 Oid insertObject(Workstation& ws, const NewItem& item, const QString& classTable, ColumnValues values);
 
+/// Changes columns of an `ITEM` row, and stamps it with the user and the processing date.
+void updateItem(Workstation& ws, Oid item, ColumnValues values);
+
 /// Writes a row that has an OID of its own but no `ITEM`, such as an `ENCARGO` or an `ADITIVO`, and returns that OID.
 Oid insertDetail(Workstation& ws, const QString& table, ColumnValues values);
 

@@ -9,7 +9,7 @@ namespace korvel {
 enum class OrderKind { Customer, Supplier };
 
 /// Writes a forecast row for each planned payment, unless the order's operation type names no cash-flow heading.
-/// An earlier forecast is not removed. The `tipoper` cursor must be open, and stays on its row.
+/// An earlier forecast is not removed. `tipoper` is left on that operation type.
 void InserePrevFluxo(Workstation& ws, const QString& branch, std::int64_t order, OrderKind kind);
 
 void deletaprevfluxo(Workstation& ws, const QString& branch, std::int64_t order, OrderKind kind);

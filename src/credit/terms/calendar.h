@@ -16,6 +16,9 @@ struct SpecialDay {
 /// The special days of a calendar and of its parents, those of the topmost parent first.
 std::vector<SpecialDay> fobterdiadiferente(Workstation& ws, Oid calendar);
 
+/// As `Date::weekday` counts them.
+inline constexpr int sunday = 1, saturday = 7;
+
 bool isWeekend(Date date);
 
 /// The holidays in force, read once for any number of dates. The empty date never moves.
@@ -24,7 +27,7 @@ public:
     explicit WorkCalendar(std::set<Date> holidays = {}) : holidays_{std::move(holidays)} {}
     WorkCalendar(Workstation& ws, Oid branch);
 
-    bool isHoliday(Date date) const { return holidays_.contains(date); }
+    bool isHoliday(Date date) const { return !date.isEmpty() && holidays_.contains(date); }
     bool isWorkingDay(Date date) const { return !isWeekend(date) && !isHoliday(date); }
     Date workingDayFrom(Date date) const;
     Date workingDayUpTo(Date date) const;

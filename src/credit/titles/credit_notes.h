@@ -13,7 +13,7 @@ inline constexpr Oid creditNoteDocument{15931}, creditReceivable{15932}, creditN
 } // namespace oid
 
 /// Turns a return entry note into a credit of its customer at a branch. `returnedExitNote` is the `NUMORD` of the
-/// invoice whose goods came back, or 0 or 7. The `tipoper` cursor must be open.
+/// invoice whose goods came back, or 0 or 7. `tipoper` is left on the note's operation type.
 /// Returns the credit-note document, or none, after a warning, when there is no such note.
 Oid GERAR_NOTADECREDITO(Workstation& ws, Oid branch, std::int64_t returnNote, std::int64_t returnedExitNote);
 
