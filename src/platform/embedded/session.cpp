@@ -49,7 +49,8 @@ SqlResult Session::execute(const Statement& statement)
     for (const int position : statement.outputs())
         result.outputs.push_back(statement.values()[position]);
 
-    Run run{*batch, {.variables = batch->script->variables, .parameters = statement.values()}, result, statement.outputs()};
+    Run run{
+        *batch, {.variables = batch->script->variables, .parameters = statement.values()}, result, statement.outputs()};
     perform(run, batch->script->statements);
     return result;
 }
@@ -218,7 +219,8 @@ void Session::perform(Run& run, std::span<const ast::Statement> statements)
 /// Runs a statement, and translates it again when it turns out that the schema has changed under it.
 void Session::performAfresh(Run& run, const ast::Statement& statement)
 {
-    if (transactionCount_ > 0 && !sqlite().inTransaction() && !std::holds_alternative<ast::Transaction>(statement.action))
+    if (transactionCount_ > 0 && !sqlite().inTransaction() &&
+        !std::holds_alternative<ast::Transaction>(statement.action))
         refuse(ServerError::NoTransaction, "The transaction has failed and must be rolled back.");
     for (int attempt = 0; attempt < maxSchemaRetries; ++attempt) {
         try {
@@ -353,10 +355,8 @@ Session::Run Session::nestedRun(const Run& caller, Batch& batch, const QString& 
 {
     if (caller.depth >= maxRoutineDepth)
         refuse(ServerError::NestedTooDeeply, "Maximum stored procedure or trigger nesting level exceeded.");
-    return {.batch = batch,
-            .surroundings = {schema, batch.script->variables},
-            .result = result,
-            .depth = caller.depth + 1};
+    return {
+        .batch = batch, .surroundings = {schema, batch.script->variables}, .result = result, .depth = caller.depth + 1};
 }
 
 void Session::perform(Run& run, const ast::Statement& statement, const ast::Execute& call)
@@ -366,8 +366,9 @@ void Session::perform(Run& run, const ast::Statement& statement, const ast::Exec
     if (!procedure || procedure->kind != ast::ObjectKind::Procedure)
         refuse(ServerError::UnknownProcedure, "Could not find stored procedure '" + call.procedure.name + "'.");
     if (call.isOutput.size() != procedure->parameterCount)
-        refuse(ServerError::ArgumentCount,
-               QString{"Procedure %1 expects %2 parameter(s)."}.arg(call.procedure.name).arg(procedure->parameterCount));
+        refuse(
+            ServerError::ArgumentCount,
+            QString{"Procedure %1 expects %2 parameter(s)."}.arg(call.procedure.name).arg(procedure->parameterCount));
 
     const BatchPtr body = batchOf(*procedure, schema);
     Run nested = nestedRun(run, *body, schema, run.result);

@@ -75,7 +75,8 @@ Moment combine(QDate day, QTime time)
 {
     if (!day.isValid() || !time.isValid())
         refuse(ServerError::BadDate, "The conversion resulted in an out-of-range datetime value.");
-    return checkedMoment(Int128{day.toJulianDay() - julianDayOf1900} * millisecondsPerDay + time.msecsSinceStartOfDay());
+    return checkedMoment(Int128{day.toJulianDay() - julianDayOf1900} * millisecondsPerDay +
+                         time.msecsSinceStartOfDay());
 }
 
 QDate dayFromFields(const QString& first, const QString& second, const QString& third, int style)
@@ -124,8 +125,9 @@ Moment midnightOf(Moment moment)
 
 Moment parseMoment(const QString& text, int style)
 {
-    static const QRegularExpression shape{R"(^ *(?:(\d{4})(\d\d)(\d\d)|(\d{1,4})[-/. ](\d\d?|[A-Za-z]{3})[-/. ](\d{1,4}))?)"
-                                          R"((?:(?:^|[ T]+)(\d\d?):(\d\d?)(?::(\d\d?)(?:[.:](\d{1,3}))?)?)? *$)"};
+    static const QRegularExpression shape{
+        R"(^ *(?:(\d{4})(\d\d)(\d\d)|(\d{1,4})[-/. ](\d\d?|[A-Za-z]{3})[-/. ](\d{1,4}))?)"
+        R"((?:(?:^|[ T]+)(\d\d?):(\d\d?)(?::(\d\d?)(?:[.:](\d{1,3}))?)?)? *$)"};
     const QRegularExpressionMatch match = shape.match(text);
     if (!match.hasMatch())
         refuse(ServerError::BadDate, "Conversion failed when converting date and/or time from '" + text + "'.");
@@ -134,7 +136,8 @@ Moment parseMoment(const QString& text, int style)
     const int first = field(1).isEmpty() ? 4 : 1;
     const QDate day = field(first).isEmpty() ? QDate{1900, 1, 1}
                                              : dayFromFields(field(first), field(first + 1), field(first + 2), style);
-    return combine(day, {field(7).toInt(), field(8).toInt(), field(9).toInt(), field(10).leftJustified(3, '0').toInt()});
+    return combine(day,
+                   {field(7).toInt(), field(8).toInt(), field(9).toInt(), field(10).leftJustified(3, '0').toInt()});
 }
 
 QString formatMoment(Moment moment, int style)

@@ -198,7 +198,7 @@ std::optional<TypedDatum> parseNumber(QStringView text)
     if (text.size() == qsizetype{afterPoint})
         return {};
     const SqlType type = !afterPoint && fitsIn<std::int32_t>(units) ? SqlType::of(SqlType::Int)
-                                                                     : SqlType::numeric(std::max(digits, 1), scale);
+                                                                    : SqlType::numeric(std::max(digits, 1), scale);
     return TypedDatum{numberDatum(negative ? -units : units, type), type};
 }
 

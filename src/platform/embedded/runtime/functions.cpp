@@ -139,8 +139,14 @@ constexpr Function functions[] = {
     {"tsql_datepart", [](A a) -> Datum { return std::int64_t{datePart(a.part(0), a.integer(1))}; }},
     {"tsql_dateadd", [](A a) -> Datum { return dateAdd(a.part(0), a.integer(1), a.integer(2)); }},
     {"tsql_datediff", [](A a) -> Datum { return dateDifference(a.part(0), a.integer(1), a.integer(2)); }},
-    {"tsql_prefix", [](A a) -> Datum { return LikePattern{a.text(0), a.text(1)}.prefix(); }},
-    {"tsql_prefix_end", [](A a) -> Datum { return LikePattern{a.text(0), a.text(1)}.prefix() + "\U0010FFFF"; }},
+    {"tsql_prefix",
+     [](A a) -> Datum {
+         return LikePattern{a.text(0), a.text(1)}.prefix();
+     }},
+    {"tsql_prefix_end",
+     [](A a) -> Datum {
+         return LikePattern{a.text(0), a.text(1)}.prefix() + "\U0010FFFF";
+     }},
     {"tsql_depth", nextDepth},
 };
 
@@ -165,7 +171,8 @@ void guarded(sqlite3_context* context, auto body)
     try {
         body();
     } catch (const ServerError& error) {
-        sqlite3_result_error(context, qUtf8Printable(errorMark + QString::number(error.number) + ":" + error.message), -1);
+        sqlite3_result_error(context, qUtf8Printable(errorMark + QString::number(error.number) + ":" + error.message),
+                             -1);
     } catch (const std::exception& error) {
         sqlite3_result_error(context, error.what(), -1);
     }

@@ -16,23 +16,12 @@ struct TypeName {
 
 /// The first name of each kind is the one that is written back.
 constexpr TypeName typeNames[] = {
-    {"char", SqlType::Char},
-    {"varchar", SqlType::VarChar},
-    {"text", SqlType::Text},
-    {"bit", SqlType::Bit},
-    {"tinyint", SqlType::TinyInt},
-    {"smallint", SqlType::SmallInt},
-    {"int", SqlType::Int},
-    {"integer", SqlType::Int},
-    {"bigint", SqlType::BigInt},
-    {"money", SqlType::Money},
-    {"numeric", SqlType::Numeric},
-    {"decimal", SqlType::Numeric},
-    {"date", SqlType::Date},
-    {"datetime", SqlType::DateTime},
-    {"smalldatetime", SqlType::DateTime},
-    {"nchar", SqlType::Char},
-    {"nvarchar", SqlType::VarChar},
+    {"char", SqlType::Char},   {"varchar", SqlType::VarChar},   {"text", SqlType::Text},
+    {"bit", SqlType::Bit},     {"tinyint", SqlType::TinyInt},   {"smallint", SqlType::SmallInt},
+    {"int", SqlType::Int},     {"integer", SqlType::Int},       {"bigint", SqlType::BigInt},
+    {"money", SqlType::Money}, {"numeric", SqlType::Numeric},   {"decimal", SqlType::Numeric},
+    {"date", SqlType::Date},   {"datetime", SqlType::DateTime}, {"smalldatetime", SqlType::DateTime},
+    {"nchar", SqlType::Char},  {"nvarchar", SqlType::VarChar},
 };
 
 } // namespace
@@ -65,8 +54,9 @@ SqlType SqlType::varchar(int length)
 
 SqlType SqlType::named(const QString& name, const std::vector<int>& arguments)
 {
-    const auto* known = std::ranges::find_if(
-        typeNames, [&](const TypeName& type) { return name.compare(QLatin1String{type.name}, Qt::CaseInsensitive) == 0; });
+    const auto* known = std::ranges::find_if(typeNames, [&](const TypeName& type) {
+        return name.compare(QLatin1String{type.name}, Qt::CaseInsensitive) == 0;
+    });
     if (known == std::end(typeNames))
         refuse(ServerError::UnknownType, "Cannot find data type " + name + ".");
 

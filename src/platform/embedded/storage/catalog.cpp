@@ -136,7 +136,8 @@ std::vector<ModulePtr> Catalog::readModules(const QString& schema, const QString
     for (const std::vector<Datum>& row :
          sqlite_.rows("select definition from " + schema + ".sys_modules where " + column + " = " + literal(value))) {
         const ast::Script script = Parser::parse(std::get<QString>(row[0]));
-        modules.push_back(std::make_shared<ast::CreateModule>(std::get<ast::CreateModule>(script.statements.at(0).action)));
+        modules.push_back(
+            std::make_shared<ast::CreateModule>(std::get<ast::CreateModule>(script.statements.at(0).action)));
     }
     return modules;
 }
@@ -161,7 +162,8 @@ void Catalog::removeModules(const QString& schema, const QString& name)
 {
     if (schema == temporary)
         return;
-    sqlite_.run("delete from " + schema + ".sys_modules where name = " + literal(name) + " or parent = " + literal(name));
+    sqlite_.run("delete from " + schema + ".sys_modules where name = " + literal(name) +
+                " or parent = " + literal(name));
     announceChange(schema);
 }
 

@@ -93,7 +93,8 @@ ServerError Sqlite::lastError() const
     if (code == SQLITE_CONSTRAINT_NOTNULL)
         return {ServerError::NullRefused, "Cannot insert the value NULL into column " + subject + "."};
     if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
-        return {ServerError::DuplicateKey, "Violation of a unique key. Cannot insert duplicate key in " + subject + "."};
+        return {ServerError::DuplicateKey,
+                "Violation of a unique key. Cannot insert duplicate key in " + subject + "."};
     switch (code & 0xff) {
     case SQLITE_BUSY: return {ServerError::LockTimeout, "Lock request time out period exceeded."};
     case SQLITE_CANTOPEN: return {ServerError::CannotOpen, "Cannot open a database file: " + message + "."};

@@ -8,17 +8,45 @@ namespace korvel::embedded {
 namespace {
 
 /// The words that SQL Server does not take for a name unless they are quoted.
-constexpr std::string_view reservedWords[] = {
-    "add", "all", "alter", "and", "any", "as", "asc", "begin", "between", "break", "by", "cascade", "case", "check",
-    "close", "clustered", "coalesce", "collate", "column", "commit", "constraint", "continue", "convert", "create",
-    "cross", "current", "current_timestamp", "cursor", "database", "declare", "default", "delete", "desc", "distinct",
-    "drop", "else", "end", "escape", "except", "exec", "execute", "exists", "fetch", "file", "for", "foreign", "from",
-    "full", "function", "goto", "grant", "group", "having", "holdlock", "identity", "if", "in", "index", "inner",
-    "insert", "intersect", "into", "is", "join", "key", "left", "like", "merge", "nonclustered", "not", "null",
-    "nullif", "of", "off", "on", "open", "option", "or", "order", "outer", "over", "percent", "plan", "primary",
-    "print", "proc", "procedure", "public", "references", "return", "right", "rollback", "rowcount", "rule", "select",
-    "set", "some", "table", "then", "to", "top", "tran", "transaction", "trigger", "truncate", "union", "unique",
-    "update", "use", "user", "values", "view", "when", "where", "while", "with"};
+constexpr std::string_view reservedWords[] = {"add",         "all",        "alter",
+                                              "and",         "any",        "as",
+                                              "asc",         "begin",      "between",
+                                              "break",       "by",         "cascade",
+                                              "case",        "check",      "close",
+                                              "clustered",   "coalesce",   "collate",
+                                              "column",      "commit",     "constraint",
+                                              "continue",    "convert",    "create",
+                                              "cross",       "current",    "current_timestamp",
+                                              "cursor",      "database",   "declare",
+                                              "default",     "delete",     "desc",
+                                              "distinct",    "drop",       "else",
+                                              "end",         "escape",     "except",
+                                              "exec",        "execute",    "exists",
+                                              "fetch",       "file",       "for",
+                                              "foreign",     "from",       "full",
+                                              "function",    "goto",       "grant",
+                                              "group",       "having",     "holdlock",
+                                              "identity",    "if",         "in",
+                                              "index",       "inner",      "insert",
+                                              "intersect",   "into",       "is",
+                                              "join",        "key",        "left",
+                                              "like",        "merge",      "nonclustered",
+                                              "not",         "null",       "nullif",
+                                              "of",          "off",        "on",
+                                              "open",        "option",     "or",
+                                              "order",       "outer",      "over",
+                                              "percent",     "plan",       "primary",
+                                              "print",       "proc",       "procedure",
+                                              "public",      "references", "return",
+                                              "right",       "rollback",   "rowcount",
+                                              "rule",        "select",     "set",
+                                              "some",        "table",      "then",
+                                              "to",          "top",        "tran",
+                                              "transaction", "trigger",    "truncate",
+                                              "union",       "unique",     "update",
+                                              "use",         "user",       "values",
+                                              "view",        "when",       "where",
+                                              "while",       "with"};
 static_assert(std::ranges::is_sorted(reservedWords));
 
 constexpr int maxDepth = 128;
@@ -70,7 +98,8 @@ void Parser::expect(std::string_view key)
 void Parser::syntaxError() const
 {
     const QString place = peek().kind == Token::End ? "the end of the statement" : "'" + peek().text + "'";
-    refuse(ServerError::Syntax, QString{"Incorrect syntax near %1 (line %2)."}.arg(place, QString::number(peek().line)));
+    refuse(ServerError::Syntax,
+           QString{"Incorrect syntax near %1 (line %2)."}.arg(place, QString::number(peek().line)));
 }
 
 bool Parser::seesName() const

@@ -181,7 +181,8 @@ Scalar scalarFunction(const QString& function, std::vector<Scalar> arguments)
     const std::string_view letters = known.arguments;
     const std::size_t required = std::ranges::count_if(letters, [](char letter) { return std::islower(letter) != 0; });
     if (arguments.size() < required || (arguments.size() > letters.size() && !letters.ends_with('+')))
-        refuse(ServerError::ArgumentCount, QString{"The %1 function requires %2 argument(s)."}.arg(function).arg(required));
+        refuse(ServerError::ArgumentCount,
+               QString{"The %1 function requires %2 argument(s)."}.arg(function).arg(required));
     for (std::size_t i = 0; i < std::min(arguments.size(), letters.size()); ++i)
         arguments[i] = asArgument(arguments[i], letters[i]);
     return known.translate(function, arguments);

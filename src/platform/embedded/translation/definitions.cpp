@@ -48,7 +48,8 @@ QString columnSql(Catalog& catalog, const ast::ColumnDefinition& column, const a
         sql += " not null";
     if (column.defaultValue) {
         const Surroundings none;
-        sql += " default " + Translator{catalog, none, {}}.defaultValue(*column.defaultValue, {column.name, column.type});
+        sql +=
+            " default " + Translator{catalog, none, {}}.defaultValue(*column.defaultValue, {column.name, column.type});
     }
     return sql;
 }
@@ -63,8 +64,8 @@ void createTable(Catalog& catalog, const ast::DefineTable& definition)
 
     for (const ast::ColumnDefinition& column : definition.columns) {
         if (column.identitySeed)
-            catalog.sqlite().run("insert into " + table.schema + ".sqlite_sequence values (" + literal(table.name) + ", " +
-                                 QString::number(*column.identitySeed - 1) + ")");
+            catalog.sqlite().run("insert into " + table.schema + ".sqlite_sequence values (" + literal(table.name) +
+                                 ", " + QString::number(*column.identitySeed - 1) + ")");
     }
 }
 

@@ -33,7 +33,8 @@ Scalar concatenation(const Scalar& left, const Scalar& right)
 {
     const Scalar first = asText(left);
     const Scalar second = asText(right);
-    const int length = int(std::min<std::int64_t>(std::int64_t{first.type.size} + second.type.size, SqlType::unlimited));
+    const int length =
+        int(std::min<std::int64_t>(std::int64_t{first.type.size} + second.type.size, SqlType::unlimited));
     Scalar result = computed("(" + first.sql + " || " + second.sql + ")", SqlType::varchar(length));
     result.startsWithWildcard = left.startsWithWildcard;
     return result;
@@ -44,10 +45,12 @@ Scalar calculation(char operation, const Scalar& left, const Scalar& right)
     const SqlType type = arithmeticType(operation, left.type, right.type);
     // Sums of up to 18 digits cannot overflow SQLite's own integers.
     if ((operation == '+' || operation == '-') && type.size <= 18)
-        return computed("(" + converted(left, type).sql + " " + operation + " " + converted(right, type).sql + ")", type);
+        return computed("(" + converted(left, type).sql + " " + operation + " " + converted(right, type).sql + ")",
+                        type);
     return serverCall(
         "calculate",
-        {left.sql, right.sql, typeArgument(left.type), typeArgument(right.type), QString::number(int{operation})}, type);
+        {left.sql, right.sql, typeArgument(left.type), typeArgument(right.type), QString::number(int{operation})},
+        type);
 }
 
 Scalar asComparand(const Scalar& number, SqlType type)
@@ -111,7 +114,8 @@ Scalar converted(const Scalar& value, SqlType type, int style)
         return constant(convert(*value.constant, value.type, type, style), type);
     if (needsNoConversion(value.type, type))
         return value.type.kind == SqlType::Null ? computed(value.sql, type) : Scalar{value.sql, type};
-    return serverCall("convert", {value.sql, typeArgument(value.type), typeArgument(type), QString::number(style)}, type);
+    return serverCall("convert", {value.sql, typeArgument(value.type), typeArgument(type), QString::number(style)},
+                      type);
 }
 
 Scalar asText(const Scalar& value)

@@ -41,8 +41,8 @@ Scalar negated(const Scalar& number)
 } // namespace
 
 Translator::Translator(Catalog& catalog, const Surroundings& surroundings, const ast::Statement& statement)
-    : catalog_{catalog}, surroundings_{surroundings}, maxRecursion_{statement.maxRecursion},
-      names_{surroundings.schema, statement.with}
+    : catalog_{catalog}, surroundings_{surroundings}, maxRecursion_{statement.maxRecursion}, names_{surroundings.schema,
+                                                                                                    statement.with}
 {
 }
 
@@ -80,8 +80,7 @@ Scalar Translator::uncheckedValue(const Expression& expression)
     case Expression::Number: return numberConstant(expression.text);
     case Expression::Text: return textConstant(expression.text);
     case Expression::Parameter: return parameter(expression.index);
-    case Expression::Variable:
-        return variable(expression.index);
+    case Expression::Variable: return variable(expression.index);
     case Expression::Column: return column(expression);
     case Expression::Negate: return negated(value(expression.operands[0]));
     case Expression::Arithmetic: {
@@ -93,7 +92,8 @@ Scalar Translator::uncheckedValue(const Expression& expression)
     case Expression::Case:
     case Expression::CaseOf: return choice(expression);
     case Expression::Subquery: return subquery(*expression.query);
-    default: refuse(ServerError::Syntax, "Incorrect syntax: a condition, * or DEFAULT stands where a value is expected.");
+    default:
+        refuse(ServerError::Syntax, "Incorrect syntax: a condition, * or DEFAULT stands where a value is expected.");
     }
 }
 
@@ -211,7 +211,8 @@ Translator::Rows Translator::singleColumn(const ast::Query& subquery)
 {
     Rows rows = query(subquery, Order::Ignored, scope_);
     if (rows.fields.size() != 1)
-        refuse(ServerError::OneColumnExpected, "Only one expression can be specified in the select list of a subquery.");
+        refuse(ServerError::OneColumnExpected,
+               "Only one expression can be specified in the select list of a subquery.");
     return rows;
 }
 

@@ -97,7 +97,8 @@ Translator::Rows Translator::compound(const ast::Query& query, Order order, Scop
             rows.clauses += " limit -1";
         branches.push_back(keepsOrder || part.top || part.distinct ? wrapped(rows) : rows);
         if (rows.fields.size() != branches.front().fields.size())
-            refuse(ServerError::UnevenUnion, "All queries combined using a UNION must have an equal number of columns.");
+            refuse(ServerError::UnevenUnion,
+                   "All queries combined using a UNION must have an equal number of columns.");
     }
     for (std::size_t i = 0; i < branches.front().fields.size(); ++i) {
         SqlType type;

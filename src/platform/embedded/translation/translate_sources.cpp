@@ -57,7 +57,8 @@ QString Translator::from(std::span<const ast::Source> sources)
     QString sql;
     for (const ast::Source& source : sources) {
         Relation next = relation(source);
-        if (std::ranges::any_of(scope_->relations, [&](const Relation& other) { return sameName(other.name, next.name); }))
+        if (std::ranges::any_of(scope_->relations,
+                                [&](const Relation& other) { return sameName(other.name, next.name); }))
             refuse(ServerError::RepeatedAlias, "The name '" + next.name + "' is used twice in a FROM clause.");
         if (source.join == ast::Source::Comma)
             scope_->firstVisible = scope_->relations.size();
@@ -109,8 +110,9 @@ QString Translator::outerJoinToView(const ast::Expression& on)
 
 Translator::Relation Translator::relation(const ast::Source& source)
 {
-    Relation result = source.derived ? derived(query(*source.derived, Order::Ignored, scope_->outer), source.columnNames)
-                                     : named(source.object);
+    Relation result = source.derived
+                          ? derived(query(*source.derived, Order::Ignored, scope_->outer), source.columnNames)
+                          : named(source.object);
     result.name = source.exposedName();
     return result;
 }

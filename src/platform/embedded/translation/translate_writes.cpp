@@ -16,7 +16,8 @@ std::pair<std::vector<ast::Source>, std::size_t> sourcesOf(const ast::Change& ch
 {
     std::vector<ast::Source> sources = change.from;
     const QString& name = change.target.name;
-    auto target = std::ranges::find_if(sources, [&](const auto& source) { return sameName(source.exposedName(), name); });
+    auto target =
+        std::ranges::find_if(sources, [&](const auto& source) { return sameName(source.exposedName(), name); });
     if (target == sources.end())
         target = std::ranges::find_if(sources, [&](const auto& source) { return sameName(source.object.name, name); });
     if (target == sources.end())
@@ -74,16 +75,17 @@ Plan Translator::translate(const ast::Insert& insert)
         list += quotedName(written.column->name);
     }
     plan_.target = columns.front().row.table;
-    return finish("insert into " + plan_.target->sql() + " (" + list.join(", ") + ") " + insertedValues(insert, columns));
+    return finish("insert into " + plan_.target->sql() + " (" + list.join(", ") + ") " +
+                  insertedValues(insert, columns));
 }
 
 QString Translator::insertedValues(const ast::Insert& insert, const std::vector<Scalar>& columns)
 {
     const auto checkCount = [&](std::size_t count) {
         if (count != columns.size())
-            refuse(ServerError::ValueCount, QString{"The INSERT statement into %1 has %2 columns but %3 values."}
-                                                .arg(insert.target.name, QString::number(columns.size()),
-                                                     QString::number(count)));
+            refuse(ServerError::ValueCount,
+                   QString{"The INSERT statement into %1 has %2 columns but %3 values."}.arg(
+                       insert.target.name, QString::number(columns.size()), QString::number(count)));
     };
     if (insert.query) {
         Rows rows = wrapped(query(*insert.query, Order::Matters, nullptr));
@@ -119,8 +121,8 @@ Plan Translator::translate(const ast::Change& change)
     if (isPlain)
         return finish("delete" + fromClause + whereClause);
     const RowKey& key = target.keys.front();
-    return finish("delete from " + key.table->sql() + " where _rowid_ in (select " + key.sql + fromClause + whereClause +
-                  top + ")");
+    return finish("delete from " + key.table->sql() + " where _rowid_ in (select " + key.sql + fromClause +
+                  whereClause + top + ")");
 }
 
 Plan Translator::update(const ast::Change& change, const Relation& target, const QString& fromClause,

@@ -144,7 +144,8 @@ private:
     static std::vector<Scalar> writtenColumns(const Relation& target, const QStringList& names);
     QString storedValue(const ast::Expression& expression, const TableColumn& column);
     QString insertedValues(const ast::Insert& insert, const std::vector<Scalar>& columns);
-    Plan update(const ast::Change& change, const Relation& target, const QString& fromClause, const QString& filter, bool isPlain);
+    Plan update(const ast::Change& change, const Relation& target, const QString& fromClause, const QString& filter,
+                bool isPlain);
 
     Catalog& catalog_;
     const Surroundings& surroundings_;
