@@ -1,0 +1,30 @@
+#include "fiscal/rules/legal_messages.h"
+
+#include "datalayer/sql/legacy_tables.h"
+#include "platform/value/text.h"
+
+namespace korvel {
+namespace {
+
+/// Leaves the table's current row alone, since screens and print layouts read it.
+QString lookUp(const Cursor& table, ColumnName keyColumn, const QString& key, ColumnName column)
+{
+    for (const Row& row : table)
+        if (row.is(keyColumn, key))
+            return row.trimmed(column);
+    return {};
+}
+
+} // namespace
+
+QString messageUsage(Workstation& ws, const QString& cm)
+{
+    return isBlank(cm) ? QString{} : lookUp(legacyTable(ws, "tabmens.cad"), "CM", cm, "USOMENS");
+}
+
+bool booksIpiAsOther(Workstation& ws, const QString& cf)
+{
+    return lookUp(legacyTable(ws, "clafisc.cad"), "CF", cf, "ISENOUTR") == "O";
+}
+
+} // namespace korvel
