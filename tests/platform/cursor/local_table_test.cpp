@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <random>
+#include <ranges>
 
 namespace korvel::test {
 namespace {
