@@ -1,0 +1,197 @@
+#include "datalayer/services/identifiers.h"
+#include "datalayer/sql/dialect.h"
+#include "datalayer/sql/sql.h"
+#include "support/store/store_test.h"
+
+namespace korvel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class EitherLayoutTest : public StoreTest, public testing::WithParamInterface<Databases> {
+protected:
+    EitherLayoutTest() : StoreTest{GetParam()} {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Sql, EitherLayoutTest, testing::Values(Databases::Three, Databases::Single),
+                         [](const auto& run) { return run.param == Databases::Three ? "Three" : "Single"; });
+
+TEST_P(EitherLayoutTest, EachTableIsWrittenWhereItLivesAndReachedFromTheOthers)
+{
+    const Oid item = fObterNovoOID(ws);
+    EXPECT_TRUE(insert(ws, "TabRote", {{"CODROTE", "77"}, {"DESCROT", "Serra"}}));
+    EXPECT_TRUE(insert(ws, "Similar", {{"CODPRO", "90001"}, {"CODPROSIM", "77"}}));
+    EXPECT_TRUE(insert(ws, ws.nhHv, "ITEM", {{"OID", item}, {"CODIGO", "90001"}, {"NOME", "Cimento"}}));
+    EXPECT_EQ(update(ws, "TabRote", {{"DESCROT", "Litoral"}}, {"CODROTE = ?", "77"}).rows, 1);
+
+    const ServerContext& server = ws.server;
+    for (const Handle& handle : {ws.nh, ws.nhHv, ws.nhEmpresa}) {
+        const Cursor joined = query(ws, handle,
+                                    {"select r.DESCROT, i.NOME from " + server.ckvsqldbo + "TABROTECAD r, " +
+                                         server.ckvsql01dbo + "SIMILARCAD s, " + server.rorozurirovu +
+                                         "ITEM i where r.CODROTE = s.CODPROSIM and i.CODIGO = s.CODPRO and i.OID = ?",
+                                     item});
+        EXPECT_EQ(joined.trimmed("DESCROT") + ' ' + joined.trimmed("NOME"), "Litoral Cimento");
+    }
+    EXPECT_EQ(ws.nh == ws.nhEmpresa && ws.nh == ws.nhHv, GetParam() == Databases::Single);
+    EXPECT_TRUE(tableExists(ws, ws.nhEmpresa, "LogCupom"));
+    EXPECT_FALSE(tableExists(ws, ws.nhEmpresa, "LogCupons"));
+}
+
+TEST_P(EitherLayoutTest, IdentifiersReservedInAnUndoneTransactionAreNotHandedOutAgain)
+{
+    {
+        const Transaction abandoned{ws, ws.nhHv};
+        finicializaroid(ws);
+    }
+    Desk other{store};
+    const std::set<Oid> drawn{fObterNovoOID(other.ws), fObterNovoOID(ws), fObterNovoOID(other.ws), fObterNovoOID(ws)};
+    EXPECT_EQ(drawn.size(), 4);
+}
+
+class SqlTest : public StoreTest {
+protected:
+    Written addRoute(const QString& code) { return insert(ws, "TABROTECAD", {{"CODROTE", code}}); }
+
+    /// The routes added, as other desks see them.
+    QStringList newRoutes()
+    {
+        QStringList codes;
+        for (const Row& route : store.rows("select CODROTE from TABROTECAD where CODROTE >= '50' order by CODROTE"))
+            codes << route.text("CODROTE");
+        return codes;
+    }
+};
+
+TEST_F(SqlTest, AnyTextIsStoredAndFoundAsTyped)
+{
+    int code = 50;
+    for (const QString typed : {"D'Ávila", "\"Quem?\" ?", "a -- b", "'; delete from TABROTECAD --", "'A+' isnull("}) {
+        ASSERT_TRUE(insert(ws, "TABROTECAD", {{"CODROTE", QString::number(++code)}, {"DESCROT", typed}}));
+        const Cursor found = query(ws, ws.nh, {"select * from TABROTECAD where DESCROT = ?", typed});
+        EXPECT_EQ(found.rowCount(), 1);
+        EXPECT_EQ(found.trimmed("DESCROT"), typed);
+    }
+}
+
+TEST_F(SqlTest, EmptyValuesGoOutAsABlankAndNullAndComeBackEmpty)
+{
+    insert(ws, ws.nhHv, "ADITIVO", {{"OID", 99001}, {"LSVALOR", ""}, {"DTVALOR", Date{}}});
+    const Statement read = "select LSVALOR, DTVALOR, SVALOR, NVALOR from ADITIVO where OID = 99001";
+
+    const Cursor stored = store.rows(read);
+    EXPECT_EQ(stored["LSVALOR"], " ");
+    EXPECT_TRUE(stored["DTVALOR"].isNull());
+
+    const Cursor cleaned = query(ws, ws.nhHv, read);
+    EXPECT_EQ(cleaned["DTVALOR"], DateTime{});
+    EXPECT_EQ(cleaned["SVALOR"], blanks(254));
+    EXPECT_EQ(cleaned["NVALOR"], 0);
+}
+
+TEST_F(SqlTest, UpdateOrInsertWritesNothingAfterAFailedProbe)
+{
+    const auto name = [&](const char* text) {
+        return updateOrInsert(ws, "TabRote", {{"CODROTE", "50"}, {"DESCROT", text}}, "CODROTE = '50'");
+    };
+    EXPECT_EQ(name("Inserida").rows, 1);
+    EXPECT_EQ(name("Alterada").rows, 1);
+
+    wiretap.fail("select");
+    prompts.expect("Falha simulada.");
+    EXPECT_FALSE(name("Perdida"));
+    EXPECT_EQ(store.value("select DESCROT from TABROTECAD where CODROTE = '50'"), "Alterada");
+}
+
+TEST_F(SqlTest, OnlyAnExpectedDuplicateKeyIsSilent)
+{
+    {
+        const ExpectDuplicateKey expected{ws};
+        EXPECT_FALSE(addRoute("01"));
+        EXPECT_TRUE(ws.server.violouchave);
+        EXPECT_EQ(ws.failures, 0);
+
+        prompts.expect("Insert Into TABROTECAD");
+        EXPECT_FALSE(addRoute("too long"));
+        EXPECT_FALSE(ws.server.violouchave);
+    }
+    prompts.expect("Insert Into TABROTECAD");
+    EXPECT_FALSE(addRoute("01"));
+    EXPECT_FALSE(ws.server.violouchave);
+    EXPECT_EQ(ws.failures, 2);
+}
+
+TEST_F(SqlTest, AStatementWithoutAConnectionFailsLikeAnyOther)
+{
+    prompts.expect("Não há conexão");
+    EXPECT_TRUE(query(ws, {}, "select 1").failed());
+}
+
+TEST_F(SqlTest, NestedTransactionsStandOrFallTogether)
+{
+    for (const bool innerCommits : {false, true}) {
+        Transaction outer{ws, ws.nh};
+        addRoute("50");
+        {
+            Transaction inner{ws, ws.nh};
+            addRoute("51");
+            EXPECT_TRUE(!innerCommits || inner.commit());
+        }
+        addRoute("52");
+        EXPECT_THAT(newRoutes(), IsEmpty());
+        EXPECT_EQ(outer.commit(), innerCommits);
+    }
+    EXPECT_THAT(newRoutes(), ElementsAre("50", "51", "52"));
+}
+
+TEST_F(SqlTest, AFailureUndoesItsTransactionAndKeepsNoOtherDeskWaiting)
+{
+    Desk other{store};
+    Transaction transaction{ws, ws.nh};
+    addRoute("50");
+
+    prompts.expect("Insert Into");
+    addRoute("01");
+    EXPECT_TRUE(insert(other.ws, "TABROTECAD", {{"CODROTE", "60"}}));
+
+    addRoute("51");
+    EXPECT_FALSE(transaction.commit());
+    EXPECT_THAT(newRoutes(), ElementsAre("60"));
+}
+
+TEST_F(SqlTest, OracleGetsTheRewrittenTextWithTheValuesUntouched)
+{
+    ws.server.sServidor = "ORACLE";
+    wiretap.recordOnly();
+    wiretap.answer("SUM(", Cursor{{Column::number("TOTAL", 20)}, {10.5_d}});
+
+    const Cursor sum = query(ws, ws.nh, {"select sum(isnull(valor, 0)) as total from t where nome = ?", "a+'b"});
+    EXPECT_EQ(wiretap.sent.back().text(), "SELECT SUM(NVL(VALOR, 0)) AS TOTAL FROM T WHERE NOME = ?");
+    EXPECT_THAT(wiretap.sent.back().values(), ElementsAre("a+'b"));
+    EXPECT_EQ(sum.columns()[0].decimals, 4);
+}
+
+TEST_F(SqlTest, EachServerHasItsWayToLimitRows)
+{
+    const std::tuple<const char*, Decimal, const char*, const char*> cases[] = {
+        {" T ", 0, "Select Top 0 * From T", "Select * From T Where 1=2 "},
+        {"T", 2.6_d, "Select Top 3 * From T", "Select * From T Where RowNum <= 3"},
+        {"select x from t where a = 1", 5, "select Top 5 x from t where a = 1",
+         "select x from t where RowNum <= 5 And a = 1"},
+        {"SELECT x FROM t WHERE a = 1 ORDER BY d", 0, "SELECT Top 0 x FROM t WHERE a = 1 ORDER BY d",
+         "SELECT x FROM t WHERE  1=2 And a = 1 ORDER BY d"},
+        {"SELECT x FROM t ORDER BY d DESC", 1, "SELECT Top 1 x FROM t ORDER BY d DESC",
+         "Select * From (SELECT x FROM t ORDER BY d DESC) Where RowNum <= 1"},
+        {"", 1, "", ""},
+    };
+    for (const auto& [text, count, sqlServer, oracle] : cases) {
+        ws.server.sServidor = "SQLSERVER";
+        EXPECT_EQ(SqlSintaxeNRegistros(ws, text, count).text(), sqlServer);
+        ws.server.sServidor = "ORACLE";
+        EXPECT_EQ(SqlSintaxeNRegistros(ws, text, count).text(), oracle);
+    }
+}
+
+} // namespace
+} // namespace korvel::test
