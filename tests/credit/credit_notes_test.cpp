@@ -25,10 +25,14 @@ protected:
 
     auto credits()
     {
-        return stored("select CREDITOACUMULADO, RSITUACAO, PAGAMENTO from CONTAARECEBER_R where RTIPO = 15932 order by OID");
+        return stored(
+            "select CREDITOACUMULADO, RSITUACAO, PAGAMENTO from CONTAARECEBER_R where RTIPO = 15932 order by OID");
     }
     auto acts() { return stored("select NOME, RTIPO from ATOFINANCEIRO_R order by OID"); }
-    Value usedBy(Oid creditNote) { return store.value({"select RUTILIZADO from UTILIZACAO where RITEM = ?", creditNote}); }
+    Value usedBy(Oid creditNote)
+    {
+        return store.value({"select RUTILIZADO from UTILIZACAO where RITEM = ?", creditNote});
+    }
 
 private:
     int notes_ = 0;
@@ -68,10 +72,11 @@ TEST_F(CreditNotesTest, SalesSpendTheOldestCreditAndACancelledOneGivesItsShareBa
     EXPECT_THAT(credits(), ElementsAre("-10.1|2347|", "-50|2346|10/03/25"));
     EXPECT_EQ(Utilizar_Creditos_Cliente(ws, maria, 100, secondSale), 19.9_d);
     EXPECT_THAT(credits(), ElementsAre("-30|2346|10/03/25", "-50|2346|10/03/25"));
-    EXPECT_THAT(stored("select p.VALOR, p.RTIPO, p.RSITUACAO, p.RMOEDA, s.RCONTA from PAGAMENTO p"
-                       " join ACAOFINANCEIRA a on a.OID = p.RACAOFINANCEIRA and a.RCONTA = p.RDOCDEORIGEM"
-                       " join ACAOFINANCEIRA s on s.RATOFINANCEIRO = a.RATOFINANCEIRO and s.OID <> a.OID order by p.OID"),
-                ElementsAre("50|2977|2396|50701|800001", "10.1|2976|2396|50701|800001", "19.9|2977|2396|50701|800002"));
+    EXPECT_THAT(
+        stored("select p.VALOR, p.RTIPO, p.RSITUACAO, p.RMOEDA, s.RCONTA from PAGAMENTO p"
+               " join ACAOFINANCEIRA a on a.OID = p.RACAOFINANCEIRA and a.RCONTA = p.RDOCDEORIGEM"
+               " join ACAOFINANCEIRA s on s.RATOFINANCEIRO = a.RATOFINANCEIRO and s.OID <> a.OID order by p.OID"),
+        ElementsAre("50|2977|2396|50701|800001", "10.1|2976|2396|50701|800001", "19.9|2977|2396|50701|800002"));
 
     Estornar_Creditos_Utilizados(ws, secondSale, Reversal::SettledTitles);
     EXPECT_EQ(creditBalance(ws, maria), 0);
@@ -125,9 +130,21 @@ TEST_F(CreditNotesTest, DeskThatComesSecondGetsOnlyWhatIsLeft)
     EXPECT_EQ(Utilizar_Creditos_Cliente(ws, maria, 40, firstSale), 15);
     EXPECT_THAT(credits(), ElementsAre("-50|2346|10/03/25"));
 
-    wiretap.before("update ATOFINANCEIRO", [&] { Estornar_Creditos_Utilizados(other.ws, firstSale, Reversal::SpentCredits); });
+    wiretap.before("update ATOFINANCEIRO",
+                   [&] { Estornar_Creditos_Utilizados(other.ws, firstSale, Reversal::SpentCredits); });
     Estornar_Creditos_Utilizados(ws, firstSale, Reversal::SpentCredits);
     EXPECT_EQ(creditBalance(ws, maria), 15);
+}
+
+TEST_F(CreditNotesTest, ShareGivenBackWhileTheRestIsSpentStaysOpen)
+{
+    giveBack(50);
+    Utilizar_Creditos_Cliente(ws, maria, 20, firstSale);
+    Desk other{store};
+    wiretap.before("insert into PAGAMENTO",
+                   [&] { Estornar_Creditos_Utilizados(other.ws, firstSale, Reversal::SpentCredits); });
+    EXPECT_EQ(Utilizar_Creditos_Cliente(ws, maria, 30, secondSale), 30);
+    EXPECT_EQ(creditBalance(ws, maria), 20);
 }
 
 TEST_F(CreditNotesTest, ProcessesNeitherOverspendACreditNorShareAnActNumber)
@@ -178,8 +195,8 @@ TEST_F(CreditNotesTest, PaymentsAreCheckedAgainstTheCreditToTheCent)
     Cursor named{Columns{Column::text("DESCR", 25), Column::number("VALOR", 15, 2)}};
     named.append({{"DESCR", "NOTA DE CRÉDITO"}, {"VALOR", 81}});
     EXPECT_FALSE(VERIFICA_CREDITO_CLIENTE(ws, maria, &named, "ECF"));
-    Cursor& documents =
-        ws.areas.open("DOCUMEN", Cursor{Columns{Column::integer("OID"), Column::text("DOCUMEN", 30), Column::integer("TIPO")}});
+    Cursor& documents = ws.areas.open(
+        "DOCUMEN", Cursor{Columns{Column::integer("OID"), Column::text("DOCUMEN", 30), Column::integer("TIPO")}});
     documents.append({{"OID", oid_notadecredito}, {"DOCUMEN", "VALE"}, {"TIPO", oid_tipo_aut}});
     EXPECT_TRUE(VERIFICA_CREDITO_CLIENTE(ws, maria, &named, "ECF"));
     named.set("DESCR", "VALE");

@@ -30,16 +30,22 @@ protected:
     Oid sale(Date date, Decimal value, Oid operationType = termSale)
     {
         saleDate_ = date;
-        return sale_ = insertDocument(ws, {ObjectClass::OriginDocument},
-                                      {.operationType = operationType, .addressee = maria, .value = value, .issued = date});
+        return sale_ =
+                   insertDocument(ws, {ObjectClass::OriginDocument},
+                                  {.operationType = operationType, .addressee = maria, .value = value, .issued = date});
     }
 
-    Oid title(const QString& code, Decimal value, Date due, Oid dueKind = oid::dueOnTerm, int stage = titleStage::effective)
+    Oid title(const QString& code, Decimal value, Date due, Oid dueKind = oid::dueOnTerm,
+              int stage = titleStage::effective)
     {
         return insertReceivable(
             ws, {.cid = ObjectClass::Receivable, .codigo = code, .nome = "Título " + code},
-            {.type = oid_tipo_dup, .operationType = termSale, .situation = oid::titleOpen, .addressee = maria,
-             .value = value, .issued = saleDate_},
+            {.type = oid_tipo_dup,
+             .operationType = termSale,
+             .situation = oid::titleOpen,
+             .addressee = maria,
+             .value = value,
+             .issued = saleDate_},
             {.origin = sale_, .due = DateTime{due}, .dueKind = dueKind, .bearer = bank, .stage = stage});
     }
 
@@ -53,7 +59,8 @@ protected:
 
     void addRule(Oid receivable, Oid type, Decimal value, Date lastDay = {})
     {
-        insertDetail(ws, "ENCARGO", {{"RITEM", receivable}, {"RTIPO", type}, {"VALOR", value}, {"INCIDENCIA", lastDay}});
+        insertDetail(ws, "ENCARGO",
+                     {{"RITEM", receivable}, {"RTIPO", type}, {"VALOR", value}, {"INCIDENCIA", lastDay}});
     }
 
     void change(Oid receivable, const QString& column, Decimal value)
@@ -90,19 +97,22 @@ protected:
 
         const Oid january = sale({2025, 1, 10}, 900);
         store.run({"insert into VENDASSCAD (NUMORD, OIDDOCDEORIGEM) values (8001, ?)", january});
-        store.run("insert into NFSAIDACAD (NUMORD, NORDVEN, DTEMIS, CODVEND, NUMPED) values (8001, 8001, '20250110', '00002', 44)");
+        store.run(
+            "insert into NFSAIDACAD (NUMORD, NORDVEN, DTEMIS, CODVEND, NUMPED) values (8001, 8001, '20250110', '00002', 44)");
         future = title("FUTURE", 300, {2025, 4, 9});
         addRule(future, percentOff, 10, {2025, 3, 20});
         overdue = title("OVERDUE", 400, {2025, 2, 23});
         change(overdue, "CREDITOACUMULADO", 100);
         change(overdue, "SITUACAOPROTESTO", 2);
         addRule(overdue, monthlyInterest, 2);
-        store.run({"insert into AGENDAMENTO (OID, RITEM, ROCORRENCIA, DATA) values (1, ?, ?, '20250305'), (2, ?, ?, '20250301')",
-                   overdue, promiseToPay, overdue, letterSent});
+        store.run(
+            {"insert into AGENDAMENTO (OID, RITEM, ROCORRENCIA, DATA) values (1, ?, ?, '20250305'), (2, ?, ?, '20250301')",
+             overdue, promiseToPay, overdue, letterSent});
 
         // Its invoice belongs to no checkout sale, and it is no purchase.
         const Oid other = sale({2025, 2, 8}, 5000, 50404);
-        store.run({"insert into NFSAIDACAD (NUMORD, OIDDOCDEORIGEM, DTEMIS, NUMPED) values (8002, ?, '20250208', 7)", other});
+        store.run(
+            {"insert into NFSAIDACAD (NUMORD, OIDDOCDEORIGEM, DTEMIS, NUMPED) values (8002, ?, '20250208', 7)", other});
         title("TODAY", 200, {2025, 3, 10});
         title("FORECAST", 999, {2025, 3, 1}, oid::dueOnTerm, titleStage::forecast);
     }
@@ -131,13 +141,12 @@ TEST_F(MariaTest, PositionHasTheDebtBothListsAndTheHistory)
     EXPECT_EQ(position.open.mValDupl, 800);
     EXPECT_EQ(position.open.mJurosRec, 3);
     EXPECT_EQ(position.mMaiorAtr, 15);
-    EXPECT_THAT(documents("numdup situacao dtvenc dtsituacao atraso valordup juros valordesc credexist vlrdoc valorpago vlrtot"),
-                ElementsAre("CASH|PAG|20/12/24|20/12/24|0|80|0|0|0|0|80|80",
-                            "|PAG|20/01/25|25/01/25|5|100|5|0|0|0|105|105",
-                            "|PAG|01/02/25|01/02/25|0|250|0|10|50|0|240|240",
-                            "OVERDUE||23/02/25||15|300|3|0|100|400|0|303",
-                            "TODAY||10/03/25||0|200|0|0|0|200|0|200",
-                            "FUTURE||09/04/25||0|300|0|30|0|300|0|270"));
+    EXPECT_THAT(
+        documents(
+            "numdup situacao dtvenc dtsituacao atraso valordup juros valordesc credexist vlrdoc valorpago vlrtot"),
+        ElementsAre("CASH|PAG|20/12/24|20/12/24|0|80|0|0|0|0|80|80", "|PAG|20/01/25|25/01/25|5|100|5|0|0|0|105|105",
+                    "|PAG|01/02/25|01/02/25|0|250|0|10|50|0|240|240", "OVERDUE||23/02/25||15|300|3|0|100|400|0|303",
+                    "TODAY||10/03/25||0|200|0|0|0|200|0|200", "FUTURE||09/04/25||0|300|0|30|0|300|0|270"));
     EXPECT_EQ(documents("codclie descr historico localporta situacaoprotesto sitcob dtemis vendedor numped").at(3),
               "Maria da Conceição Souza|Duplicata|Título OVERDUE|Banco das Gerais|Em Protesto|Promessa de pagamento"
               "|10/01/25|Rafael Antunes Melo|44");
@@ -159,7 +168,8 @@ TEST_F(MariaTest, CreditFormsFetchThePaidListAndTheDetailsLater)
 
     EXPECT_EQ(Buscar_Documentos_Quitados(ws, position.ccampo), 425);
     EXPECT_EQ(completeOpenDocuments(ws).mValDupl, 800);
-    EXPECT_THAT(documents("numdup dtemis numped"), ElementsAre("OVERDUE|10/01/25|44", "TODAY|08/02/25|0", "FUTURE|10/01/25|44"));
+    EXPECT_THAT(documents("numdup dtemis numped"),
+                ElementsAre("OVERDUE|10/01/25|44", "TODAY|08/02/25|0", "FUTURE|10/01/25|44"));
     EXPECT_EQ(ws.areas["arqinteg"].rowCount(), 6);
 }
 
@@ -196,15 +206,17 @@ TEST_F(MariaTest, CarriedFiguresCountWhereTheyGoFurther)
     carry(17967, {}, 0, 20);
     carry(17971, {}, 0, 30);
     vCrediario(ws, request);
-    EXPECT_THAT(summary(history), ElementsAre("2000|02/02/20|11|5|2000|02/02/20|1000|01/01/19|22|02/02/25|2000|02/02/20"));
+    EXPECT_THAT(summary(history),
+                ElementsAre("2000|02/02/20|11|5|2000|02/02/20|1000|01/01/19|22|02/02/25|2000|02/02/20"));
     EXPECT_THAT(summary("numcprvist numcprpraz"), ElementsAre("21|35"));
 }
 
 TEST_F(MariaTest, CashInvoicesCountAsCashPurchasesOnly)
 {
-    store.run("insert into NFSAIDACAD (NUMORD, NORDVEN, CODCLIE, CONDPAG, NUMNFECF, VALCONTAB) values"
-              " (8011, 8001, 50101, 50501, ' ', 10), (8012, 8001, 50101, 50501, null, 20),"
-              " (8013, 8001, 50101, 50501, '123', 100), (8014, 8001, 50101, 50503, ' ', 200), (8015, 0, 50101, 50501, ' ', 400)");
+    store.run(
+        "insert into NFSAIDACAD (NUMORD, NORDVEN, CODCLIE, CONDPAG, NUMNFECF, VALCONTAB) values"
+        " (8011, 8001, 50101, 50501, ' ', 10), (8012, 8001, 50101, 50501, null, 20),"
+        " (8013, 8001, 50101, 50501, '123', 100), (8014, 8001, 50101, 50503, ' ', 200), (8015, 0, 50101, 50501, ' ', 400)");
     vCrediario(ws, request);
     EXPECT_THAT(summary(volume), ElementsAre("110|110|3|1250|1250|5"));
 }
@@ -244,12 +256,14 @@ TEST_F(MariaTest, IdleCustomerIsBlocked)
     store.setParameter("VALOR_CLIENTE_INATIVO", "100", ws.company.m_rEmpresa);
     EXPECT_EQ(block(), "") << "no sales in the window";
 
-    store.run("insert into NFSAIDACAD (NUMORD, CODCLIE, ATUALIZ, FLAGEMIT, TPO, DTEMIS, DTCANCEL, VALCONTAB) values"
-              " (8011, 50101, 1, 1, '201', '20250109', null, 60), (8012, 50101, 1, 1, '201', '20250310 16:00:00', null, 40),"
-              " (8013, 50101, 1, 1, '201', '20250108', null, 500), (8014, 50101, 1, 1, '201', '20250301', '20250301', 500),"
-              " (8015, 50101, 1, 1, '801', '20250301', null, 500)");
+    store.run(
+        "insert into NFSAIDACAD (NUMORD, CODCLIE, ATUALIZ, FLAGEMIT, TPO, DTEMIS, DTCANCEL, VALCONTAB) values"
+        " (8011, 50101, 1, 1, '201', '20250109', null, 60), (8012, 50101, 1, 1, '201', '20250310 16:00:00', null, 40),"
+        " (8013, 50101, 1, 1, '201', '20250108', null, 500), (8014, 50101, 1, 1, '201', '20250301', '20250301', 500),"
+        " (8015, 50101, 1, 1, '801', '20250301', null, 500)");
     EXPECT_EQ(block(), "");
-    store.run("insert into NFENTRACAD (NUMORD, CODFOR, ATUALIZ, TPO, DTEMIS, VALCONTAB) values (8021, 50101, 1, '601', '20250302', 0.01)");
+    store.run(
+        "insert into NFENTRACAD (NUMORD, CODFOR, ATUALIZ, TPO, DTEMIS, VALCONTAB) values (8021, 50101, 1, '601', '20250302', 0.01)");
     EXPECT_EQ(block(), "I");
     request.gcBloqClieVrInativo = false;
     EXPECT_EQ(block(), "");
@@ -296,7 +310,8 @@ TEST_F(PositionTest, ThousandsOfTitlesAreReadInSets)
     const ReadOnce settings{ws};
     for (int number = 0; number < sales; ++number) {
         const Oid document = sale({2025, 1, 10}, 400);
-        insert(ws, ws.nhEmpresa, "NFSAIDACAD", {{"NUMORD", 10000 + number}, {"OIDDOCDEORIGEM", document}, {"NUMPED", 10000 + number}});
+        insert(ws, ws.nhEmpresa, "NFSAIDACAD",
+               {{"NUMORD", 10000 + number}, {"OIDDOCDEORIGEM", document}, {"NUMPED", 10000 + number}});
         settleReceivable(ws, title("PAID", 100, {2025, 2, 1}), 100, {2025, 2, 3});
         addRule(title("OPEN", 300, {2025, 2, 23}), monthlyInterest, 2);
     }

@@ -27,7 +27,8 @@ protected:
 
 TEST_F(CustomersTest, NewCustomerIsFoundAgainByCpf)
 {
-    const Oid created = fLevarNovoCliente(ws, "F", entry, {.creditSheet = {{CreditKind::Released, 1500, {2025, 3, 1}}}});
+    const Oid created =
+        fLevarNovoCliente(ws, "F", entry, {.creditSheet = {{CreditKind::Released, 1500, {2025, 3, 1}}}});
     const Oid main = firstAddress(ws, created).oid;
     EXPECT_EQ(fLevarNovoEndereco(ws, created, entry.address, {billingAddress, deliveryAddress}, main), main);
     fLevarNovaComunicacao(ws, oid::addressDocument, main, created, "mistyped");
@@ -44,7 +45,8 @@ TEST_F(CustomersTest, NewCustomerIsFoundAgainByCpf)
     EXPECT_EQ(billing.oid, main);
     EXPECT_EQ((QStringList{billing.street, billing.number, billing.complement, billing.district, billing.cep,
                            billing.city.trimmed(), billing.stateName, billing.state, billing.country,
-                           billing.areaCode.trimmed()}.join('|')),
+                           billing.areaCode.trimmed()}
+                   .join('|')),
               "Rua do Ouro|12|Casa|Serra|30220000|Belo Horizonte|Minas Gerais|MG|Brasil|31");
     EXPECT_EQ(fObterEstado(ws, created), "MG");
     EXPECT_EQ(fObterTelefone(ws, created).trimmed(), "3555-0199");
@@ -59,10 +61,14 @@ TEST_F(CustomersTest, NewSupplierGetsCompanyDataAndOnlyItsFreeFields)
 {
     store.run("insert into DADOADICIONAL (OID, RITEM, RTIPO) values"
               " (900001, 2121, 11), (900002, 46, 11), (900003, 45, 11), (900004, 46, 12), (99999, 46, 11)");
-    const Oid created = fLevarNovoCliente(
-        ws, "J", {.nome = "Brita Fina", .document = "11.222.333/0001-81", .stateRegistration = " 062.1 ",
-                  .contributor = true, .suframa = "2007", .birthDate = Date{}},
-        {.supplier = true, .freeFieldTypes = {11}});
+    const Oid created = fLevarNovoCliente(ws, "J",
+                                          {.nome = "Brita Fina",
+                                           .document = "11.222.333/0001-81",
+                                           .stateRegistration = " 062.1 ",
+                                           .contributor = true,
+                                           .suframa = "2007",
+                                           .birthDate = Date{}},
+                                          {.supplier = true, .freeFieldTypes = {11}});
 
     EXPECT_THAT(stored({"select CID from FORNECECAD where OID = ?", created}), ElementsAre("46"));
     EXPECT_THAT(stored({"select OID from CLIENTECAD where OID = ?", created}), IsEmpty());
@@ -86,7 +92,10 @@ TEST_F(CustomersTest, UpdateKeepsWhatIsNotGiven)
     EXPECT_EQ(store.value({"select NOME from CLIENTECAD where OID = ?", customer}), "Dalva");
 
     fAlterarCliente(ws, customer, address,
-                    {.address = {.rua = "Rua Nova", .cidade = campinas}, .document = "1", .contributor = false, .birthDate = Date{}});
+                    {.address = {.rua = "Rua Nova", .cidade = campinas},
+                     .document = "1",
+                     .contributor = false,
+                     .birthDate = Date{}});
     EXPECT_THAT(dataOf(customer), ElementsAre("9044|1|", "16353||", "17648|N|"));
     EXPECT_EQ(fObterEstado(ws, customer), "SP");
 }
@@ -116,8 +125,9 @@ TEST_F(CustomersTest, EqualAddressIsWrittenOnceAndKeepsItsCreator)
 
     prompts.expect("Tipo de endereço não cadastrado: FERIAS");
     EXPECT_EQ(fLevarNovoEndereco(ws, maria, entry.address, {deliveryAddress, "FERIAS", ""}), address);
-    EXPECT_THAT(stored({"select CRIADOPOR, CRIADOEM, ATUALIZADOPOR, ATUALIZADOEM, NOME from ITEM where OID = ?", address}),
-                ElementsAre("1|10/03/25|55|01/04/25|Rua do Ouro12"));
+    EXPECT_THAT(
+        stored({"select CRIADOPOR, CRIADOEM, ATUALIZADOPOR, ATUALIZADOEM, NOME from ITEM where OID = ?", address}),
+        ElementsAre("1|10/03/25|55|01/04/25|Rua do Ouro12"));
     EXPECT_THAT(stored({"select RCATEGORIA from CLASSIFICACAO where RITEM = ? order by OID", address}),
                 ElementsAre("40102", "1068"));
     EXPECT_EQ(firstAddress(ws, maria, deliveryAddress, address).cep, "30220999");
@@ -133,11 +143,14 @@ TEST_F(CustomersTest, AliasContactAndFax)
     EXPECT_THAT(wiretap.textsWith("update"), IsEmpty());
     fLevarApelido(ws, maria, "Ceiça");
     fLevarApelido(ws, joao, "Jota");
-    EXPECT_THAT(stored("select SVALOR from ADITIVO where RDEFINICAO = 23735 order by RITEM"), ElementsAre("Ceiça", "Jota"));
+    EXPECT_THAT(stored("select SVALOR from ADITIVO where RDEFINICAO = 23735 order by RITEM"),
+                ElementsAre("Ceiça", "Jota"));
 
     fLevarContatoCliente(ws, joao, "Rita");
-    EXPECT_THAT(stored({"select c.CID, c.NOME from CONTATO_R c join AGRUPAMENTO g on g.RITEM = c.OID where g.RGRUPO = ?", joao}),
-                ElementsAre("7|Rita"));
+    EXPECT_THAT(
+        stored(
+            {"select c.CID, c.NOME from CONTATO_R c join AGRUPAMENTO g on g.RITEM = c.OID where g.RGRUPO = ?", joao}),
+        ElementsAre("7|Rita"));
 
     constexpr Oid fax{40103};
     fLevarNovaComunicacao(ws, fax, 52101, maria, "1111");
@@ -158,12 +171,13 @@ TEST(PersonKind, FollowsTheLengthWithoutTheMask)
 
 TEST_F(CreditTest, SupplierIndexWeighsOnlyTheMarksOfPostedNotes)
 {
-    store.run("insert into NFENTRACAD (NUMORD, CODFOR, ATUALIZ, AVALIACAOREC) values (9001, 1, 1, 'RA'), (9002, 1, 1, 'RC'),"
-              " (9003, 1, 1, 'RA'), (9004, 1, 1, 'RR'), (9005, 1, 0, 'RR'), (9006, 1, 1, 'XX'), (9007, 2, 1, ' ')");
+    store.run(
+        "insert into NFENTRACAD (NUMORD, CODFOR, ATUALIZ, AVALIACAOREC) values (9001, 1, 1, 'RA'), (9002, 1, 1, 'RC'),"
+        " (9003, 1, 1, 'RA'), (9004, 1, 1, 'RR'), (9005, 1, 0, 'RR'), (9006, 1, 1, 'XX'), (9007, 2, 1, ' ')");
     EXPECT_EQ(CalcularIQF(ws, 1), 57.5_d);
     EXPECT_EQ(CalcularIQF(ws, 2), std::nullopt);
 
-    const std::vector<std::pair<Decimal, Oid>> bands{{49.99_d, 27103}, {50, 27102},      {70, 27102},
+    const std::vector<std::pair<Decimal, Oid>> bands{{49.99_d, 27103}, {50, 27102}, {70, 27102},
                                                      {70.01_d, 27101}, {85, 27101}, {85.01_d, 27100}};
     for (const auto& [index, classification] : bands) {
         EXPECT_EQ(ClassificarFornecedor(index), classification);

@@ -17,7 +17,10 @@ protected:
     }
 
     void write() { InserePrevFluxo(ws, "01", 9001, OrderKind::Customer); }
-    void adjust(ForecastChange change, Decimal value) { AcertaPrevFluxo(ws, "01", 9001, OrderKind::Customer, value, change); }
+    void adjust(ForecastChange change, Decimal value)
+    {
+        AcertaPrevFluxo(ws, "01", 9001, OrderKind::Customer, value, change);
+    }
     auto values() { return stored("select VALOR from PREVISAOFLUXO order by OID"); }
     auto links() { return stored("select distinct OIDPREVFLUXO from PREVCLICAD where NUMPED = 9001"); }
 };
@@ -85,8 +88,9 @@ TEST_F(CashFlowTest, SupplierOrderUsesItsOwnTables)
 
     InserePrevFluxo(ws, "02", 9001, OrderKind::Supplier);
     AcertaPrevFluxo(ws, "02", 9001, OrderKind::Supplier, 28, ForecastChange::TakeOff);
-    EXPECT_THAT(stored("select i.NOME, f.VALOR, f.RFILIAL, f.RTITULO1 from PREVISAOFLUXO f join ITEM i on i.OID = f.OID"),
-                ElementsAre("Pedido: 9001 1/1 - 10/03/25 - Cimentos Pedra Alta|42|50012|40106"));
+    EXPECT_THAT(
+        stored("select i.NOME, f.VALOR, f.RFILIAL, f.RTITULO1 from PREVISAOFLUXO f join ITEM i on i.OID = f.OID"),
+        ElementsAre("Pedido: 9001 1/1 - 10/03/25 - Cimentos Pedra Alta|42|50012|40106"));
     deletaprevfluxo(ws, "02", 9001, OrderKind::Supplier);
     EXPECT_THAT(values(), IsEmpty());
 }

@@ -26,8 +26,9 @@ protected:
         run.paymentCount = 3;
         const Cursor order = store.rows("select * from PEDICLICAD where NUMPED = 9001");
         for (const Row& planned : store.rows("select * from PREVCLICAD where NUMPED = 9001 order by ITEM")) {
-            Gerar_ContaAPagar_Revenda(ws, run, order,
-                                      {planned, oid_tipo_dup, "N-" + QString::number(run.paymentNumber), 500 + run.paymentNumber});
+            Gerar_ContaAPagar_Revenda(
+                ws, run, order,
+                {planned, oid_tipo_dup, "N-" + QString::number(run.paymentNumber), 500 + run.paymentNumber});
             ++run.paymentNumber;
         }
         return stored({"select VALORNAMOEDA1 from CONTAAPAGAR_R where RDOCDEORIGEM = ? order by OID", sale_});
@@ -46,12 +47,14 @@ TEST_F(ResellerTest, ThreePayablesAddUpToTheCommission)
                        " from CONTAAPAGAR_R order by OID"),
                 ElementsAre("N-1|15/03/25|15/03/25|1161|3|50031", "N-2|14/04/25|14/04/25|2311|1|50033",
                             "N-3|14/05/25|14/05/25|2311|1|50031"));
-    EXPECT_THAT(stored("select distinct CID, RSITUACAO, RTIPO, RTPO, RFORNECEDOR, RREPRESENTANTE, RDESTINATARIO, RCLIENTE,"
-                       " EMISSAO from CONTAAPAGAR_R"),
-                ElementsAre("143|2347|11828|50415|50106|50106|50011|7|09/03/25"));
-    EXPECT_THAT(stored("select p.CODIGO, v.RFATURA from VINCULAPAGAMENTO v join CONTAAPAGAR_R p on p.OID = v.RNOTAFORNECEDOR"
-                       " order by v.OID"),
-                ElementsAre("N-2|502", "N-3|503"));
+    EXPECT_THAT(
+        stored("select distinct CID, RSITUACAO, RTIPO, RTPO, RFORNECEDOR, RREPRESENTANTE, RDESTINATARIO, RCLIENTE,"
+               " EMISSAO from CONTAAPAGAR_R"),
+        ElementsAre("143|2347|11828|50415|50106|50106|50011|7|09/03/25"));
+    EXPECT_THAT(
+        stored("select p.CODIGO, v.RFATURA from VINCULAPAGAMENTO v join CONTAAPAGAR_R p on p.OID = v.RNOTAFORNECEDOR"
+               " order by v.OID"),
+        ElementsAre("N-2|502", "N-3|503"));
 }
 
 TEST_F(ResellerTest, AdvanceReceiptSettlesTheRestOnlyOnceEveryInstalmentIsIn)

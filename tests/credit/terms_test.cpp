@@ -19,7 +19,8 @@ std::vector<std::string> plan(const std::vector<Instalment>& instalments)
 {
     std::vector<std::string> result;
     for (const Instalment& each : instalments)
-        result.push_back(QString{"%1|%2|%3"}.arg(cellText(each.due), cellText(each.value), cellText(each.type)).toStdString());
+        result.push_back(
+            QString{"%1|%2|%3"}.arg(cellText(each.due), cellText(each.value), cellText(each.type)).toStdString());
     return result;
 }
 
@@ -53,9 +54,10 @@ TEST_F(TermsTest, EachRuleMovesTheDueDate)
         {"holiday forward over the weekend", day(15, 8), day(18, 8), 7, 7, 0, 7, 1179},
     };
     for (const Case& each : cases) {
-        store.run({"update PARCELA set RDESLOCAMENTO = ?, RTIPODEDIAS = ?, DIAS = ? where RFORMADEPAGAR = ?", each.shift,
-                   each.counting, each.days, thirtyDays});
-        store.run({"update FORMADEPAGAR set RFIMDESEMANA = ?, RFERIADO = ? where OID = ?", each.weekend, each.holiday, thirtyDays});
+        store.run({"update PARCELA set RDESLOCAMENTO = ?, RTIPODEDIAS = ?, DIAS = ? where RFORMADEPAGAR = ?",
+                   each.shift, each.counting, each.days, thirtyDays});
+        store.run({"update FORMADEPAGAR set RFIMDESEMANA = ?, RFERIADO = ? where OID = ?", each.weekend, each.holiday,
+                   thirtyDays});
         EXPECT_EQ(fObterDatasPagamento(ws, thirtyDays, each.issued).at(0).due, each.due) << each.what;
     }
 }
@@ -82,7 +84,8 @@ TEST_F(TermsTest, FirstInstalmentTakesTheRemainder)
 TEST_F(TermsTest, BranchFollowsItsOwnCalendar)
 {
     store.run("insert into CALENDARIO (OID, RSUPER) values (900, 901), (901, 902), (902, 901)");
-    store.run("insert into DIADIFERENTE (OID, RCALENDARIO, DATA) values (910, 900, '20250709'), (911, 902, '20250710')");
+    store.run(
+        "insert into DIADIFERENTE (OID, RCALENDARIO, DATA) values (910, 900, '20250709'), (911, 902, '20250710')");
     store.setParameter("CALENDARIOCORRENTE", "900", campinasBranch);
 
     const std::vector<SpecialDay> days = fobterdiadiferente(ws, 900);

@@ -118,8 +118,11 @@ void recordUse(Workstation& ws, const Record& credit, Decimal amount, Oid saleDo
                        .document = receivable,
                        .value = amount,
                        .type = usedUp ? oid::paymentFull : oid::paymentPartial});
+    // Unless another desk has given some of it back in the meantime.
     if (usedUp)
-        setTitleSituation(ws, receivable, oid::titleSettled);
+        update(ws, ws.nhHv, "DOCDEORIGEM", {{"RSITUACAO", oid::titleSettled}},
+               {"OID = ? and VALORNAMOEDA1 = (select c.CREDITOACUMULADO from CONTAARECEBER c where c.OID = ?)",
+                receivable, receivable});
 }
 
 /// Spends as much of the wanted amount as the credit has left, and returns it.
