@@ -1,15 +1,15 @@
 #include "platform/embedded/translation/plan.h"
 
-#include <QSet>
+#include "platform/sql/result_columns.h"
+
 
 namespace korvel::embedded {
 namespace {
 
 Column cursorColumn(const QString& name, SqlType type)
 {
-    constexpr int longestText = 254;
     if (type.isText())
-        return type.size <= longestText ? Column::text(name, type.size) : Column::memo(name);
+        return textColumn(name, type.size);
     switch (type.kind) {
     case SqlType::Bit: return Column::logical(name);
     case SqlType::Date: return Column::date(name);
@@ -41,16 +41,9 @@ bool Plan::suits(std::span<const Value> parameters) const
 Columns cursorColumns(const std::vector<ResultColumn>& result)
 {
     std::vector<Column> columns;
-    QSet<QString> taken;
-    for (const ResultColumn& column : result) {
-        const QString stem = column.name.isEmpty() ? "EXP" : column.name;
-        QString name = stem;
-        for (int number = 1; taken.contains(name.toUpper()); ++number)
-            name = stem + QString::number(number);
-        taken += name.toUpper();
-        columns.push_back(cursorColumn(name, column.type));
-    }
-    return columns;
+    for (const ResultColumn& column : result)
+        columns.push_back(cursorColumn(column.name, column.type));
+    return withDistinctNames(std::move(columns));
 }
 
 } // namespace korvel::embedded

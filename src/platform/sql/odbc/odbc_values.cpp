@@ -1,12 +1,13 @@
 #include "platform/sql/odbc/odbc_values.h"
 
+#include "platform/sql/result_columns.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace korvel::odbc {
 namespace {
 
-constexpr int widestText = 254;
 constexpr int longestVarchar = 4000;
 constexpr int mostDecimals = 18;
 constexpr int widestNumber = 38;
@@ -70,20 +71,8 @@ ResultColumn resultColumn(const QString& name, SQLSMALLINT sqlType, SQLULEN size
     case SQL_TYPE_DATE: return {Column::date(name), SQL_C_TYPE_TIMESTAMP};
     case SQL_TIMESTAMP:
     case SQL_TYPE_TIMESTAMP: return {Column::dateTime(name), SQL_C_TYPE_TIMESTAMP};
-    default: return {size >= 1 && size <= widestText ? Column::text(name, size) : Column::memo(name), SQL_C_WCHAR};
+    default: return {size == 0 ? Column::memo(name) : textColumn(name, size), SQL_C_WCHAR};
     }
-}
-
-QString uniqueName(const QString& wanted, const std::vector<ResultColumn>& earlier)
-{
-    const QString root = wanted.isEmpty() ? "EXP" : wanted;
-    QString name = root;
-    const auto isTaken = [&](const ResultColumn& other) {
-        return other.column.name.compare(name, Qt::CaseInsensitive) == 0;
-    };
-    for (int number = 1; std::ranges::any_of(earlier, isTaken); ++number)
-        name = root + QString::number(number);
-    return name;
 }
 
 std::vector<ResultColumn> describeColumns(const OwnedHandle& handle, int count)
@@ -95,7 +84,7 @@ std::vector<ResultColumn> describeColumns(const OwnedHandle& handle, int count)
         SQLULEN size = 0;
         handle.check(SQLDescribeColW(handle, number, reinterpret_cast<SQLWCHAR*>(name.data()), name.size() - 1,
                                      &nameLength, &sqlType, &size, &decimals, &nullable));
-        columns.push_back(resultColumn(uniqueName(QString::fromUtf16(name.data()), columns), sqlType, size, decimals));
+        columns.push_back(resultColumn(QString::fromUtf16(name.data()), sqlType, size, decimals));
     }
     return columns;
 }
@@ -206,7 +195,7 @@ Cursor readRows(const OwnedHandle& handle, int columnCount)
         const Column& column = columns[position % columns.size()];
         cell = column.type == ColumnType::Logical && !cell.isNull() ? Value{cell.flag()} : column.fitted(cell);
     }
-    return {std::move(columns), std::move(cells)};
+    return {withDistinctNames(std::move(columns)), std::move(cells)};
 }
 
 } // namespace korvel::odbc
