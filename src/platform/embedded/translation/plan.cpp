@@ -2,7 +2,6 @@
 
 #include "platform/sql/result_columns.h"
 
-
 namespace korvel::embedded {
 namespace {
 
