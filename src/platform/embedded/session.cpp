@@ -25,15 +25,15 @@ Value cellOf(Datum datum, SqlType type, const Column& column)
     return std::move(*text);
 }
 
-/// A connection's own tables need no lock on a shared file.
-bool isTemporary(const auto& definition)
+/// The object that a definition creates, alters or drops.
+const ast::ObjectName& subjectOf(const auto& definition)
 {
     if constexpr (requires { definition.table; })
-        return definition.table.isTemporary();
+        return definition.table;
     else if constexpr (requires { definition.objects; })
-        return std::ranges::all_of(definition.objects, &ast::ObjectName::isTemporary);
+        return definition.objects.front();
     else
-        return false;
+        return definition.name;
 }
 
 } // namespace
@@ -155,8 +155,7 @@ void Session::transact(ast::Transaction action)
         if (transactionCount_ == 0) {
             control("begin");
             auto undo = qScopeGuard([this] { sqlite().abandon("rollback"); });
-            // A transaction that first reads and only then asks for the lock cannot wait for it.
-            catalog_.lockHome();
+            catalog_.lock(Catalog::home);
             undo.dismiss();
         }
         ++transactionCount_;
@@ -188,7 +187,7 @@ void Session::control(const QString& sql)
 }
 
 /// Does all of the work or none of it, whether or not the client has a transaction open.
-void Session::atomically(const std::function<void()>& work, bool locksHome)
+void Session::atomically(const QString& schema, const std::function<void()>& work)
 {
     const bool isOutermost = !sqlite().inTransaction();
     control("savepoint work");
@@ -196,8 +195,7 @@ void Session::atomically(const std::function<void()>& work, bool locksHome)
         sqlite().abandon(isOutermost ? "rollback" : "rollback to work; release work");
         catalog_.clear();
     });
-    if (locksHome)
-        catalog_.lockHome();
+    catalog_.lock(schema);
     work();
     control("release work");
     undo.dismiss();
@@ -301,12 +299,10 @@ void Session::selectInto(Run& run, const ast::Statement& statement, const ast::Q
     }
     const ast::Insert insert{.target = table.table, .query = std::make_shared<const ast::Query>(query)};
     const auto forget = qScopeGuard([&] { run.batch.translations.erase(&statement); });
-    atomically(
-        [&] {
-            define(catalog_, table);
-            write(run, *compile(run, statement, insert));
-        },
-        !table.table.isTemporary());
+    atomically(catalog_.schemaOf(table.table, Catalog::home), [&] {
+        define(catalog_, table);
+        write(run, *compile(run, statement, insert));
+    });
 }
 
 void Session::perform(Run& run, const ast::Statement& statement, const ast::Insert& insert)
@@ -320,12 +316,10 @@ void Session::perform(Run& run, const ast::Statement& statement, const ast::Inse
     };
     if (table->triggers.empty())
         return insertRows();
-    atomically(
-        [&] {
-            insertRows();
-            fireTriggers(run, table);
-        },
-        false);
+    atomically(table->schema, [&] {
+        insertRows();
+        fireTriggers(run, table);
+    });
 }
 
 void Session::fireTriggers(const Run& run, const TablePtr& table)
@@ -380,7 +374,7 @@ void Session::perform(Run& run, const ast::Statement& statement, const ast::Exec
                                               nested.surroundings.variables[i].type);
         });
     }
-    atomically([&] { perform(nested, body->script->statements); }, schema == Catalog::home);
+    atomically(schema, [&] { perform(nested, body->script->statements); });
     for (std::size_t i = 0; i < procedure->parameterCount; ++i) {
         if (call.isOutput[i])
             giveBack(run, call.arguments->selects.front().items[i].value,
@@ -428,7 +422,7 @@ void Session::perform(Run& run, const ast::Statement&, ast::Transaction action)
 
 void Session::perform(Run&, const ast::Statement&, const auto& definition)
 {
-    atomically([&] { define(catalog_, definition); }, !isTemporary(definition));
+    atomically(catalog_.schemaOf(subjectOf(definition), Catalog::home), [&] { define(catalog_, definition); });
 }
 
 } // namespace korvel::embedded

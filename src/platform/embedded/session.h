@@ -56,7 +56,7 @@ private:
     void bind(const Run& run, Compiled& compiled);
     Datum boundValue(const Run& run, const Binding& binding) const;
     void control(const QString& sql);
-    void atomically(const std::function<void()>& work, bool locksHome);
+    void atomically(const QString& schema, const std::function<void()>& work);
 
     // One `perform` for each kind of statement
     void perform(Run& run, std::span<const ast::Statement> statements);

@@ -34,10 +34,10 @@ protected:
 
 TEST_F(ServerSharing, ProcessesReserveBlocksThatNeverOverlap)
 {
-    run("create table BLOCO (ULTIMO int primary key)", office);
-    inProcesses(4, "OFFICE", [](Connection& own) {
+    run("create table BLOCO (ULTIMO int primary key)");
+    inProcesses(4, "SHOP", [](Connection& own) {
         for (int i = 0; i < 100; ++i) {
-            if (own.execute("declare @oid int; exec ATUALOID @oid output; insert into BLOCO values (@oid)").error)
+            if (own.execute("declare @n int; exec OFFICE.dbo.ATUALOID @n output; insert into BLOCO values (@n)").error)
                 return false;
         }
         return true;

@@ -30,6 +30,17 @@ TEST_F(ServerWrites, ChangeTheRowsTheyNameAndCountThem)
     });
 }
 
+TEST_F(ServerWrites, AStatementThatFailsHalfwayLeavesNothingInItsTransaction)
+{
+    run("create table SOLTA (N tinyint); insert into SOLTA values (1), (2), (255)");
+    shop->begin();
+    run("insert into SOLTA values (4)");
+    EXPECT_EQ(refusal("update SOLTA set N = N + 1"), 8115);
+    EXPECT_EQ(refusal("insert into SOLTA select 6 / (QUANT - 4) + 9 from VENDA"), 8134);
+    EXPECT_FALSE(shop->commit());
+    EXPECT_EQ(rows("select N from SOLTA"), "1; 2; 255; 4");
+}
+
 TEST_F(ServerWrites, RowCountCapsReadsAndWritesUntilItIsLifted)
 {
     run("set rowcount 2");

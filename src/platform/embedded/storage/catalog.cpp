@@ -173,12 +173,13 @@ void Catalog::announceChange(const QString& schema)
     sqlite_.run(QString{"create view %1.sys_change as select 1; drop view %1.sys_change"}.arg(schema));
 }
 
-void Catalog::lockHome()
+void Catalog::lock(const QString& schema)
 {
+    if (schema == temporary)
+        return;
     // BEGIN IMMEDIATE would lock the attached files too, and so block this process's other connections.
-    if (!lock_)
-        lock_.emplace(sqlite_, "delete from main.sys_modules where 0", Prepared::OnSchemaChange::Follow);
-    lock_->step();
+    const QString emptyWrite = "delete from " + schema + ".sys_modules where 0";
+    locks_.try_emplace(schema, sqlite_, emptyWrite, Prepared::OnSchemaChange::Follow).first->second.step();
 }
 
 } // namespace korvel::embedded

@@ -57,8 +57,9 @@ public:
     void addModule(const QString& schema, const ast::CreateModule& module);
     /// Removes a module, or the triggers of a table.
     void removeModules(const QString& schema, const QString& name);
-    /// Takes the write lock of the home database, and of no other, for the open transaction.
-    void lockHome();
+    /// Takes the write lock of one file, and of no other, for the open transaction. A transaction that first reads
+    /// a file and only then writes to it cannot wait for the lock.
+    void lock(const QString& schema);
     /// Forgets what was read.
     void clear() { schemas_.clear(); }
 
@@ -80,7 +81,7 @@ private:
     Sqlite sqlite_;
     QHash<QString, QString> schemaOfFile_;
     QHash<QString, Schema> schemas_;
-    std::optional<Prepared> lock_;
+    std::map<QString, Prepared> locks_;
 };
 
 } // namespace korvel::embedded

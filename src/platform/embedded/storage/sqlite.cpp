@@ -95,6 +95,8 @@ ServerError Sqlite::lastError() const
     if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
         return {ServerError::DuplicateKey,
                 "Violation of a unique key. Cannot insert duplicate key in " + subject + "."};
+    if (message == "parser stack overflow")
+        return {ServerError::NestedTooDeeply, "Some part of the SQL statement is nested too deeply."};
     switch (code & 0xff) {
     case SQLITE_BUSY: return {ServerError::LockTimeout, "Lock request time out period exceeded."};
     case SQLITE_CANTOPEN: return {ServerError::CannotOpen, "Cannot open a database file: " + message + "."};
