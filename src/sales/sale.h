@@ -55,6 +55,18 @@ struct Sale {
     std::optional<QString> pcObsPed;
     /// Whether the destination branch holds goods in transit, when the caller knows.
     std::optional<QString> pcProdTrans;
+
+    // What other programs may ask of the financial documents.
+    /// In an advance receipt, the number of instalments of the whole order.
+    std::optional<int> advanceInstalments;
+    /// Put before the number of every title of a checkout sale.
+    QString gnConstanteNumDup;
+    /// The stage at which the titles of a checkout sale end, when they are not to be effective.
+    std::optional<int> gnSituacaoPrevisao;
+    /// Details of a cheque, which take the place of `INFOCHEQUE` in the first document of an order invoice.
+    std::optional<QString> pcInfCheque;
+    /// The invoicing program is the caller, and wants a second invoicing of delivered items logged.
+    bool glRotinaGeraNF = false;
 };
 
 } // namespace korvel
