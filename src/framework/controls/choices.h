@@ -60,9 +60,12 @@ protected:
     void display(const Value& value) override;
     bool wantsKey(QKeyCombination key) const override;
     void entered() override;
+    void left() override;
 
 private:
     void edited(const QString& typed);
+    void picked(int index);
+    Value valueOfUnlisted(const QString& text) const;
 
     Choices choices_;
     Value value_ = "";
@@ -126,6 +129,7 @@ protected:
 
 private:
     void pick(int number);
+    bool isOffered(int number) const;
 
     std::vector<QRadioButton*> options_;
     int chosen_ = 0;

@@ -59,6 +59,7 @@ public:
     std::function<void(int)> onPageChange;
 
 private:
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Workstation& ws_;

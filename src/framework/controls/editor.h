@@ -40,12 +40,15 @@ protected:
     Verdict check() override;
     void typeKey(QKeyEvent& event) override;
     void entered() override;
+    void left() override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void edited(const QString& typed);
     std::optional<QString> conform(const QString& typed) const;
     std::optional<Value> read(const QString& shown) const;
     QString format() const;
+    QString numberPicture() const;
     int capacity() const;
     bool isFull() const;
 
@@ -54,7 +57,10 @@ private:
     QString accepted_; ///< the text before the edit in hand
     int length_ = 0;
     int columns_ = 0;
+    int decimals_ = 0; ///< the most that a number given to it had
     bool isReadable_ = true;
+    bool wasEdited_ = false;      ///< by the key in hand
+    bool wasAllSelected_ = false; ///< before that key
 };
 
 /// A number that Up and Down, or its two arrows, change by a step. A number outside its range is refused.

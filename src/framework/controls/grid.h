@@ -65,6 +65,9 @@ protected:
     void typeKey(QKeyEvent& event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     class CellEditor;
@@ -72,13 +75,17 @@ private:
     void followCursor();
     void fitColumns();
     const GridColumn* editableColumn() const;
-    void startEditing();
+    bool toggle();
+    bool startEditing();
+    void typeIntoCell(QKeyEvent& event);
     bool finishEditing();
+    void closeCell();
     bool store(const GridColumn& column, const Value& value);
 
     GridModel* model_;
     CellEditor* editor_;
     int lines_ = 12;
+    int fittedWidth_ = 0;
     bool isFollowing_ = false;
 };
 

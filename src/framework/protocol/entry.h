@@ -48,7 +48,7 @@ private:
     int decimals_ = 0;
 };
 
-/// The start of a date with its slashes in place: "0102" gives "01/02", and so does "1/2/" with a slash after it.
+/// The start of a date with its slashes in place: "0102" gives "01/02", and "1/" gives "01/".
 std::optional<QString> conformDate(const QString& typed);
 
 /// The date of a search or filter box. A year of one or two digits that is not above the tolerance lies in the 2000s,

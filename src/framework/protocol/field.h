@@ -54,7 +54,8 @@ struct Binding {
     QString name; ///< of the variable or column, for those who ask which one is being validated
     std::function<Value()> read;
     std::function<void(const Value&)> write;
-    int width = 0; ///< the most characters that fit; 0 for any number
+    int width = 0;   ///< the most characters that fit; 0 for any number
+    QString picture; ///< of a number, for a box that has none of its own
 };
 
 /// The protocol under every control that takes input. A control is a widget that is also a `Field`; its form runs
@@ -83,7 +84,7 @@ public:
     const Binding& source() const { return source_; }
 
     /// Takes the focus without validating the field that has it, and brings the field's page up. Called from a
-    /// validation, it decides where the focus goes; called before the form runs, where it starts.
+    /// validation, it decides where the focus goes; called between `arrange` and `run`, where it starts.
     void focus();
     /// Whether this is the field of its form that the keys go to, whichever window is active.
     bool isCurrent() const;
@@ -123,6 +124,8 @@ protected:
     virtual void typeKey(QKeyEvent& event);
     /// The field has just become the current one.
     virtual void entered() {}
+    /// Another one has.
+    virtual void left() {}
     /// To be called when the user has changed the value.
     void changed();
 
@@ -134,5 +137,6 @@ private:
 std::vector<Element*> elementsOf(const QWidget& parent);
 /// The fields among them.
 std::vector<Field*> fieldsOf(const QWidget& parent);
+void refreshElementsOf(const QWidget& parent);
 
 } // namespace korvel

@@ -112,6 +112,7 @@ private:
     enum class Direction { Forward, Back };
 
     void appear();
+    void centre();
     void disappear();
     void serveKeys();
 
@@ -128,6 +129,8 @@ private:
     bool takeFormKey(QKeyCombination key);
     bool takeAccessKey(QChar letter);
     bool pressFirst(const std::function<bool(const Command&)>& matches);
+    Field* fieldAt(const QWidget& target) const;
+    bool takeClick(Field& field, QWidget& target, const QMouseEvent& event);
     bool filterMouse(QWidget& target, QEvent& event);
 
     FormStack& stack_;
@@ -135,7 +138,6 @@ private:
     QPointer<QWidget> current_;
     std::vector<Field*> fieldOrder_;
     int focusChanges_ = 0;
-    int busy_ = 0; ///< handlers of this form that are running
     bool isModal_ = false;
     bool isLeaving_ = false;
     bool isClosable_ = false;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <vector>
 
 class QEventLoop;
@@ -48,9 +49,19 @@ public:
 private:
     friend class tform;
 
+    friend bool guarded(Workstation& ws, const std::function<void()>& handler);
+
+    /// The innermost wait for input.
+    struct Wait {
+        QEventLoop* loop = nullptr;
+        bool isOver = false;
+        int handlers = 0; ///< running since it began: the program is busy
+    };
+
     void add(tform& form);
     void remove(tform& form);
     tform* modalForm() const;
+    bool isBusy() const { return wait_.handlers > 0; }
     void wait();
     void throwPostponed();
 
@@ -63,9 +74,8 @@ private:
     Workstation& ws_;
     std::vector<tform*> forms_;
     std::exception_ptr postponed_;
-    QEventLoop* waiting_ = nullptr;
+    Wait wait_;
     bool isReading_ = false;
-    int collecting_ = 0; ///< above 0 while keys are kept although no form waits for them
 };
 
 } // namespace korvel

@@ -58,7 +58,7 @@ protected:
 private:
     void searchIfEmpty();
 
-    std::optional<QString> picked_;
+    std::optional<std::pair<QString, Oid>> picked_;
 };
 
 } // namespace korvel

@@ -92,7 +92,9 @@ private:
     std::deque<Step> steps_;
     Where lastStep_;
     QElapsedTimer stalled_;
+    int closings_ = 0;
     bool isPlaying_ = false;
+    bool isStepping_ = false;
     bool hasGivenUp_ = false;
 };
 

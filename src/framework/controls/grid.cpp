@@ -1,0 +1,315 @@
+#include "framework/controls/grid.h"
+
+#include "framework/controls/grid_model.h"
+#include "framework/protocol/handler.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace korvel {
+namespace {
+
+/// A row that is marked with a dark background keeps its colours when it is the current one.
+class ColorKeepingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const bool isMarked = option->backgroundBrush != Qt::NoBrush && option->backgroundBrush.color().lightness() < 64;
+        if (isMarked) {
+            option->palette.setBrush(QPalette::Highlight, option->backgroundBrush);
+            option->palette.setBrush(QPalette::HighlightedText, option->palette.text());
+        }
+    }
+};
+
+} // namespace
+
+/// The box over the cell that is being edited. It is no field of the form: the grid hands it the keys.
+class Grid::CellEditor : public Editor {
+public:
+    using Editor::check;
+    using Editor::Editor;
+    using Editor::typeKey;
+};
+
+Grid::Grid(Workstation& ws) : Field{ws}, model_{new GridModel{*this}}, editor_{new CellEditor{ws}}
+{
+    setModel(model_);
+    setItemDelegate(new ColorKeepingDelegate{this});
+    setFocusPolicy(Qt::TabFocus);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setHorizontalScrollMode(ScrollPerPixel);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+
+    editor_->setParent(viewport());
+    editor_->hide();
+}
+
+void Grid::setCursor(Cursor& cursor, std::vector<GridColumn> columns)
+{
+    const QScopedValueRollback following{isFollowing_, true};
+    model_->setCursor(cursor, std::move(columns));
+    fitColumns();
+    followCursor();
+}
+
+Cursor* Grid::cursor() const
+{
+    return model_->cursor();
+}
+
+void Grid::fitColumns()
+{
+    constexpr int mostCharacters = 60;
+    const int character = fontMetrics().horizontalAdvance('0');
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+
+    fittedWidth_ = 0;
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        const GridColumn& described = model_->column(column);
+        const int characters = described.width > 0 ? described.width : std::min(model_->dataWidth(column), mostCharacters);
+        const int title = fontMetrics().horizontalAdvance(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        // Capitals are wider than digits.
+        const int width = std::max(title, characters * character * 21 / 20) + 2 * character;
+        setColumnWidth(column, width);
+        fittedWidth_ += width;
+    }
+    updateGeometry();
+}
+
+void Grid::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange && cursor())
+        guarded(ws, [this] { fitColumns(); });
+}
+
+QSize Grid::sizeHint() const
+{
+    const int frame = 2 * frameWidth();
+    return {std::max(fittedWidth_, 200) + verticalScrollBar()->sizeHint().width() + frame,
+            lines_ * verticalHeader()->defaultSectionSize() + horizontalHeader()->sizeHint().height() + frame};
+}
+
+void Grid::setCurrentColumn(int column)
+{
+    const QScopedValueRollback following{isFollowing_, true};
+    setCurrentIndex(model_->index(currentIndex().row(), column));
+}
+
+QString Grid::cellText(int line, int column) const
+{
+    return model_->index(line, column).data().toString();
+}
+
+int Grid::lineCount() const
+{
+    return model_->rowCount();
+}
+
+Value Grid::value() const
+{
+    return cursor() && !cursor()->atEnd() ? cursor()->rowNumber() : 0;
+}
+
+void Grid::display(const Value& value)
+{
+    if (cursor() && !value.isEmpty())
+        cursor()->goTo(value.number().toInt());
+    followCursor();
+}
+
+void Grid::refresh()
+{
+    if (onRefresh)
+        onRefresh();
+    const QScopedValueRollback following{isFollowing_, true};
+    model_->reload();
+    followCursor();
+    viewport()->update();
+}
+
+void Grid::followCursor()
+{
+    const QScopedValueRollback following{isFollowing_, true};
+    const int line = cursor() ? model_->lineOf(cursor()->rowNumber()) : -1;
+    if (line >= 0) {
+        selectionModel()->setCurrentIndex(model_->index(line, std::max(0, currentColumn())),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    } else {
+        selectionModel()->clear();
+        if (cursor() && cursor()->atEnd())
+            scrollToBottom();
+    }
+}
+
+void Grid::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    scrollTo(currentIndex());
+}
+
+void Grid::focusInEvent(QFocusEvent* event)
+{
+    // Qt would pick the first row of a grid without a current one, whenever the window is activated.
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (isFollowing_ || !current.isValid())
+        return;
+    guarded(ws, [&] {
+        cursor()->goTo(std::min(model_->rowNumberAt(current.row()), cursor()->rowCount() + 1));
+        if (current.row() != previous.row())
+            changed();
+    });
+}
+
+void Grid::mousePressEvent(QMouseEvent* event)
+{
+    guarded(ws, [&] {
+        if (!finishEditing())
+            return;
+        QTableView::mousePressEvent(event);
+        const QModelIndex clicked = indexAt(event->pos());
+        if (!clicked.isValid())
+            return;
+        // The program may have moved the cursor away from the selected row.
+        cursor()->goTo(std::min(model_->rowNumberAt(clicked.row()), cursor()->rowCount() + 1));
+        toggle();
+        if (onCellClick)
+            onCellClick(clicked.column());
+    });
+}
+
+const GridColumn* Grid::editableColumn() const
+{
+    if (!currentIndex().isValid() || cursor()->atEnd() || !model_->column(currentColumn()).editable)
+        return nullptr;
+    return &model_->column(currentColumn());
+}
+
+bool Grid::wantsKey(QKeyCombination key) const
+{
+    const bool isEditing = !editor_->isHidden();
+    return key == Qt::Key_Up || key == Qt::Key_Down || (isEditing && (key == Qt::Key_Return || key == Qt::Key_Escape));
+}
+
+void Grid::typeKey(QKeyEvent& event)
+{
+    if (!editor_->isHidden())
+        return typeIntoCell(event);
+
+    const bool isCharacter = !event.text().isEmpty() && event.text().front().isPrint();
+    if (event.key() == Qt::Key_Space && toggle())
+        return;
+    if (editableColumn() && (isCharacter || event.key() == Qt::Key_F2)) {
+        if (startEditing() && isCharacter)
+            editor_->typeKey(event);
+    } else if (!currentIndex().isValid() && lineCount() > 0 && wantsKey(event.keyCombination())) {
+        setCurrentIndex(model_->index(cursor()->atEnd() ? lineCount() - 1 : 0, 0));
+    } else if (!isCharacter) {
+        // A letter would make Qt read every row in search of it.
+        Field::typeKey(event);
+    }
+}
+
+void Grid::typeIntoCell(QKeyEvent& event)
+{
+    if (event.key() == Qt::Key_Escape) {
+        closeCell();
+    } else if (!wantsKey(event.keyCombination())) {
+        editor_->typeKey(event);
+    } else if (finishEditing()) {
+        if (event.key() != Qt::Key_Return)
+            Field::typeKey(event);
+        else if (currentColumn() + 1 < model_->columnCount())
+            setCurrentColumn(currentColumn() + 1);
+    }
+}
+
+bool Grid::toggle()
+{
+    const GridColumn* column = editableColumn();
+    if (!column || (*cursor())[column->field].type() != Value::Type::Logical)
+        return false;
+    store(*column, !cursor()->flag(column->field));
+    return true;
+}
+
+bool Grid::startEditing()
+{
+    const GridColumn& column = *editableColumn();
+    const Value value = (*cursor())[column.field];
+    if (value.type() == Value::Type::Logical)
+        return false;
+
+    // The box takes the column's width and decimals, but writes nothing until the edit is finished.
+    editor_->bind(*cursor(), column.field);
+    editor_->bind(Binding{.width = editor_->source().width, .picture = editor_->source().picture});
+    editor_->setPicture(column.picture);
+    editor_->setGeometry(visualRect(currentIndex()));
+    editor_->show();
+    editor_->setFocus();
+    editor_->selectAll();
+    return true;
+}
+
+bool Grid::finishEditing()
+{
+    if (editor_->isHidden())
+        return true;
+    const GridColumn* column = editableColumn();
+    if (column && (editor_->check() == Verdict::Refuse || !store(*column, editor_->value()))) {
+        editor_->selectAll();
+        return false;
+    }
+    closeCell();
+    return true;
+}
+
+void Grid::closeCell()
+{
+    if (isCurrent())
+        setFocus();
+    editor_->hide();
+}
+
+bool Grid::store(const GridColumn& column, const Value& value)
+{
+    const int rowNumber = cursor()->rowNumber();
+    const Value before = (*cursor())[column.field];
+    cursor()->set(column.field, value);
+    const bool isAccepted = !column.onValid || column.onValid() != Verdict::Refuse;
+    if (!isAccepted)
+        cursor()->setAt(rowNumber, column.field, before);
+    viewport()->update();
+    return isAccepted;
+}
+
+Verdict Grid::check()
+{
+    return acceptIf(finishEditing());
+}
+
+} // namespace korvel

@@ -1,0 +1,35 @@
+#include "framework/forms/main_window.h"
+
+#include <QPainter>
+
+namespace korvel {
+
+ttimercontingencia::ttimercontingencia(Workstation& ws, QWidget& mainWindow) : Timer{ws, std::chrono::milliseconds{950}}
+{
+    onTick = [&mainWindow] {
+        const QString mark = " - Contingência";
+        QString caption = mainWindow.windowTitle();
+        const bool isMarked = caption.contains("Contingência", Qt::CaseInsensitive);
+        mainWindow.setWindowTitle(isMarked ? caption.remove(mark) : caption + mark);
+    };
+    start();
+}
+
+goimglogoback::goimglogoback()
+{
+    QPixmap logo{420, 120};
+    logo.fill(Qt::transparent);
+    {
+        QFont letters = font();
+        letters.setPixelSize(84);
+        letters.setBold(true);
+        QPainter painter{&logo};
+        painter.setFont(letters);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawText(logo.rect(), Qt::AlignCenter, "Korvel");
+    }
+    setPixmap(logo);
+    setAlignment(Qt::AlignCenter);
+}
+
+} // namespace korvel

@@ -1,0 +1,20 @@
+#include "framework/protocol/caption.h"
+
+namespace korvel {
+
+QString plainCaption(const QString& caption)
+{
+    return QString{caption}.remove("\\<");
+}
+
+QString qtCaption(const QString& caption)
+{
+    return QString{caption}.replace('&', "&&").replace("\\<", "&");
+}
+
+bool hasAccessKey(const QString& qtCaption, QChar letter)
+{
+    return QString{qtCaption}.remove("&&").contains(QString{'&'} + letter, Qt::CaseInsensitive);
+}
+
+} // namespace korvel
