@@ -21,12 +21,24 @@ public:
     QString translate(const char*, const char* source, const char*, int) const override
     {
         static const std::map<std::string_view, const char*> texts{
-            {"&Yes", "&Sim"},         {"&No", "&Não"},        {"Cancel", "Cancelar"},
-            {"&Cancel", "&Cancelar"}, {"Close", "Fechar"},    {"Open", "Abrir"},
-            {"&Open", "&Abrir"},      {"Save", "Salvar"},     {"&Save", "&Salvar"},
-            {"Retry", "Repetir"},     {"Print", "Imprimir"},  {"&Print", "&Imprimir"},
-            {"&Undo", "&Desfazer"},   {"&Redo", "&Refazer"},  {"Cu&t", "Recor&tar"},
-            {"&Copy", "&Copiar"},     {"&Paste", "Co&lar"},   {"Delete", "Excluir"},
+            {"&Yes", "&Sim"},
+            {"&No", "&Não"},
+            {"Cancel", "Cancelar"},
+            {"&Cancel", "&Cancelar"},
+            {"Close", "Fechar"},
+            {"Open", "Abrir"},
+            {"&Open", "&Abrir"},
+            {"Save", "Salvar"},
+            {"&Save", "&Salvar"},
+            {"Retry", "Repetir"},
+            {"Print", "Imprimir"},
+            {"&Print", "&Imprimir"},
+            {"&Undo", "&Desfazer"},
+            {"&Redo", "&Refazer"},
+            {"Cu&t", "Recor&tar"},
+            {"&Copy", "&Copiar"},
+            {"&Paste", "Co&lar"},
+            {"Delete", "Excluir"},
             {"Select All", "Selecionar tudo"},
         };
         const auto found = texts.find(source);

@@ -289,7 +289,8 @@ void tcheckbox::typeKey(QKeyEvent& event)
 
 OptionGroup::OptionGroup(Workstation& ws, const QStringList& captions, Qt::Orientation orientation) : Field{ws}
 {
-    auto* layout = new QBoxLayout{orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this};
+    auto* layout =
+        new QBoxLayout{orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this};
     layout->setContentsMargins({});
     for (const QString& caption : captions) {
         auto* added = new QRadioButton{qtCaption(caption)};
@@ -349,8 +350,8 @@ bool OptionGroup::wantsKey(QKeyCombination key) const
 void OptionGroup::typeKey(QKeyEvent& event)
 {
     const bool isBack = event.key() == Qt::Key_Up || event.key() == Qt::Key_Left;
-    const bool isOn = event.key() == Qt::Key_Down || event.key() == Qt::Key_Right
-                      || (event.key() == Qt::Key_Space && chosen_ == 0);
+    const bool isOn =
+        event.key() == Qt::Key_Down || event.key() == Qt::Key_Right || (event.key() == Qt::Key_Space && chosen_ == 0);
     if (!isBack && !isOn)
         return;
     const int step = isBack ? -1 : 1;

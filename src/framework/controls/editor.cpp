@@ -207,8 +207,8 @@ void Editor::typeKey(QKeyEvent& event)
     wasAllSelected_ = hasSelectedText() && selectedText() == text();
     Field::typeKey(event);
 
-    const bool typedLast = wasEdited_ && !event.text().isEmpty() && event.text().front().isPrint()
-                           && cursorPosition() == text().size() && isFull();
+    const bool typedLast = wasEdited_ && !event.text().isEmpty() && event.text().front().isPrint() &&
+                           cursorPosition() == text().size() && isFull();
     if (typedLast && !ws.component<Keyboard>().confirm && isCurrent())
         form()->moveOn();
 }

@@ -23,7 +23,8 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        const bool isMarked = option->backgroundBrush != Qt::NoBrush && option->backgroundBrush.color().lightness() < 64;
+        const bool isMarked =
+            option->backgroundBrush != Qt::NoBrush && option->backgroundBrush.color().lightness() < 64;
         if (isMarked) {
             option->palette.setBrush(QPalette::Highlight, option->backgroundBrush);
             option->palette.setBrush(QPalette::HighlightedText, option->palette.text());
@@ -84,8 +85,10 @@ void Grid::fitColumns()
     fittedWidth_ = 0;
     for (int column = 0; column < model_->columnCount(); ++column) {
         const GridColumn& described = model_->column(column);
-        const int characters = described.width > 0 ? described.width : std::min(model_->dataWidth(column), mostCharacters);
-        const int title = fontMetrics().horizontalAdvance(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        const int characters =
+            described.width > 0 ? described.width : std::min(model_->dataWidth(column), mostCharacters);
+        const int title =
+            fontMetrics().horizontalAdvance(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
         // Capitals are wider than digits.
         const int width = std::max(title, characters * character * 21 / 20) + 2 * character;
         setColumnWidth(column, width);

@@ -13,8 +13,8 @@ namespace {
 /// A box as wide as its content, or a button, stays at the left of a wider place.
 Qt::Alignment alignmentOf(const Layout& item)
 {
-    const bool isRigid = item.widget && item.growth == 0 && dynamic_cast<Field*>(item.widget)
-                         && !(item.widget->sizePolicy().expandingDirections() & Qt::Horizontal);
+    const bool isRigid = item.widget && item.growth == 0 && dynamic_cast<Field*>(item.widget) &&
+                         !(item.widget->sizePolicy().expandingDirections() & Qt::Horizontal);
     return isRigid ? Qt::AlignLeft : Qt::Alignment{};
 }
 

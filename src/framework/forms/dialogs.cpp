@@ -4,7 +4,8 @@ namespace korvel {
 
 Layout tformassistente::buttons()
 {
-    return vertical({separator(), horizontal({cmdAjuda, stretch(), cmdAnterior, cmdProximo, cmdTerminar, cmdCancelar})});
+    return vertical(
+        {separator(), horizontal({cmdAjuda, stretch(), cmdAnterior, cmdProximo, cmdTerminar, cmdCancelar})});
 }
 
 tformabout::tformabout(Workstation& ws) : tform{ws, "Sobre", "tformabout"}

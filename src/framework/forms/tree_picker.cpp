@@ -81,8 +81,8 @@ void tformtreeview::select(QTreeWidgetItem& node)
     itemselecionado = node.data(0, codeRole).toString();
     const int level = node.data(0, levelRole).toInt() + 1;
     for (const Row& row : tabelaarvore_)
-        if (row.integer("Nivel") == level && row.integer("Atualizado") == 0
-            && row.trimmed("HierarquiaMascara").section('.', 0, -2) == itemselecionado)
+        if (row.integer("Nivel") == level && row.integer("Atualizado") == 0 &&
+            row.trimmed("HierarquiaMascara").section('.', 0, -2) == itemselecionado)
             place(row, &node);
 }
 

@@ -66,8 +66,9 @@ private:
 
 procdlg::procdlg(Workstation& ws, Cursor& cursor, const QString& title, SearchColumns columns)
     : tform{ws, title, "procdlg"}, cursor_{cursor}, columns_{std::move(columns)},
-      keyTitles_{ws.menu.lCadastroSPT ? QStringList{} : keyTitlesOf(columns_)},
-      regant_{cursor.atEnd() ? 0 : cursor.rowNumber()}
+      keyTitles_{ws.menu.lCadastroSPT ? QStringList{} : keyTitlesOf(columns_)}, regant_{cursor.atEnd()
+                                                                                            ? 0
+                                                                                            : cursor.rowNumber()}
 {
     for (int box = 0; box < std::ssize(boxes_); ++box)
         boxes_[box].text.onValid = [this, box] { return seek(box); };

@@ -38,7 +38,8 @@ QString keyText(const KeyPart& part, const QString& component, bool isLast)
     if (isNumeric(part.field) && !part.value.isEmpty())
         return numberText(typedNumber(part.value), part.field.width, part.field.decimals);
 
-    const QString text = component.contains("UPPER", Qt::CaseInsensitive) ? part.value.text().toUpper() : part.value.text();
+    const QString text =
+        component.contains("UPPER", Qt::CaseInsensitive) ? part.value.text().toUpper() : part.value.text();
     return isLast ? text : padRight(text, part.field.width);
 }
 
@@ -56,8 +57,8 @@ Value withLeadingZeros(const Cursor& cursor, int box, const Value& typed)
 {
     const QString component = componentsOf(cursor).value(box).trimmed();
     const int position = cursor.columns().find(component);
-    if (!isCodeField(component) || position < 0 || typed.type() != Value::Type::Text || typed.isEmpty()
-        || isNumeric(cursor.columns()[position]))
+    if (!isCodeField(component) || position < 0 || typed.type() != Value::Type::Text || typed.isEmpty() ||
+        isNumeric(cursor.columns()[position]))
         return typed;
     return padLeft(typed.text().trimmed(), cursor.columns()[position].width, '0');
 }

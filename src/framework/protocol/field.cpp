@@ -168,7 +168,8 @@ void Field::bind(bool& variable)
 
 void Field::bind(int& variable)
 {
-    bind(bindingTo(variable, [](const Value& value) { return value.number().toInt(); }, "999999999"));
+    bind(bindingTo(
+        variable, [](const Value& value) { return value.number().toInt(); }, "999999999"));
 }
 
 void Field::bind(std::int64_t& variable)

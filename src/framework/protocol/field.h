@@ -1,8 +1,7 @@
 #pragma once
 
+#include "framework/protocol/keyboard.h"
 #include "platform/cursor/cursor.h"
-
-#include <QKeyCombination>
 
 #include <functional>
 

@@ -98,7 +98,6 @@ void tform::appear()
     if (owner && owner != windowHandle() && owner->isVisible())
         windowHandle()->setTransientParent(owner);
     show();
-    raise();
     activateWindow();
 
     if (Field* first = currentField()) {

@@ -172,10 +172,8 @@ bool FormStack::filterWindowEvent(QWindow& window, QEvent& event)
     case QEvent::Wheel:
         if (qtHasTheInput())
             return false;
-        if (isBlocked(window) && event.type() == QEvent::MouseButtonPress) {
-            modalForm()->raise();
+        if (isBlocked(window) && event.type() == QEvent::MouseButtonPress)
             modalForm()->activateWindow();
-        }
         return isBusy() || isBlocked(window);
 
     case QEvent::Close:

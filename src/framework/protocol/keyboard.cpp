@@ -10,10 +10,10 @@ QKeyCombination normalised(QKeyCombination pressed)
         pressed.keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const Qt::Key key = pressed.key();
     if (key == Qt::Key_Enter || key == Qt::Key_Return)
-        return {modifiers & ~Qt::ShiftModifier, Qt::Key_Return};
+        return QKeyCombination{modifiers & ~Qt::ShiftModifier, Qt::Key_Return};
     if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && modifiers.testFlag(Qt::ShiftModifier)))
-        return {modifiers & ~Qt::ShiftModifier, Qt::Key_Backtab};
-    return {modifiers, key};
+        return QKeyCombination{modifiers & ~Qt::ShiftModifier, Qt::Key_Backtab};
+    return QKeyCombination{modifiers, key};
 }
 
 } // namespace

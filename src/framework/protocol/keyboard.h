@@ -10,6 +10,12 @@
 
 namespace korvel {
 
+/// `key == Qt::Key_F3`: that key, with no modifier.
+constexpr bool operator==(QKeyCombination pressed, Qt::Key key)
+{
+    return pressed == QKeyCombination{key};
+}
+
 /// A key with the character that it types, if any. Both Enter keys are `Qt::Key_Return`, Shift+Tab is
 /// `Qt::Key_Backtab`, and these two carry no Shift or keypad modifier.
 struct Keystroke {

@@ -127,8 +127,8 @@ std::optional<Spot> itemNamed(QWidget& holder, const QString& name)
             if (withoutMnemonic(tabs->tabText(index)) == name)
                 return Spot{tabs, tabs->tabRect(index).center()};
     if (auto* view = qobject_cast<QAbstractItemView*>(&holder); view && !qobject_cast<QHeaderView*>(view)) {
-        const auto found =
-            view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly | Qt::MatchRecursive);
+        const auto found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, name, 1,
+                                                Qt::MatchExactly | Qt::MatchRecursive);
         if (!found.isEmpty()) {
             view->scrollTo(found.front());
             return Spot{view->viewport(), view->visualRect(found.front()).center()};
