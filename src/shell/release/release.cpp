@@ -36,9 +36,8 @@ public:
 private:
     void showPendencies(Cursor& list)
     {
-        pendencies_.setCursor(list,
-                              {{.field = "TModulo", .title = "Módulo", .width = 14},
-                               {.field = "TMensagem", .title = "Pendências Encontradas", .width = 60}});
+        pendencies_.setCursor(list, {{.field = "TModulo", .title = "Módulo", .width = 14},
+                                     {.field = "TMensagem", .title = "Pendências Encontradas", .width = 60}});
         pendencies_.setLines(5);
         pendencies_.tabStop = false;
         pendencies_.colors = [](const Row& row, int column) {
