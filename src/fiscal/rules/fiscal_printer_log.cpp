@@ -1,5 +1,6 @@
 #include "fiscal/rules/fiscal_printer_log.h"
 
+#include "datalayer/services/branches.h"
 #include "datalayer/services/digest.h"
 #include "datalayer/services/server_clock.h"
 #include "datalayer/sql/sql.h"
@@ -12,10 +13,7 @@ Oid branchOfOperation(Workstation& ws)
 {
     if (ws.program.sistema != "sis")
         return ws.branch.m_rFilialDefault;
-    const Cursor branch = query(ws, ws.nhHv,
-                                {"select OID from FILIALCAD where CODEMPRESA = ? and FILIAL = ?", ws.company.mEmprAtiv,
-                                 ws.areas["PediCliVen"].text("FILIAL")});
-    return branch.isEmpty() ? oid::none : branch.integer("OID");
+    return branchOid(ws, ws.areas["PediCliVen"].text("FILIAL"));
 }
 
 } // namespace
