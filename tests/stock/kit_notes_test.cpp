@@ -25,7 +25,10 @@ protected:
         return select({"select SERIE, ITEM, CODPRO, QUANT from ITNFENTCAD where NUMORD = ? order by ITEM", numOrd});
     }
     QStringList exitOf(const AssemblyRequest& request) { return exitLines(GeraNFOutrasSaidasMontagem(ws, request)); }
-    QStringList entryOf(const AssemblyRequest& request) { return entryLines(GeraNFOutrasEntradasMontagem(ws, request)); }
+    QStringList entryOf(const AssemblyRequest& request)
+    {
+        return entryLines(GeraNFOutrasEntradasMontagem(ws, request));
+    }
 
     void reserve(const QString& kit, const QString& component, int quantity, int reserved = 0)
     {
@@ -40,9 +43,11 @@ protected:
         store.run({"insert into NFSAIDACAD (NUMORD, FILIAL, NUMPED) values (?, '01', 1005)", saleNote});
         for (int line = 0; const QString& product : products) {
             const QString item = "0000" + QString::number(++line);
-            store.run({"insert into ITNFSAICAD (NUMORD, ITEM, CODPRO, QUANT) values (?, ?, ?, 3)", saleNote, item, product});
-            store.run({"insert into ITNFENTCAD (NUMORD, ITEM, CODPRO, QUANT, NUMORDDEV, ITEMDEV) values (?, ?, ?, 1, ?, ?)",
-                       returnNote, item, product, saleNote, item});
+            store.run(
+                {"insert into ITNFSAICAD (NUMORD, ITEM, CODPRO, QUANT) values (?, ?, ?, 3)", saleNote, item, product});
+            store.run(
+                {"insert into ITNFENTCAD (NUMORD, ITEM, CODPRO, QUANT, NUMORDDEV, ITEMDEV) values (?, ?, ?, 1, ?, ?)",
+                 returnNote, item, product, saleNote, item});
         }
     }
 
@@ -55,15 +60,18 @@ TEST_F(KitNotesTest, LooseComponentsLeaveOnceAndTheUndoRestoresEveryColumn)
     EXPECT_GT(GeraNFOutrasSaidasMontagem(ws, looseParts), 0);
     EXPECT_EQ(GeraNFOutrasSaidasMontagem(ws, looseParts), 0);
 
-    EXPECT_THAT(select("select FILIAL, NUMNOTA, SERIE, DTEMIS, ESTADO, TPO, CFO, VALCONTAB, VALSEMIPI, VALSEMICM, CODCLIE,"
-                       " CONDPAG, ESPDOC, TIPONF, MODELONF, EST, ATUALIZ, FLAGEMIT, INTEGRADO from NFSAIDACAD"),
-                ElementsAre("01|001005|OS2|10/03/25|MG|802|5949|52|52|52|50107|50501|NF|23|01|3|1|1|1"));
+    EXPECT_THAT(
+        select("select FILIAL, NUMNOTA, SERIE, DTEMIS, ESTADO, TPO, CFO, VALCONTAB, VALSEMIPI, VALSEMICM, CODCLIE,"
+               " CONDPAG, ESPDOC, TIPONF, MODELONF, EST, ATUALIZ, FLAGEMIT, INTEGRADO from NFSAIDACAD"),
+        ElementsAre("01|001005|OS2|10/03/25|MG|802|5949|52|52|52|50107|50501|NF|23|01|3|1|1|1"));
     EXPECT_THAT(select("select FILIAL, NUMNOTA, SERIE, DTEMIS, ITEM, CODPRO, DV, CODINTERNO, UNIDADE, QUANT, PRECO,"
                        " PRECOTAB, CT, CM, CF, ATUAITEM from ITNFSAICAD"),
                 ElementsAre("01|001005|OS2|10/03/25|00001|00033|7|ASS-BR|UN|2|26|45|240|01|0007|1"));
-    EXPECT_THAT(moves(), ElementsAre("00033 QTFISCAL-2 QTREAL-2", "00033@01 QUANT-2 ESTESTRATE-2 QTDERESERV-2 "
-                                                                  "VALVENMES+90 QTVENDMES+2 VALVEDIMES+90 QTVEDIMES+2"));
-    EXPECT_THAT(select("select CODPRO, DTULTVEN from ITEMFILEST where DTULTVEN is not null"), ElementsAre("00033|10/03/25"));
+    EXPECT_THAT(moves(),
+                ElementsAre("00033 QTFISCAL-2 QTREAL-2", "00033@01 QUANT-2 ESTESTRATE-2 QTDERESERV-2 "
+                                                         "VALVENMES+90 QTVENDMES+2 VALVEDIMES+90 QTVEDIMES+2"));
+    EXPECT_THAT(select("select CODPRO, DTULTVEN from ITEMFILEST where DTULTVEN is not null"),
+                ElementsAre("00033|10/03/25"));
 
     ApagaNFOutrasSaidasMontagem(ws, {.filial = "01", .numNota = "001005"});
     EXPECT_THAT(moves(), IsEmpty());
@@ -119,9 +127,12 @@ TEST_F(KitNotesTest, AssemblyTakesTheLeavesOfNestedKitsAndBringsInOnlyTheTopOne)
     forgetMoves();
 
     EXPECT_THAT(entryOf(assembly), ElementsAre("OC1|00001|00037|2"));
-    EXPECT_THAT(select("select NUMNOTA, CODFOR, DTEMIS, DTCHEG, ESTADO, TPO, CFO, VALCONTAB, TIPONF, MODELONF, EST from NFENTRACAD"),
-                ElementsAre("001005|50011|10/03/25|10/03/25|MG|702|1949|567.2|13|03|1"));
-    EXPECT_THAT(select("select DTCHEG, PRECO, PRECOTOTAL, CFO, CT from ITNFENTCAD"), ElementsAre("10/03/25|283.6|567.2|1949|000"));
+    EXPECT_THAT(
+        select(
+            "select NUMNOTA, CODFOR, DTEMIS, DTCHEG, ESTADO, TPO, CFO, VALCONTAB, TIPONF, MODELONF, EST from NFENTRACAD"),
+        ElementsAre("001005|50011|10/03/25|10/03/25|MG|702|1949|567.2|13|03|1"));
+    EXPECT_THAT(select("select DTCHEG, PRECO, PRECOTOTAL, CFO, CT from ITNFENTCAD"),
+                ElementsAre("10/03/25|283.6|567.2|1949|000"));
     EXPECT_THAT(moves(), ElementsAre("00037 QTFISCAL+2", "00037@01 QUANT+2 QTDERESERV+2 VALCOMPMES+567.2 QTCOMPMES+2"));
     EXPECT_EQ(store.value("select RESERVA from ITEMCLICAD where NUMPED = 1005"), "S");
     EXPECT_THAT(entryOf(assembly), ElementsAre("OC2|00001|00037|2"));
@@ -193,7 +204,8 @@ TEST_F(KitNotesTest, NotesMadeForASaleTakeItsKitsDirectComponents)
                                              "OM1|00004|00036|3", "OM1|00005|00034|3", "OM1|00006|00035|6"));
     EXPECT_THAT(entryOf(request), ElementsAre("OC1|00001|00037|3"));
 
-    ApagaNFOutrasSaidasMontagem(ws, {.filial = "01", .tipoNF = "23", .numOrdNFVenda = saleNote, .naoResConjunto = true});
+    ApagaNFOutrasSaidasMontagem(ws,
+                                {.filial = "01", .tipoNF = "23", .numOrdNFVenda = saleNote, .naoResConjunto = true});
     ApagaNFOutrasEntradasMontagem(ws, {.filial = "01", .numPed = 1005, .numOrdNFVenda = saleNote});
     EXPECT_THAT(moves(), IsEmpty());
     EXPECT_THAT(select("select NUMORD from COMPLEMENTONFSAIDA union select NUMORD from COMPLEMENTONFENTRA"), IsEmpty());
@@ -208,21 +220,28 @@ TEST_F(KitNotesTest, AReturnedKitIsTakenApartAndCancellingGivesItBackOnce)
     const std::int64_t entry = GeraNFOutrasEntradasMontagemDevolvida(ws, kitReturn);
     EXPECT_THAT(select({"select NUMNOTA, SERIE, CODCLIE, CONDPAG, VALCONTAB from NFSAIDACAD where NUMORD = ?", exit}),
                 ElementsAre("000777|OM1|50011|7|283.6"));
-    EXPECT_THAT(select({"select distinct SERIE, NUMORDDEV from ITNFENTCAD where NUMORD = ?", entry}), ElementsAre("OC1|8001"));
-    EXPECT_THAT(moves(), ElementsAre("00031 QTFISCAL+1", "00031@01 QUANT+1 QTDERESERV+1", "00032 QTFISCAL+1",
-                                     "00032@01 QUANT+1 QTDERESERV+1", "00033 QTFISCAL+1", "00033@01 QUANT+1 QTDERESERV+1",
-                                     "00036 QTFISCAL+1", "00036@01 QUANT+1 QTDERESERV+1", "00037 QTFISCAL-1",
-                                     "00037@01 QUANT-1 QTDERESERV-1"));
+    EXPECT_THAT(select({"select distinct SERIE, NUMORDDEV from ITNFENTCAD where NUMORD = ?", entry}),
+                ElementsAre("OC1|8001"));
+    EXPECT_THAT(moves(),
+                ElementsAre("00031 QTFISCAL+1", "00031@01 QUANT+1 QTDERESERV+1", "00032 QTFISCAL+1",
+                            "00032@01 QUANT+1 QTDERESERV+1", "00033 QTFISCAL+1", "00033@01 QUANT+1 QTDERESERV+1",
+                            "00036 QTFISCAL+1", "00036@01 QUANT+1 QTDERESERV+1", "00037 QTFISCAL-1",
+                            "00037@01 QUANT-1 QTDERESERV-1"));
     EXPECT_THAT(select("select CODPRO from ITEMFILEST where DTULTVEN is not null"), IsEmpty());
 
     const auto undo = [&](const char* exitKind, const char* entryKind) {
         const Date day{2025, 3, 12};
-        ApagaNFOutrasSaidasMontagem(ws, {.filial = "01", .tipoNF = exitKind, .numOrdNFVenda = returnNote, .mDataCanc = day});
-        ApagaNFOutrasEntradasMontagem(
-            ws, {.filial = "01", .tipoNF = entryKind, .numOrdNFVenda = returnNote, .naoResConjunto = true, .mDataCanc = day});
+        ApagaNFOutrasSaidasMontagem(
+            ws, {.filial = "01", .tipoNF = exitKind, .numOrdNFVenda = returnNote, .mDataCanc = day});
+        ApagaNFOutrasEntradasMontagem(ws, {.filial = "01",
+                                           .tipoNF = entryKind,
+                                           .numOrdNFVenda = returnNote,
+                                           .naoResConjunto = true,
+                                           .mDataCanc = day});
         EXPECT_THAT(moves(), IsEmpty());
         return select({"select TIPONF, DTCANCEL from NFSAIDACAD where NUMORD = ?"
-                       " union all select TIPONF, DTCANCEL from NFENTRACAD", exit});
+                       " union all select TIPONF, DTCANCEL from NFENTRACAD",
+                       exit});
     };
     EXPECT_THAT(undo("24", "17"), ElementsAre("24|12/03/25", "17|12/03/25"));
     EXPECT_THAT(undo("24", "17"), ElementsAre("24|12/03/25", "17|12/03/25"));
@@ -238,7 +257,8 @@ TEST_F(KitNotesTest, AReturnedSubKitStaysWholeUnlessNoOtherKitHoldsIt)
 
     store.run("delete from PRODCONEST where CODPRO = '00037'");
     store.run("update ITNFSAICAD set QUANT = 0");
-    store.run("insert into NFENTRACAD (NUMORD, FILIAL, NUMNOTA, SERIE) values (1, '02', '000777', 'OC10'), (2, '01', '000777', 'OC9')");
+    store.run(
+        "insert into NFENTRACAD (NUMORD, FILIAL, NUMNOTA, SERIE) values (1, '02', '000777', 'OC10'), (2, '01', '000777', 'OC9')");
     EXPECT_THAT(entryLines(GeraNFOutrasEntradasMontagemDevolvida(ws, kitReturn)),
                 ElementsAre("OC11|00001|00034|1", "OC11|00002|00035|2"));
 

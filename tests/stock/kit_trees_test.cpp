@@ -1,5 +1,4 @@
 #include "stock/kits/kit_trees.h"
-
 #include "stock/stock_test.h"
 
 namespace korvel::test {
@@ -25,7 +24,8 @@ TEST_F(KitTreesTest, AKitIsLaidOutDepthFirstWithQuantitiesPerParent)
 
     ASSERT_TRUE(GeraConjunto(ws, "tree", {"CodPro = ?", "00037"}));
     EXPECT_THAT(tree({"Alinhamento", "nivel", "quant", "NaoMonta", "Conjunto", "Mostra", "DESCR"}),
-                ElementsAre("00031|2|1|0|false|true|Bacia sanitária branca", "00032|2|1|0|false|true|Caixa acoplada 6 l",
+                ElementsAre("00031|2|1|0|false|true|Bacia sanitária branca",
+                            "00032|2|1|0|false|true|Caixa acoplada 6 l",
                             "00033|2|1|1|false|true|Assento sanitário branco",
                             "00036|2|3|0|true|true|Kit de instalação de bacia",
                             "    00034|3|1|0|false|false|Anel de vedação para bacia",
@@ -55,7 +55,9 @@ TEST_F(KitTreesTest, AKitThatHoldsItselfEndsAtTheLimitWithNoMoreStatements)
     const auto [plainDepths, plainStatements] = build();
 
     store.run("insert into PRODCONEST (CODPRO, CODCOMP) values ('00034', '00036')");
-    store.run({"insert into RESERVAITEMCONJUNTO (FILIAL, NUMPED, ITEM, CODPRO, CODPROCONJ) values ('01', 1005, ?, '00034', '00036')", kitItem});
+    store.run(
+        {"insert into RESERVAITEMCONJUNTO (FILIAL, NUMPED, ITEM, CODPRO, CODPROCONJ) values ('01', 1005, ?, '00034', '00036')",
+         kitItem});
     prompts.expect("pois já chegamos ao Subconjunto de Nível 99.");
     const auto [endlessDepths, endlessStatements] = build();
 
@@ -113,7 +115,8 @@ TEST_F(KitTreesTest, APlainProductNeedsTheStocksThatItsOrderMoves)
     EXPECT_TRUE(has(10));
     EXPECT_FALSE(has(11));
 
-    store.run("insert into RESERVAITEMCONJUNTO (FILIAL, NUMPED, CODPRO, CODPROCONJ, NAOMONTA) values ('01', 1001, '00016', '00016', 1)");
+    store.run(
+        "insert into RESERVAITEMCONJUNTO (FILIAL, NUMPED, CODPRO, CODPROCONJ, NAOMONTA) values ('01', 1001, '00016', '00016', 1)");
     EXPECT_TRUE(has(11, AssemblyFilter::Assembled));
     EXPECT_FALSE(has(11, AssemblyFilter::Loose));
     setStockRule({false, true, true, true});
@@ -129,8 +132,14 @@ TEST_F(KitTreesTest, WrongCallsAreRefusedWithAMessage)
     ws.areas.open("taken", Cursor{Columns{}});
     const std::pair<const char*, std::function<bool()>> calls[]{
         {"Não foi passado o Nome do Cursor a ser criado.", [&] { return GeraConjunto(ws, " "); }},
-        {"Já existe um cursor chamado \"taken\".", [&] { return GeraConjuntoReserva(ws, "taken", {"01", 1005}); }},
-        {"Não foi passado a Filial.", [&] { return GeraConjuntoReserva(ws, "tree", {"", 1005}); }},
+        {"Já existe um cursor chamado \"taken\".",
+         [&] {
+             return GeraConjuntoReserva(ws, "taken", {"01", 1005});
+         }},
+        {"Não foi passado a Filial.",
+         [&] {
+             return GeraConjuntoReserva(ws, "tree", {"", 1005});
+         }},
         {"Não foi passado o Número do Pedido.", [&] { return GeraConjuntoReserva(ws, "tree", {"01"}); }},
         {"Filial inválida.", [&] { return ConfirmaEstoqueDisponivel(ws, "", 1001, "00016", 1); }},
         {"Orçamento inválido.", [&] { return ConfirmaEstoqueDisponivel(ws, "01", 0, "00016", 1); }},

@@ -49,10 +49,18 @@ protected:
     }
     void addToScreen(const QString& lot, int chosen, int stored)
     {
-        ws.areas["CurReservaLote"].append({{"FILIAL", "01"}, {"NUMPED", 1006}, {"CODPRO", "00028"}, {"RITEM", item},
-                                           {"LOTEINTERNO", lot}, {"QUANT", chosen}, {"QTDERESERVADA", stored}});
+        ws.areas["CurReservaLote"].append({{"FILIAL", "01"},
+                                           {"NUMPED", 1006},
+                                           {"CODPRO", "00028"},
+                                           {"RITEM", item},
+                                           {"LOTEINTERNO", lot},
+                                           {"QUANT", chosen},
+                                           {"QTDERESERVADA", stored}});
     }
-    QStringList screenRows() { return texts(ws.areas["CurReservaLote"], {"LOTEINTERNO", "QTDERESERVADA", "REFAZERRESERVA"}); }
+    QStringList screenRows()
+    {
+        return texts(ws.areas["CurReservaLote"], {"LOTEINTERNO", "QTDERESERVADA", "REFAZERRESERVA"});
+    }
     QStringList reservations() { return select("select CODPRO, LOTEINTERNO, RESERVADOPOR from RESERVALOTE"); }
 
     const std::int64_t item = store.value("select ITEM from ITEMCLICAD where NUMPED = 1006").integer();
@@ -82,7 +90,8 @@ TEST_F(LotsTest, LotTextsAreCutToTheFormsWidthAndLines)
     ws.branch.mTamDesPro = 20;
     EXPECT_THAT(lotLines(LotSource::Order, {"PISO"}), ElementsAre("PISO - L:PB2411A 50", "V:11/34"));
     EXPECT_THAT(lotLines(LotSource::Order, {"PISOS"}), ElementsAre("PISOS - L:PB2411A 50", " V:11/34"));
-    EXPECT_THAT(lotLines(LotSource::Order, {}), ElementsAre("Porcelanato bege 60", "x 60 cm - L:PB2411A", "50 V:11/34"));
+    EXPECT_THAT(lotLines(LotSource::Order, {}),
+                ElementsAre("Porcelanato bege 60", "x 60 cm - L:PB2411A", "50 V:11/34"));
 
     ws.branch.mDescMerc = 2;
     EXPECT_THAT(lotLines(LotSource::Order, {"A", "PISO"}), ElementsAre("A", "PISO - L:PB2411A 50"));

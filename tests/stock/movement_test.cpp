@@ -24,22 +24,25 @@ TEST_F(MovementTest, AllThatASaleDoesToAProductTakesTwoStatements)
     EXPECT_EQ(wiretap.sent.size(), 2u);
     moveStock(ws, StockMovement{"02", "00011"}.releaseReservation(0.5_d));
 
-    EXPECT_THAT(moves(), ElementsAre("00011 QTFISCAL-5 QTREAL-5", "00011@01 QUANT-5 ESTESTRATE-5 QTDERESERV-2 ENTRFUT+5",
-                                     "00011@02 QTDERESERV-0.5"));
-    EXPECT_THAT(select("select FILIAL, DTULTVEN from ITEMFILEST where DTULTVEN is not null"), ElementsAre("01|09/03/25"));
+    EXPECT_THAT(moves(),
+                ElementsAre("00011 QTFISCAL-5 QTREAL-5", "00011@01 QUANT-5 ESTESTRATE-5 QTDERESERV-2 ENTRFUT+5",
+                            "00011@02 QTDERESERV-0.5"));
+    EXPECT_THAT(select("select FILIAL, DTULTVEN from ITEMFILEST where DTULTVEN is not null"),
+                ElementsAre("01|09/03/25"));
 }
 
 TEST_F(MovementTest, EachFigureHasItsOwnColumn)
 {
     using enum StockFigure;
     StockMovement movement{"01", "00011"};
-    for (int quantity = 0; const StockFigure figure : {Fiscal, Real, Reserved, InTransit, ToDeliver, ToCollect, ToAssemble,
-                                                       InAssembly, ToInvoice, Showroom, ShowroomReserved})
+    for (int quantity = 0; const StockFigure figure : {Fiscal, Real, Reserved, InTransit, ToDeliver, ToCollect,
+                                                       ToAssemble, InAssembly, ToInvoice, Showroom, ShowroomReserved})
         movement.add(figure, --quantity);
     moveStock(ws, movement);
 
-    EXPECT_THAT(moves(), ElementsAre("00011@01 QUANT-1 ESTESTRATE-2 QTDERESERV-3 QTDETRANSITO-4 ENTRFUT-5 ENTREXP-6 "
-                                     "QTDAMONTAR-7 QTDEMONTAG-8 QTDEAFATURAR-9 QUANTMOSTRUARIO-10 RESERVMOSTRUARIO-11"));
+    EXPECT_THAT(moves(),
+                ElementsAre("00011@01 QUANT-1 ESTESTRATE-2 QTDERESERV-3 QTDETRANSITO-4 ENTRFUT-5 ENTREXP-6 "
+                            "QTDAMONTAR-7 QTDEMONTAG-8 QTDEAFATURAR-9 QUANTMOSTRUARIO-10 RESERVMOSTRUARIO-11"));
 }
 
 TEST_F(MovementTest, GoodsInTransitCountOnceAndAMissingRowIsCreated)
@@ -55,8 +58,9 @@ TEST_F(MovementTest, GoodsInTransitCountOnceAndAMissingRowIsCreated)
 TEST_F(MovementTest, TwoDesksThatCreateTheSameRowBothMoveIt)
 {
     Desk other{store};
-    wiretap.before("Insert Into ITEMFILEST",
-                   [&] { EXPECT_TRUE(moveStock(other.ws, StockMovement{"03", "00011"}.addStock(fiscalOnly, 7))); });
+    wiretap.before("Insert Into ITEMFILEST", [&] {
+        EXPECT_TRUE(moveStock(other.ws, StockMovement{"03", "00011"}.addStock(fiscalOnly, 7)));
+    });
 
     EXPECT_TRUE(moveStock(ws, StockMovement{"03", "00011"}.addStock(fiscalOnly, -2)));
     EXPECT_THAT(moves(), ElementsAre("00011@03 QUANT+5"));
@@ -66,8 +70,9 @@ TEST_F(MovementTest, LosingTheRaceForARowDoesNotSpoilATransaction)
 {
     Transaction transaction{ws, ws.nhEmpresa};
     moveStock(ws, StockMovement{"01", "00012"}.addStock(fiscalOnly, -1));
-    wiretap.before("Insert Into ITEMFILEST",
-                   [&] { execute(ws, ws.nhEmpresa, "insert into ITEMFILEST (CODPRO, FILIAL) values ('00011', '03')"); });
+    wiretap.before("Insert Into ITEMFILEST", [&] {
+        execute(ws, ws.nhEmpresa, "insert into ITEMFILEST (CODPRO, FILIAL) values ('00011', '03')");
+    });
     moveStock(ws, StockMovement{"03", "00011"}.addStock(fiscalOnly, -2));
 
     EXPECT_TRUE(transaction.commit());
@@ -110,7 +115,8 @@ TEST_F(MovementTest, ProcessesNeverShareANumberAndTheirMovementsAddUp)
         QStringList drawn;
         for (int turn = 0; turn < 10; ++turn) {
             drawn << "L" + fObterNovoLoteInterno(desk.ws, "00028") << "S" + fObterNovoNumSerie(desk.ws, "00027");
-            EXPECT_TRUE(moveStock(desk.ws, StockMovement{"03", "00011"}.addStock(allStock, 0.1_d).addTotals(allStock, 0.1_d)));
+            EXPECT_TRUE(
+                moveStock(desk.ws, StockMovement{"03", "00011"}.addStock(allStock, 0.1_d).addTotals(allStock, 0.1_d)));
         }
         return drawn;
     });

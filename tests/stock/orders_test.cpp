@@ -12,8 +12,9 @@ protected:
     void receiveUnits()
     {
         store.setParameter("TRATAR_CODIGO_HEXA", "S");
-        store.run("insert into ITEMHEXCAD (CODHEXA, CODPRO, FILIAL, NUMPED) values"
-                  " ('A', '00019', '01', 1001), ('B', '00016', '01', 1001), ('C', '00020', '01', 1002), ('D', '00020', ' ', 7)");
+        store.run(
+            "insert into ITEMHEXCAD (CODHEXA, CODPRO, FILIAL, NUMPED) values"
+            " ('A', '00019', '01', 1001), ('B', '00016', '01', 1001), ('C', '00020', '01', 1002), ('D', '00020', ' ', 7)");
         store.run("update ITEMHEXCAD set NOTAENT = '55', SERIEENT = '1', FORNENT = 50201");
     }
     bool entryMayChange(const QString& kind = "1") { return VerificaHexaNotaEntrada(ws, "55", "1", 50201, kind); }
@@ -25,8 +26,9 @@ TEST_F(OrdersTest, HistoryCarriesTheProcessingDayTheServersTimeAndTheSeller)
     GravarHistoricoPedido(ws, "01", 1002, "001", 2, 3, "  Orçamento faturado ");
     GravarHistoricoPedido(ws, "02", 1007, "", "A");
 
-    EXPECT_THAT(select("select FILIAL, NUMPED, USUARIO, CODSEN, CODVEND, SITVEN, SITCONF, HISTORICO from HISTORICOPEDIDO"),
-                ElementsAre("01|1002|1|001|00002|2|3|Orçamento faturado", "02|1007|1||00004|A|0|"));
+    EXPECT_THAT(
+        select("select FILIAL, NUMPED, USUARIO, CODSEN, CODVEND, SITVEN, SITCONF, HISTORICO from HISTORICOPEDIDO"),
+        ElementsAre("01|1002|1|001|00002|2|3|Orçamento faturado", "02|1007|1||00004|A|0|"));
     EXPECT_EQ(store.value("select DATA from HISTORICOPEDIDO"), (DateTime{{2025, 3, 9}, 14, 5, 9}));
 }
 
@@ -86,7 +88,9 @@ TEST_F(OrdersTest, ChangingAnEntryWhoseUnitsAreOrderedSendsThoseOrdersBackToChec
 {
     receiveUnits();
     store.run("update PEDICLICAD set SITCONF = case when NUMPED = 1002 then 4 else 3 end");
-    const auto checks = [&] { return select("select SITCONF from PEDICLICAD where NUMPED <= 1003 order by NUMPED").join(""); };
+    const auto checks = [&] {
+        return select("select SITCONF from PEDICLICAD where NUMPED <= 1003 order by NUMPED").join("");
+    };
 
     prompts.expect("relacioandos à pedidos!\rdeseja continuar?", Answer::No);
     EXPECT_FALSE(entryMayChange());
@@ -112,7 +116,8 @@ TEST_F(OrdersTest, AnInvoicedUnitHoldsItsEntryAndItsOrder)
     store.setParameter("TRATAR_CODIGO_HEXA", "N");
     EXPECT_TRUE(entryMayChange());
     EXPECT_TRUE(ExcluiHexaPedido(ws, "01", 1001));
-    EXPECT_THAT(select("select CODHEXA, FILIAL, NUMPED from ITEMHEXCAD"), ElementsAre("A|01|1001", "B||7", "C|01|1002", "D||7"));
+    EXPECT_THAT(select("select CODHEXA, FILIAL, NUMPED from ITEMHEXCAD"),
+                ElementsAre("A|01|1001", "B||7", "C|01|1002", "D||7"));
 }
 
 } // namespace

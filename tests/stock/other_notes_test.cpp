@@ -15,15 +15,30 @@ protected:
     OtherNote prepare(OtherNoteMode mode, Oid type, std::int64_t numOrd)
     {
         ws.areas.open("AuxItens", store.rows("select top 0 * from ITNFENTCAD"))
-            .append({{"CODPRO", "00011"}, {"ITEM", "00001"}, {"FILIAL", "01"}, {"QUANT", 2}, {"FACONV", 12},
-                     {"PRECO", 10.005_d}, {"VALDESC", 1}, {"ALIQIPI", 5}, {"PRECOTOTAL", 30}, {"VALORIPI", 1}, {"CT", "020"}});
-        return {.mode = mode, .mFilial = "01", .type = type, .party = customerInSaoPaulo, .date = {2025, 3, 8}, .cNumOrd = numOrd};
+            .append({{"CODPRO", "00011"},
+                     {"ITEM", "00001"},
+                     {"FILIAL", "01"},
+                     {"QUANT", 2},
+                     {"FACONV", 12},
+                     {"PRECO", 10.005_d},
+                     {"VALDESC", 1},
+                     {"ALIQIPI", 5},
+                     {"PRECOTOTAL", 30},
+                     {"VALORIPI", 1},
+                     {"CT", "020"}});
+        return {.mode = mode,
+                .mFilial = "01",
+                .type = type,
+                .party = customerInSaoPaulo,
+                .date = {2025, 3, 8},
+                .cNumOrd = numOrd};
     }
 
     void writeThreeAtTen(Flow flow)
     {
         const bool isExit = flow == Flow::Exit;
-        store.run({QString{"insert into %1 (NUMORD, FILIAL, TPO) values (8001, '01', ?)"}.arg(isExit ? "NFSAIDACAD" : "NFENTRACAD"),
+        store.run({QString{"insert into %1 (NUMORD, FILIAL, TPO) values (8001, '01', ?)"}.arg(isExit ? "NFSAIDACAD"
+                                                                                                     : "NFENTRACAD"),
                    isExit ? "201" : "101"});
         store.run(QString{"insert into %1 (NUMORD, CODPRO, QUANT, PRECO) values (8001, '00011', 3, 10)"}.arg(
             isExit ? "ITNFSAICAD" : "ITNFENTCAD"));
@@ -39,15 +54,24 @@ protected:
 TEST_F(OtherNotesTest, ASaleFromADepositWritesItsEntryNoteAndMovesOnlyTheDeposit)
 {
     store.run("update PARAMETCAD set NUMORD = 1233");
-    store.run("insert into ITNFSAICAD (NUMORD, ITEM, FILIAL, CODPRO, DV, UNIDADE, QUANT, PRECO, ALIQIPI, VALDESC, ALIQICMS,"
-              " BASEICMS) values (8001, '00001', '01', '00022', '1', 'SC', 3, 38.505, 5, 2, 18, 100)");
-    const OtherNote note{.mFilial = "01", .mNumOrd = 8001, .type = otherEntry, .party = 50201, .deposit = "DA ",
-                         .date = {2025, 3, 10}, .mValContab = 119.3_d, .mValFrete = 4, .mValNFChe = 99};
+    store.run(
+        "insert into ITNFSAICAD (NUMORD, ITEM, FILIAL, CODPRO, DV, UNIDADE, QUANT, PRECO, ALIQIPI, VALDESC, ALIQICMS,"
+        " BASEICMS) values (8001, '00001', '01', '00022', '1', 'SC', 3, 38.505, 5, 2, 18, 100)");
+    const OtherNote note{.mFilial = "01",
+                         .mNumOrd = 8001,
+                         .type = otherEntry,
+                         .party = 50201,
+                         .deposit = "DA ",
+                         .date = {2025, 3, 10},
+                         .mValContab = 119.3_d,
+                         .mValFrete = 4,
+                         .mValNFChe = 99};
 
     EXPECT_EQ(GerarNFOutrasEnt(ws, {note, 1}).numOrd, 1234);
-    EXPECT_THAT(select("select NUMORD, NUMNOTA, SERIE, TPO, CFO, CODFOR, FILTRANSF, ESTADO, NUMORDFIS, VALCONTAB, VALFRETE,"
-                       " VALNFCHE, EST, TIPONF, MODELONF, CTB, LIF, ATUALIZ from NFENTRACAD"),
-                ElementsAre("1234|000000/001234|DEP|701|1949|50201|DA|MG|8001|119.3|5|0|3|13|03|0|1|1"));
+    EXPECT_THAT(
+        select("select NUMORD, NUMNOTA, SERIE, TPO, CFO, CODFOR, FILTRANSF, ESTADO, NUMORDFIS, VALCONTAB, VALFRETE,"
+               " VALNFCHE, EST, TIPONF, MODELONF, CTB, LIF, ATUALIZ from NFENTRACAD"),
+        ElementsAre("1234|000000/001234|DEP|701|1949|50201|DA|MG|8001|119.3|5|0|3|13|03|0|1|1"));
     // 3 × 38.505 is 115.52, and 5 % of that is 5.78.
     EXPECT_THAT(select("select NUMORD, ITEM, CODPRO, DV, UNIDADE, QUANT, PRECOTOTAL, VALORIPI, ALIQICMS, CFO, ATUAITEM,"
                        " NUMPED from ITNFENTCAD"),
@@ -75,8 +99,9 @@ TEST_F(OtherNotesTest, RmaAndAdjustmentNotesTakeConsecutiveNumbers)
     GerarNFOutrasEnt(ws, {blank});
     GerarNFOutrasEnt(ws, {given});
 
-    EXPECT_THAT(select("select NUMORD, NUMNOTA, SERIE from NFSAIDACAD union all select NUMORD, NUMNOTA, SERIE from NFENTRACAD"),
-                ElementsAre("1|000042|RMA", "2|000043|RMA", "3|000044|RMA", "4|000045|RMA", "5|900|B"));
+    EXPECT_THAT(
+        select("select NUMORD, NUMNOTA, SERIE from NFSAIDACAD union all select NUMORD, NUMNOTA, SERIE from NFENTRACAD"),
+        ElementsAre("1|000042|RMA", "2|000043|RMA", "3|000044|RMA", "4|000045|RMA", "5|900|B"));
     EXPECT_EQ(fObterValorParametro(ws, "NUMERO_NF_AUT_RMA", 50011), "000045");
     EXPECT_THAT(select("select distinct ESTADO from NFENTRACAD"), ElementsAre("SP"));
 }
@@ -90,10 +115,12 @@ TEST_F(OtherNotesTest, AnRmaExitTakesBackAPurchaseAndAnEntryMakesItGood)
     note.mValNFChe = 99;
 
     GerarNFOutrasSai(ws, {note, "SP", "25", "1A", 3, 4, {{{18, 100, 18}, {12, 50, 6}, {7, 10, 0.7_d}}}});
-    EXPECT_THAT(select("select DTEMIS, CODCLIE, ESTADO, CFO, FILTRANSF, TIPONF, MODELONF, DESCONTO, VALIPI, VALNFCHE, ALQICM,"
-                       " BASEICM2, VALICM3, FAT, ICMSIPI, ATUALIZ from NFSAIDACAD"),
-                ElementsAre("08/03/25|50103|SP|6949|RA|25|1A|3|4|99|18|50|0.7|1|N|1"));
-    EXPECT_THAT(select("select CFO, CT, PRECOTAB, ALIQIPI, ATUAITEM from ITNFSAICAD"), ElementsAre("6949|020|10.005|3.33|1"));
+    EXPECT_THAT(
+        select("select DTEMIS, CODCLIE, ESTADO, CFO, FILTRANSF, TIPONF, MODELONF, DESCONTO, VALIPI, VALNFCHE, ALQICM,"
+               " BASEICM2, VALICM3, FAT, ICMSIPI, ATUALIZ from NFSAIDACAD"),
+        ElementsAre("08/03/25|50103|SP|6949|RA|25|1A|3|4|99|18|50|0.7|1|N|1"));
+    EXPECT_THAT(select("select CFO, CT, PRECOTAB, ALIQIPI, ATUAITEM from ITNFSAICAD"),
+                ElementsAre("6949|020|10.005|3.33|1"));
     EXPECT_THAT(moves(), ElementsAre("00011 QTFISCAL-2", "00011@01 QUANT-2 QTDERESERV+24 VALCOMPMES-19 QTCOMPMES-2",
                                      "00011@01/RA QUANT+24"));
 
@@ -118,7 +145,8 @@ TEST_F(OtherNotesTest, TheDepositMovesAlsoWhenTheBranchDoesNot)
     note.deposit = "DA";
     note.number = "";
     GerarNFOutrasSai(ws, {note});
-    EXPECT_THAT(select("select n.NUMNOTA, ATUALIZ, EST, ATUAITEM from NFSAIDACAD n, ITNFSAICAD"), ElementsAre("|0|3|0"));
+    EXPECT_THAT(select("select n.NUMNOTA, ATUALIZ, EST, ATUAITEM from NFSAIDACAD n, ITNFSAICAD"),
+                ElementsAre("|0|3|0"));
     EXPECT_THAT(moves(), ElementsAre("00011@01/DA QUANT+24 ESTESTRATE+24"));
 
     setStockRule({false, true, false, true});
@@ -133,10 +161,14 @@ TEST_F(OtherNotesTest, DeletingAnInvoiceReversesWhatItsTypeMoved)
         StockRule rule;
         QStringList moves;
     } cases[]{
-        {Flow::Exit, allStock,
-         {"00011 QTFISCAL+3 QTREAL+3", "00011@01 QUANT+3 ESTESTRATE+3 VALVENMES-30 QTVENDMES-3 VALVEDIMES-30 QTVEDIMES-3"}},
-        {Flow::Entry, allStock,
-         {"00011 QTFISCAL-3 QTREAL-3", "00011@01 QUANT-3 ESTESTRATE-3 VALCOMPMES-30 QTCOMPMES-3 VALCODIMES-30 QTCODIMES-3"}},
+        {Flow::Exit,
+         allStock,
+         {"00011 QTFISCAL+3 QTREAL+3",
+          "00011@01 QUANT+3 ESTESTRATE+3 VALVENMES-30 QTVENDMES-3 VALVEDIMES-30 QTVEDIMES-3"}},
+        {Flow::Entry,
+         allStock,
+         {"00011 QTFISCAL-3 QTREAL-3",
+          "00011@01 QUANT-3 ESTESTRATE-3 VALCOMPMES-30 QTCOMPMES-3 VALCODIMES-30 QTCODIMES-3"}},
         {Flow::Exit, fiscalWithMonth, {"00011 QTFISCAL+3", "00011@01 QUANT+3 VALVENMES-30 QTVENDMES-3"}},
         {Flow::Entry, realWithMonth, {"00011 QTREAL-3", "00011@01 ESTESTRATE-3 VALCODIMES-30 QTCODIMES-3"}},
         {Flow::Entry, fiscalOnly, {"00011 QTFISCAL-3", "00011@01 QUANT-3"}},

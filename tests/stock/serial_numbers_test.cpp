@@ -1,5 +1,4 @@
 #include "stock/lots/serial_numbers.h"
-
 #include "stock/stock_test.h"
 
 namespace korvel::test {
@@ -23,7 +22,8 @@ protected:
         for (int minute = 0; const Movement& m : movements)
             store.run({"insert into CONTROLESERIAL (CODPRO, NUMEROSERIAL, OPERACAO, CODPROPAI, NUMEROSERIALPAI, NUMPED,"
                        " NUMORD, DATA) values (?, ?, ?, ?, ?, ?, ?, ?)",
-                       m.product, m.serial, m.operation, m.kit, m.kitSerial, m.order, m.note, DateTime{{2025, 3, 1}, 9, ++minute}});
+                       m.product, m.serial, m.operation, m.kit, m.kitSerial, m.order, m.note,
+                       DateTime{{2025, 3, 1}, 9, ++minute}});
     }
 
     void number(const ValueList& products)
@@ -32,7 +32,8 @@ protected:
     }
     void order(const QString& product, int quantity)
     {
-        store.run({"insert into ITEMCLICAD (FILIAL, NUMPED, CODPRO, QUANT) values ('01', 1005, ?, ?)", product, quantity});
+        store.run(
+            {"insert into ITEMCLICAD (FILIAL, NUMPED, CODPRO, QUANT) values ('01', 1005, ?, ?)", product, quantity});
     }
     QStringList list(const SerialListRequest& request, const QStringList& columns)
     {
@@ -119,12 +120,14 @@ TEST_F(SerialNumbersTest, RmaHistoryIsStampedAndOperationsHaveTexts)
 {
     const Oid first = GravarHistoricoRMA(ws, "01", "00027", "A", "Enviada");
     GravarHistoricoRMA(ws, "01", "00027", "A", "Trocada", 12);
-    EXPECT_THAT(select("select HISTORICO, USUARIO, ITEMCONTROLERMA from HISTORICORMA"), ElementsAre("Enviada|1|NULL", "Trocada|1|12"));
+    EXPECT_THAT(select("select HISTORICO, USUARIO, ITEMCONTROLERMA from HISTORICORMA"),
+                ElementsAre("Enviada|1|NULL", "Trocada|1|12"));
     EXPECT_EQ(store.value({"select DATA from HISTORICORMA where OID = ?", first}), (DateTime{{2025, 3, 10}, 14, 5, 9}));
 
     EXPECT_EQ(Descricao_Operação_Motivo("10", "operação"), "Entrada no Estoque");
     EXPECT_EQ(Descricao_Operação_Motivo("9"), "Outras Saídas");
-    EXPECT_EQ(Descricao_Operação_Motivo("9", "OPE") + Descricao_Operação_Motivo("") + Descricao_Operação_Motivo("X"), "");
+    EXPECT_EQ(Descricao_Operação_Motivo("9", "OPE") + Descricao_Operação_Motivo("") + Descricao_Operação_Motivo("X"),
+              "");
 }
 
 } // namespace

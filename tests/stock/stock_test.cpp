@@ -51,7 +51,8 @@ QStringList StockTest::moves()
             const auto& [column, value] = now[position];
             if (value.type() != Value::Type::Number || column == "UTILIZADO")
                 continue;
-            const Decimal change = value.number() - (before == before_.end() ? 0 : before->second[position].value.number());
+            const Decimal change =
+                value.number() - (before == before_.end() ? 0 : before->second[position].value.number());
             if (!change.isZero())
                 changes += ' ' + column + (change > 0 ? "+" : "") + change.toString();
         }

@@ -1,6 +1,7 @@
 #include "credit/forecasts/cash_flow.h"
 
 #include "credit/objects.h"
+#include "datalayer/services/branches.h"
 #include "datalayer/services/operation_types.h"
 #include "datalayer/sql/sql.h"
 
@@ -53,8 +54,7 @@ void InserePrevFluxo(Workstation& ws, const QString& branch, std::int64_t order,
     if (headings[0] + headings[1] + headings[2] <= 3 * oid::none)
         return;
 
-    const Cursor branchRow = query(
-        ws, ws.nhHv, {"select OID from FILIALCAD where CODEMPRESA = ? and FILIAL = ?", ws.company.mEmprAtiv, branch});
+    const Oid branchObject = branchOid(ws, branch);
     const Cursor person =
         query(ws, ws.nhHv, {"select NOME from " + tables.persons + " where OID = ?", header[tables.personColumn]});
     const Cursor payments =
@@ -70,7 +70,7 @@ void InserePrevFluxo(Workstation& ws, const QString& branch, std::int64_t order,
         const Oid forecast = insertObject(ws, {.cid = ObjectClass::CashFlowForecast, .nome = name}, "PREVISAOFLUXO",
                                           {{"DATA", payment["DTPREV"]},
                                            {"VALOR", payment["VALPREV"]},
-                                           {"RFILIAL", branchRow.integer("OID")},
+                                           {"RFILIAL", branchObject},
                                            {"RTITULO1", headings[0]},
                                            {"RTITULO2", headings[1]},
                                            {"RTITULO3", headings[2]}});

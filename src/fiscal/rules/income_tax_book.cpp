@@ -1,6 +1,7 @@
 #include "fiscal/rules/income_tax_book.h"
 
 #include "credit/objects.h"
+#include "datalayer/services/branches.h"
 #include "datalayer/services/server_clock.h"
 #include "datalayer/sql/sql.h"
 
@@ -63,9 +64,7 @@ std::vector<Entry> entriesOf(Workstation& ws, const Record& invoice, const Incom
 void addEntries(Workstation& ws, const Record& invoice, const IncomeTaxWithheld& withheld)
 {
     const FailureWatch reading{ws};
-    const Cursor branch = query(
-        ws, ws.nhHv,
-        {"select OID from FILIALCAD where CODEMPRESA = ? and FILIAL = ?", ws.company.mEmprAtiv, invoice["FILIAL"]});
+    const Oid branch = branchOid(ws, invoice.text("FILIAL"));
     const std::vector<Entry> entries = entriesOf(ws, invoice, withheld);
     const DateTime now = processingMoment(ws);
     if (reading.sawFailure())
@@ -75,7 +74,7 @@ void addEntries(Workstation& ws, const Record& invoice, const IncomeTaxWithheld&
         insertObject(ws, {.cid = ObjectClass::IncomeTaxEntry, .nome = "Livro IR", .createdAt = now}, "LIVROIR",
                      {{"RDOCDEORIGEM", entry.document},
                       {"RCLIENTE", invoice["CODCLIE"]},
-                      {"RFILIAL", branch.isEmpty() ? oid::none : branch.integer("OID")},
+                      {"RFILIAL", branch},
                       {"RDOCDAGUIA", oid::none},
                       {"RTIPODOC", oid::none},
                       {"RNATUREZA", oid::none},

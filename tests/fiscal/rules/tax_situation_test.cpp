@@ -1,5 +1,4 @@
 #include "fiscal/rules/tax_situation.h"
-
 #include "support/store/store_test.h"
 
 namespace korvel::test {
@@ -19,13 +18,20 @@ TEST_F(TaxSituationTest, BaseMessageAndSubstitutionDecideTheCode)
         const char* exit;
         const char* entry;
     } cases[]{
-        {"", 100, false, "00", "00"},       {"", 100, true, "10", "60"},
-        {exempt, 100, false, "00", "00"},   {deferred, 100, false, "51", "00"},
-        {chargedBefore, 100, false, "60", "00"}, {exempt, 61.11_d, false, "20", "20"},
-        {"", 61.11_d, true, "70", "70"},    {exempt, 0, true, "30", "30"},
-        {exempt, 0, false, "40", "40"},     {notTaxed, 0, false, "41", "41"},
-        {suspended, 0, false, "50", "50"},  {other, 0, false, "90", "90"},
-        {"ZZ", 0, false, "00", "00"},       {exempt, 101, true, "40", "40"},
+        {"", 100, false, "00", "00"},
+        {"", 100, true, "10", "60"},
+        {exempt, 100, false, "00", "00"},
+        {deferred, 100, false, "51", "00"},
+        {chargedBefore, 100, false, "60", "00"},
+        {exempt, 61.11_d, false, "20", "20"},
+        {"", 61.11_d, true, "70", "70"},
+        {exempt, 0, true, "30", "30"},
+        {exempt, 0, false, "40", "40"},
+        {notTaxed, 0, false, "41", "41"},
+        {suspended, 0, false, "50", "50"},
+        {other, 0, false, "90", "90"},
+        {"ZZ", 0, false, "00", "00"},
+        {exempt, 101, true, "40", "40"},
         {deferred, -1, true, "51", "51"},
     };
     for (const auto& [message, base, substitution, exit, entry] : cases) {
@@ -60,8 +66,12 @@ TEST_F(TaxSituationTest, TheOlderSchemeGoesByIpiAndBase)
     const auto codes = [&](bool assessesIpi, Decimal ipiRate) {
         QStringList byBase;
         for (const int base : {100, 60, 0, 120})
-            byBase << codtri(ws, {.mnovalegis = false, .mcm = exempt, .mbaseicms = base, .substtrib = true,
-                                  .mapuraipi = assessesIpi, .mpercipi = ipiRate});
+            byBase << codtri(ws, {.mnovalegis = false,
+                                  .mcm = exempt,
+                                  .mbaseicms = base,
+                                  .substtrib = true,
+                                  .mapuraipi = assessesIpi,
+                                  .mpercipi = ipiRate});
         return byBase.join(' ');
     };
     EXPECT_EQ(codes(false, 10), "010 020 030 000");
