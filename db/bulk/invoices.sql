@@ -89,8 +89,8 @@ from #VENDA where APRAZO = 1;
 -- The settlements.
 insert into REDIZUVA.dbo.ITEM (OID, CID, NOME, CRIADOPOR, CRIADOEM)
 select OID + 4, 149, cast(@ato + 1 + N / 2 as varchar(10)), 50021, dateadd(day, 30, DIA) from #VENDA where APRAZO = 1;
-insert into REDIZUVA.dbo.ATOFINANCEIRO (OID, RTIPO, DATA)
-select OID + 4, 2718, dateadd(day, 30, DIA) from #VENDA where APRAZO = 1;
+insert into REDIZUVA.dbo.ATOFINANCEIRO (OID, RTIPO, DATA, NUMERO)
+select OID + 4, 2718, dateadd(day, 30, DIA), @ato + 1 + N / 2 from #VENDA where APRAZO = 1;
 insert into REDIZUVA.dbo.ACAOFINANCEIRA (OID, RATOFINANCEIRO, RCONTA)
 select OID + 5, OID + 4, OID + 3 from #VENDA where APRAZO = 1;
 insert into REDIZUVA.dbo.PAGAMENTO (OID, RACAOFINANCEIRA, RDOCDEORIGEM, RTIPO, RSITUACAO, RMOEDA, VALOR)

@@ -7,8 +7,10 @@ create table ATOFINANCEIRO (
     RTIPO         int      default 7,
     RESTORNO      int      default 7,
     RDOCDEVOLUCAO int      default 7,
-    DATA          datetime
+    DATA          datetime,
+    NUMERO        int -- NOME as a number, for finding the highest; NULL until a program has copied it
 );
+create index ATOFINANCEIRO_NUMERO on ATOFINANCEIRO (NUMERO);
 
 -- Ties a title or a document (RCONTA) to an act.
 create table ACAOFINANCEIRA (

@@ -1,29 +1,64 @@
 #include "credit/titles/acts.h"
 
+#include "datalayer/services/identifiers.h"
 #include "datalayer/sql/sql.h"
+#include "platform/system/runtime_error.h"
 
 namespace korvel {
 namespace {
 
-/// One statement finds the number and takes it, so that another desk cannot take it in between.
-void numberAct(Workstation& ws, Oid act)
+/// An act's number is the text of its `NOME`, whose highest no index can find. `NUMERO` repeats it as a number.
+bool hasNumberColumn(Workstation& ws)
 {
+    return emptyCursorOf(ws, ws.nhHv, "ATOFINANCEIRO").has("NUMERO");
+}
+
+std::int64_t highestActNumber(Workstation& ws, bool indexed)
+{
+    if (!indexed)
+        return query(ws, ws.nhHv,
+                     "select max(cast(NOME as int)) as NUMERO from ATOFINANCEIRO_R where OID > 7 and NOME <> ' '")
+            .integer("NUMERO");
+
+    // Other programs of the suite write acts without the column; each of theirs is read here once.
     execute(ws, ws.nhHv,
-            {"update ITEM set NOME = (select cast(isnull(max(cast(a.NOME as int)), 0) + 1 as varchar(20))"
-             " from ATOFINANCEIRO_R a where a.OID > 7 and a.NOME <> ' ') where OID = ?",
-             act});
+            "update ATOFINANCEIRO set NUMERO = isnull((select cast(i.NOME as int) from ITEM i"
+            " where i.OID = ATOFINANCEIRO.OID and i.OID > 7 and i.NOME <> ' '), 0) where NUMERO is null");
+    return query(ws, ws.nhHv, "select max(NUMERO) as NUMERO from ATOFINANCEIRO").integer("NUMERO");
+}
+
+/// The registry decides between desks that have read the same highest number. Gives 0 after a failure, which has
+/// been reported: an act without a number is better than a payment without its act.
+std::int64_t claimActNumber(Workstation& ws, Oid act, bool indexed)
+{
+    const FailureWatch watch{ws};
+    std::int64_t number = highestActNumber(ws, indexed) + 1;
+    if (watch.sawFailure())
+        return 0;
+    try {
+        while (!fAlterarChaveUnica(ws, act, KeyKind::NumAto, QString::number(number)))
+            ++number;
+        return number;
+    } catch (const RuntimeError&) {
+        return 0;
+    }
 }
 
 } // namespace
 
 Oid insertFinancialAct(Workstation& ws, Oid type, Date date, Oid reserved)
 {
-    const Oid act =
-        insertObject(ws, {.cid = ObjectClass::FinancialAct, .oid = reserved}, "ATOFINANCEIRO",
-                     {{"RTIPO", type}, {"DATA", date}, {"RESTORNO", oid::none}, {"RDOCDEVOLUCAO", oid::none}});
-    if (!ws.server.lgsementeatofinan)
-        numberAct(ws, act);
-    return act;
+    NewItem act{.cid = ObjectClass::FinancialAct, .oid = reserved != 0 ? reserved : fObterNovoOID(ws)};
+    ColumnValues values{{"RTIPO", type}, {"DATA", date}, {"RESTORNO", oid::none}, {"RDOCDEVOLUCAO", oid::none}};
+    if (!ws.server.lgsementeatofinan) {
+        const bool indexed = hasNumberColumn(ws);
+        const std::int64_t number = claimActNumber(ws, act.oid, indexed);
+        if (number != 0)
+            act.nome = QString::number(number);
+        if (indexed)
+            values.push_back({"NUMERO", number});
+    }
+    return insertObject(ws, act, "ATOFINANCEIRO", values);
 }
 
 Oid insertFinancialAction(Workstation& ws, Oid act, Oid title)

@@ -42,6 +42,7 @@ constexpr KindPrefix kindPrefixes[] = {
     {KeyKind::NumDup, "NUMDUP", "##DUP##"},
     {KeyKind::NumSerie, "NUMSERIE", "##SERIE##"},
     {KeyKind::Cgc, "CGC", "##CGC##"},
+    {KeyKind::NumAto, "NUMATO", "##ATO##"},
 };
 
 QString prefixOf(KeyKind kind)

@@ -37,6 +37,7 @@ enum class KeyKind {
     NumDup,
     NumSerie,
     Cgc,
+    NumAto,
     Unprefixed,
 };
 

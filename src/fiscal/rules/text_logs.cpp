@@ -16,15 +16,14 @@ struct TimingLog {
     QString gcNumPedLog;
 };
 
-/// A log that cannot be written must not stop the sale, so a failure passes in silence.
+} // namespace
+
 void appendLines(const QString& path, const QStringList& lines)
 {
     QFile file{path};
     if (file.open(QIODevice::Append))
         file.write(toWindows1252(lines.join("\r\n") + "\r\n"));
 }
-
-} // namespace
 
 void LogLinkTime(Workstation& ws, std::optional<std::int64_t> order, const QString& step, DateTime moment)
 {

@@ -6,6 +6,9 @@
 
 namespace korvel {
 
+/// Adds lines to a log. A log that cannot be written must not stop the sale, so a failure passes in silence.
+void appendLines(const QString& path, const QStringList& lines);
+
 /// Notes in "LogLinkTime100325.txt" when a step of an order was reached. A rule separates the orders.
 void LogLinkTime(Workstation& ws, std::optional<std::int64_t> order, const QString& step, DateTime moment);
 

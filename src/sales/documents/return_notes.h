@@ -5,7 +5,20 @@
 
 #include "datalayer/workstation.h"
 
+#include <deque>
+
 namespace korvel {
+
+struct ReturnNote {
+    std::int64_t numOrd;
+    Decimal value;
+};
+
+/// The notes that the cursor shows now; nothing when it is not open.
+std::optional<std::deque<ReturnNote>> offeredReturnNotes(Workstation& ws);
+
+/// Takes notes off the front for as long as they fit in the value together.
+std::vector<ReturnNote> takeReturnNotes(std::deque<ReturnNote>& offered, Decimal value);
 
 /// Frees the chosen notes, or only those that pay one row of `ItensaVista`, and removes the cursor's filter.
 /// Does nothing when the cursor is not open.
