@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QTranslator>
 
+#include <iostream>
 #include <map>
 #include <string_view>
 
@@ -46,6 +47,13 @@ public:
     }
 };
 
+/// The platform without a screen warns of each window that it cannot raise or give size limits to.
+void printUnlessAboutWindows(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith("This plugin does not support"))
+        std::cerr << qFormatLogMessage(type, context, message).toStdString() << '\n';
+}
+
 void setUpLook()
 {
     QApplication::setStyle("Fusion");
@@ -80,6 +88,8 @@ void setUpApplication()
 {
     // Between two forms no window may be open.
     QApplication::setQuitOnLastWindowClosed(false);
+    if (QApplication::platformName() == "offscreen")
+        qInstallMessageHandler(printUnlessAboutWindows);
     setUpLook();
     setUpLanguage();
 }

@@ -3,6 +3,8 @@
 #include "framework/protocol/caption.h"
 #include "framework/protocol/handler.h"
 
+#include <QPainter>
+
 namespace korvel {
 
 tbutton::tbutton(Workstation& ws, const QString& caption, std::function<void()> onClick) : Command{ws}
@@ -22,6 +24,19 @@ void tbutton::setPicture(QStyle::StandardPixmap picture)
 {
     setIcon(style()->standardIcon(picture));
     setIconSize({22, 22});
+}
+
+void tbutton::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    if (!isCurrent())
+        return;
+
+    // Enter presses this one, so the style's faint mark is not enough.
+    QPainter painter{this};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen({palette().highlight(), 2});
+    painter.drawRoundedRect(rect().adjusted(1, 1, -1, -1), 3, 3);
 }
 
 bool tbutton::takeAccessKey(QChar letter)

@@ -20,6 +20,9 @@ public:
 
 protected:
     bool answersEnter() const override { return isDefault(); }
+    void entered() override { update(); }
+    void left() override { update(); }
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class tbuttonok : public tbutton {
