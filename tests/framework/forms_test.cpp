@@ -15,6 +15,7 @@ TEST_F(FormsTest, ConfirmationClosesOnlyOnceItIsAgreedTo)
     user.press(Qt::ALT | Qt::Key_O).type(" \t\n");
     warning.run();
     EXPECT_EQ(warning.lsMensagem, "O estoque será zerado.");
+    EXPECT_EQ(warning.edtMensagem.size(), warning.edtMensagem.sizeHint()) << "a nested control gets its room";
 }
 
 TEST_F(FormsTest, AboutNamesTheBuildOfAFiscalPrinterProgram)

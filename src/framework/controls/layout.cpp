@@ -10,12 +10,18 @@
 namespace korvel {
 namespace {
 
+/// Qt cannot be asked: it takes widgets that have no parent yet for hidden ones, and remembers that.
+bool takesSpareWidth(const Layout& item)
+{
+    if (item.widget)
+        return item.widget->sizePolicy().expandingDirections() & Qt::Horizontal;
+    return item.isElastic;
+}
+
 /// A box as wide as its content, or a button, stays at the left of a wider place.
 Qt::Alignment alignmentOf(const Layout& item)
 {
-    const bool isRigid = item.widget && item.growth == 0 && dynamic_cast<Field*>(item.widget) &&
-                         !(item.widget->sizePolicy().expandingDirections() & Qt::Horizontal);
-    return isRigid ? Qt::AlignLeft : Qt::Alignment{};
+    return dynamic_cast<Field*>(item.widget) && !takesSpareWidth(item) ? Qt::AlignLeft : Qt::Alignment{};
 }
 
 Layout box(QBoxLayout* layout, const std::vector<Layout>& items)
@@ -29,16 +35,11 @@ Layout box(QBoxLayout* layout, const std::vector<Layout>& items)
         else
             layout->addStretch(item.growth);
     }
-    return Layout{layout};
-}
 
-bool takesSpareWidth(const Layout& item)
-{
-    if (item.growth > 0)
-        return true;
-    if (item.widget)
-        return item.widget->sizePolicy().expandingDirections() & Qt::Horizontal;
-    return item.nested && (item.nested->expandingDirections() & Qt::Horizontal);
+    Layout result{layout};
+    result.isElastic = std::ranges::any_of(
+        items, [isVertical](const Layout& item) { return takesSpareWidth(item) || (!isVertical && item.growth > 0); });
+    return result;
 }
 
 QLayout* asLayout(const Layout& content)
@@ -59,7 +60,7 @@ Layout horizontal(const std::vector<Layout>& items)
 {
     auto* layout = new QHBoxLayout;
     const Layout row = box(layout, items);
-    if (std::ranges::none_of(items, takesSpareWidth))
+    if (!row.isElastic)
         layout->addStretch();
     return row;
 }
@@ -71,11 +72,13 @@ Layout table(const std::vector<std::vector<Layout>>& rows)
         columns = std::max(columns, static_cast<int>(cells.size()));
 
     auto* layout = new QGridLayout;
+    Layout result{layout};
     for (int line = 0; line < std::ssize(rows); ++line) {
         const auto& cells = rows[line];
         for (int column = 0; column < std::ssize(cells); ++column) {
             const Layout& cell = cells[column];
             const int span = column + 1 == std::ssize(cells) ? columns - column : 1;
+            result.isElastic = result.isElastic || takesSpareWidth(cell);
             if (cell.widget)
                 layout->addWidget(cell.widget, line, column, 1, span, alignmentOf(cell));
             else if (cell.nested)
@@ -83,13 +86,15 @@ Layout table(const std::vector<std::vector<Layout>>& rows)
         }
     }
     layout->setColumnStretch(std::max(0, columns - 1), 1);
-    return Layout{layout};
+    return result;
 }
 
 Layout group(const QString& title, const Layout& content)
 {
     auto* frame = new QGroupBox{QString{title}.replace('&', "&&")};
     frame->setLayout(asLayout(content));
+    if (takesSpareWidth(content))
+        frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     return *frame;
 }
 

@@ -24,7 +24,8 @@ struct Layout {
 
     QWidget* widget = nullptr;
     QLayout* nested = nullptr;
-    int growth = 0; ///< its share of the spare room
+    int growth = 0;         ///< its share of the spare room
+    bool isElastic = false; ///< something in `nested` takes spare width
 };
 
 Layout vertical(const std::vector<Layout>& items);

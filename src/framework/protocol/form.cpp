@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -144,6 +145,14 @@ void tform::closeEvent(QCloseEvent* event)
         return;
     wasCancelled_ = true;
     guarded(ws, [this] { release(); });
+}
+
+void tform::paintEvent(QPaintEvent*)
+{
+    // Without a window manager nothing else would tell a dialog from the form behind it.
+    QPainter painter{this};
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void tform::refresh()

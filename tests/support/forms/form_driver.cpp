@@ -398,7 +398,8 @@ FormDriver& FormDriver::waitUntil(std::function<bool()> condition, Where where)
 
 FormDriver& FormDriver::screenshot(const QString& path, Where where)
 {
-    return add([path] { frontWindow().grab().save(path); }, where);
+    // The empty step gives a new window the time to become active, so that its focus shows.
+    return add([] {}, where).add([path] { frontWindow().grab().save(path); }, where);
 }
 
 tform& FormDriver::form() const
