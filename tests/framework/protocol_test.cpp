@@ -96,6 +96,19 @@ TEST_F(ProtocolTest, KeysTypedAheadReachTheBoxesAndFormsThatFollow)
     EXPECT_TRUE(SimNao(ws, "Confirma?"));
 }
 
+TEST_F(ProtocolTest, LetterMadeWithAnAccentKeyKeepsItsPlaceAmongKeysTypedAhead)
+{
+    user.check([&] {
+        form.keyboard.type("11\tP");
+        QInputMethodEvent composed;
+        composed.setCommitString("ã");
+        QCoreApplication::sendEvent(&form.code, &composed);
+    });
+    user.type("o").click("OK");
+    form.run();
+    EXPECT_EQ(form.name.value(), "Pão");
+}
+
 TEST_F(ProtocolTest, HandlersSteerTheFocus)
 {
     form.code.onValid = [] { return Verdict::MoveOn; };

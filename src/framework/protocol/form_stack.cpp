@@ -156,8 +156,19 @@ bool FormStack::eventFilter(QObject* watched, QEvent* event)
             return form != forms_.end() && (*form)->filterMouse(*target, *event);
         }
         return false;
+    case QEvent::InputMethod: return filterComposedText(static_cast<QInputMethodEvent&>(*event));
     default: return false;
     }
+}
+
+/// A letter made with an accent key comes apart from the other keys, and must keep its place among them.
+bool FormStack::filterComposedText(const QInputMethodEvent& event)
+{
+    if (!modalForm() || qtHasTheInput() || event.commitString().isEmpty())
+        return false;
+    ws_.component<Keyboard>().type(event.commitString());
+    wake();
+    return true;
 }
 
 bool FormStack::filterWindowEvent(QWindow& window, QEvent& event)

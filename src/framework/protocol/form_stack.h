@@ -8,6 +8,7 @@
 #include <vector>
 
 class QEventLoop;
+class QInputMethodEvent;
 class QKeyEvent;
 class QWindow;
 
@@ -68,6 +69,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool filterWindowEvent(QWindow& window, QEvent& event);
     bool filterKey(QWindow& window, QKeyEvent& event);
+    bool filterComposedText(const QInputMethodEvent& event);
     tform* formOf(const QWindow& window) const;
     bool isBlocked(const QWindow& window) const;
 

@@ -4,14 +4,67 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 
 namespace korvel {
 
 namespace {
 
-Value trimmedKey(const Value& key)
+/// A row with four characters of its key, packed so that the numbers sort as the characters do.
+struct TextEntry {
+    std::uint64_t slice;
+    int row;
+    QStringView text;
+};
+constexpr qsizetype sliceLength = 4;
+
+/// Sorts by slices, and each run of equal slices by the next ones: many times quicker than comparing whole texts,
+/// which in a catalogue share their first words. Equal texts stay in the order in which they came.
+void sortFrom(std::span<TextEntry> entries, qsizetype start, bool descending)
 {
-    return key.type() == Value::Type::Text ? trimRight(key.text()) : key;
+    if (entries.size() < 2)
+        return;
+
+    bool goesOn = false;
+    for (TextEntry& entry : entries) {
+        entry.slice = 0;
+        for (qsizetype i = start; i < start + sliceLength; ++i)
+            entry.slice = entry.slice << 16 | (i < entry.text.size() ? entry.text[i].unicode() : 0);
+        goesOn = goesOn || entry.text.size() > start;
+    }
+    // Past their ends only the length is left to tell texts apart, should one end in null characters.
+    for (TextEntry& entry : entries) {
+        entry.slice = goesOn ? entry.slice : entry.text.size();
+        entry.slice = descending ? ~entry.slice : entry.slice;
+    }
+
+    if (!std::ranges::is_sorted(entries, {}, &TextEntry::slice))
+        std::ranges::stable_sort(entries, {}, &TextEntry::slice);
+    for (auto run = entries.begin(); goesOn && run != entries.end();) {
+        const auto end = std::find_if(run, entries.end(), [&](const TextEntry& next) { return next.slice != run->slice; });
+        sortFrom({run, end}, start + sliceLength, descending);
+        run = end;
+    }
+}
+
+bool isShortText(const Value& key)
+{
+    // The limit bounds the depth of `sortFrom`.
+    return key.type() == Value::Type::Text && key.text().size() <= 1000;
+}
+
+std::vector<int> rowsByText(const std::vector<Value>& keys, bool descending)
+{
+    // The views stay good: each text shares its characters with its key.
+    std::vector<TextEntry> entries;
+    entries.reserve(keys.size());
+    for (const Value& key : keys)
+        entries.push_back({0, static_cast<int>(entries.size()) + 1, withoutTrailingBlanks(key.text())});
+    sortFrom(entries, 0, descending);
+
+    std::vector<int> rows(entries.size());
+    std::ranges::transform(entries, rows.begin(), &TextEntry::row);
+    return rows;
 }
 
 } // namespace
@@ -38,7 +91,7 @@ void RowOrder::update(int rowCount, const std::function<Value(int)>& keyOf)
     // Should a key throw, the order is built anew next time.
     built_ = false;
     for (const int row : std::exchange(touched_, {}))
-        place(row, trimmedKey(keyOf(row)));
+        place(row, keyOf(row));
     built_ = true;
 }
 
@@ -47,11 +100,15 @@ void RowOrder::rebuild(int rowCount, const std::function<Value(int)>& keyOf)
     keys_.clear();
     keys_.reserve(rowCount);
     for (int row = 1; row <= rowCount; ++row)
-        keys_.push_back(trimmedKey(keyOf(row)));
+        keys_.push_back(keyOf(row));
     sorted_.resize(rowCount);
     std::iota(sorted_.begin(), sorted_.end(), 1);
     const auto inOrder = [this](int left, int right) { return precedes(left, right); };
-    if (!std::is_sorted(sorted_.begin(), sorted_.end(), inOrder))
+    if (std::is_sorted(sorted_.begin(), sorted_.end(), inOrder))
+        return;
+    if (std::ranges::all_of(keys_, isShortText))
+        sorted_ = rowsByText(keys_, descending_);
+    else
         std::stable_sort(sorted_.begin(), sorted_.end(), inOrder);
 }
 

@@ -36,7 +36,7 @@ private:
 
     bool descending_;
     bool built_ = false;
-    std::vector<Value> keys_; ///< by row; texts without their trailing blanks
+    std::vector<Value> keys_; ///< by row
     std::vector<int> sorted_;
     std::vector<int> touched_;
     mutable std::ptrdiff_t lastPosition_ = 0; ///< spares a walk the search for where it stands

@@ -124,6 +124,30 @@ TEST(Cursor, IndexesStayRightThroughRandomChanges)
     }
 }
 
+TEST(Cursor, TextsThatShareTheirStartsSortAsTheyCompare)
+{
+    Cursor cursor{{Column::text("T", 14)}};
+    const QStringList pieces{"TINTA", " ", "A", "É", "\t", QString{QChar{}}};
+    std::mt19937 random{1};
+    for (int row = 0; row < 2000; ++row) {
+        QString text;
+        for (auto count = random() % 5; count > 0; --count)
+            text += pieces[random() % pieces.size()];
+        cursor.append({{"T", text}});
+    }
+
+    for (const bool descending : {false, true}) {
+        std::vector<int> expected(cursor.rowCount());
+        std::iota(expected.begin(), expected.end(), 1);
+        std::ranges::stable_sort(expected, [&](int left, int right) {
+            const auto order = compare(cursor.row(left)["T"], cursor.row(right)["T"]);
+            return descending ? order > 0 : order < 0;
+        });
+        cursor.addIndex({"t", "T", [](const Record& row) { return row["T"]; }, descending});
+        EXPECT_EQ(cursor.visibleRows(), expected);
+    }
+}
+
 TEST(Cursor, AnIndexWorksOutOnlyTheKeysOfChangedRows)
 {
     Cursor cursor{{Column::integer("N")}, std::vector<Value>(1000, 5)};
