@@ -1,6 +1,7 @@
 #include "framework/forms/front_store.h"
 
 #include "datalayer/messages.h"
+#include "framework/protocol/caption.h"
 
 namespace korvel {
 
@@ -20,7 +21,7 @@ frmdlg::frmdlg(Workstation& ws, const QString& caption, const QString& name) : f
 frmmsgtimeout::frmmsgtimeout(Workstation& ws, const QString& title, const QString& message, int seconds)
     : frmdlg{ws, title, "frmmsgtimeout"}, nTimeCount{seconds}, ntimeout_{ws.clock->now().addSecs(seconds)}
 {
-    lblMessage.setText(QString{message}.replace("\r\n", "\n").replace('\r', '\n'));
+    lblMessage.setText(withLineBreaks(message));
     lblMessage.setWordWrap(true);
     lblMessage.setColumns(40);
     lblTimeout.setShown(seconds > 0);

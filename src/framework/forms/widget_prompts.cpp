@@ -1,6 +1,7 @@
 #include "framework/forms/widget_prompts.h"
 
 #include "framework/forms/dialogs.h"
+#include "framework/protocol/caption.h"
 #include "framework/protocol/form_stack.h"
 
 #include <QApplication>
@@ -9,11 +10,6 @@
 
 namespace korvel {
 namespace {
-
-QString withLineBreaks(const QString& text)
-{
-    return QString{text}.replace("\r\n", "\n").replace('\r', '\n');
-}
 
 std::vector<Answer> answersOf(MessageBox::Buttons buttons)
 {

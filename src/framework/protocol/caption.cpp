@@ -17,4 +17,9 @@ bool hasAccessKey(const QString& qtCaption, QChar letter)
     return QString{qtCaption}.remove("&&").contains(QString{'&'} + letter, Qt::CaseInsensitive);
 }
 
+QString withLineBreaks(const QString& text)
+{
+    return QString{text}.replace("\r\n", "\n").replace('\r', '\n');
+}
+
 } // namespace korvel

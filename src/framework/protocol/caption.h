@@ -13,4 +13,7 @@ QString qtCaption(const QString& caption);
 /// Whether a caption in Qt's form has that access key, in either case.
 bool hasAccessKey(const QString& qtCaption, QChar letter);
 
+/// A message as a label shows it: "\r" breaks a line.
+QString withLineBreaks(const QString& text);
+
 } // namespace korvel

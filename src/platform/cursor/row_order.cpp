@@ -41,7 +41,8 @@ void sortFrom(std::span<TextEntry> entries, qsizetype start, bool descending)
     if (!std::ranges::is_sorted(entries, {}, &TextEntry::slice))
         std::ranges::stable_sort(entries, {}, &TextEntry::slice);
     for (auto run = entries.begin(); goesOn && run != entries.end();) {
-        const auto end = std::find_if(run, entries.end(), [&](const TextEntry& next) { return next.slice != run->slice; });
+        const auto end =
+            std::find_if(run, entries.end(), [&](const TextEntry& next) { return next.slice != run->slice; });
         sortFrom({run, end}, start + sliceLength, descending);
         run = end;
     }
