@@ -3,6 +3,7 @@
 #include "datalayer/messages.h"
 #include "datalayer/printers.h"
 #include "datalayer/sql/legacy_tables.h"
+#include "fiscal/expression/expression.h"
 #include "platform/cursor/local_table.h"
 #include "platform/value/text.h"
 
@@ -94,6 +95,20 @@ void useGraphicOptions(Workstation& ws, const PrintOptions& options)
     print.glFormulario_Report = {print.mdisp, print.mdisp == "A" ? options.arqsaida : print.mimpsaida,
                                  options.orientacao};
     print.mdisp = "V";
+}
+
+void sendControlSequence(Workstation& ws, const QString& expression)
+{
+    if (isBlank(expression))
+        return;
+    try {
+        ExpressionScope noNames;
+        const QString sequence = textOperand(Expression{expression}.evaluate(noNames));
+        // Only blanks go: a sequence may well end in a tab or a line feed.
+        ws.component<Printers>().printer().sendRaw(toWindows1252(withoutTrailingBlanks(sequence)));
+    } catch (const ExpressionError& error) {
+        aviso(ws, "Seqüência de controle da impressora inválida: " + expression.trimmed() + '\r' + error.message);
+    }
 }
 
 OptionTable::OptionTable(Workstation& ws, const QString& module)
