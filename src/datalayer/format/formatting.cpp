@@ -39,6 +39,11 @@ QString DecToHex(const QString& text, Radix direction)
     return StrZero(value.toString(), text.size() == 2 ? 3 : 8);
 }
 
+Date ctody2k(const Workstation& ws, const QString& text)
+{
+    return Date::parse(text, ws.program.yearWindow);
+}
+
 QString NomeMes(Date date)
 {
     // Printed documents have always spelled them so.

@@ -22,6 +22,9 @@ enum class Radix { ToHexadecimal, ToDecimal };
 /// "10" gives "0A". Back, two digits give three ("010") and any other count gives eight.
 QString DecToHex(const QString& text, Radix direction);
 
+/// A day/month/year text, with a two-digit year read through the run's window; empty when it is no date.
+Date ctody2k(const Workstation& ws, const QString& text);
+
 /// Empty for the empty date.
 QString NomeMes(Date date);
 

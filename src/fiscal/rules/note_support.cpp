@@ -2,6 +2,7 @@
 
 #include "credit/objects.h"
 #include "credit/terms/instalments.h"
+#include "datalayer/format/formatting.h"
 #include "datalayer/messages.h"
 #include "datalayer/services/parameters.h"
 #include "datalayer/sql/sql.h"
@@ -27,7 +28,7 @@ void copyDescription(const Record& text, Cursor& items)
 
 bool ValidarDataCustoMedio(Workstation& ws, Oid branch, Date date, const QString& operation)
 {
-    const Date closed = Date::parse(fObterValorParametro(ws, "DTATUCUSTO", branch), ws.program.yearWindow);
+    const Date closed = ctody2k(ws, fObterValorParametro(ws, "DTATUCUSTO", branch));
     if (closed.isEmpty() || date > closed)
         return true;
     aviso(ws, "Última atualização do custo médio realizada em " + closed.toShortText() +
