@@ -37,7 +37,8 @@ void usePrinter(Workstation& ws, const QString& name);
 /// Sets `glFormulario_Report`. The text of a graphic report goes to a screen file, from which it is drawn.
 void useGraphicOptions(Workstation& ws, const PrintOptions& options);
 
-/// Sends the print in progress what a stored expression such as `Chr(27)+Chr(77)` gives. A blank one sends nothing.
+/// Sends the print in progress what a stored expression such as `Chr(27)+Chr(77)` gives. A blank one sends nothing;
+/// nor does a faulty one, which is shown.
 void sendControlSequence(Workstation& ws, const QString& expression);
 
 /// A module's option table, open for a scope. `relaven`, and a table that was open already, stay open afterwards.

@@ -17,8 +17,8 @@ constexpr auto printOption = "BOL1";
 
 // Additional data of a document type.
 constexpr Oid paidBySlip{23844}, chargeType{22735}, chargePercentage{22736};
-// What makes a document type an interest charge.
-constexpr Oid charges{2330}, interestSource{2956};
+/// The source of value that makes a charge an interest.
+constexpr Oid interestSource{2956};
 
 /// The branch's collection account: its agency's name, and the bank above that with its instructions.
 Cursor readCollectionAccount(Workstation& ws)
@@ -59,7 +59,7 @@ std::optional<Decimal> monthlyInterestOf(Workstation& ws, Oid documentType)
     const Cursor interest = queryOnce(ws, ws.nhHv,
                                       {"select OID from TIPODEDOCUMENTO_R where OID = ? and RSUPER = ? "
                                        "and RFONTEDOVALOR = ?",
-                                       type, charges, interestSource});
+                                       type, oid::chargeTypes, interestSource});
     if (interest.isEmpty())
         return std::nullopt;
     return fObterValorDadoAdicional(ws, documentType, chargePercentage, DatumType::Number).number();

@@ -42,6 +42,7 @@ public:
         printer_.setChoices(ws.printing.aInstImp);
         printer_.setColumns(30);
         outputLabel_.setColumns(19);
+        outputLabel_.setMinimumHeight(printer_.sizeHint().height());
         frame_.setLength(1);
         device_.option(Screen).setEnabled(mayGoToScreen);
         ok_.setDefault(true);

@@ -87,7 +87,8 @@ TEST_F(FormPrintingTest, TheUserMayBeOfferedAnotherPrinter)
 
 TEST_F(FormPrintingTest, AnOptionLoadsItsSettingsAndSendsItsControlSequences)
 {
-    addOption("NF", "CHK1:", {{"disp", "P"}, {"nlinform", 72}, {"nlivrod", 3}, {"tiphoriz", "3"}, {"tipletra", "2"}});
+    ASSERT_TRUE(QDir{}.mkpath(spoolFolder(ws.folder, "LPT1")));
+    addOption("NF", "LPT1:", {{"disp", "P"}, {"nlinform", 72}, {"nlivrod", 3}, {"tiphoriz", "3"}, {"tipletra", "2"}});
     DefPorta(ws, "NF");
     {
         PrintJob job{ws};
@@ -95,14 +96,26 @@ TEST_F(FormPrintingTest, AnOptionLoadsItsSettingsAndSendsItsControlSequences)
         job.printer().printAt(0, 1, "NOTA");
         EXPECT_TRUE(job.finish());
     }
-    EXPECT_EQ(store.printed("CHK1"), "\033M\033E NOTA\n");
+    EXPECT_EQ(store.printed("LPT1"), "\033M\033E NOTA\n");
     EXPECT_EQ(ws.printing.mlinform, 72);
     EXPECT_EQ(ws.printing.mlivrod, 3);
-    EXPECT_EQ(ws.printing.marqsaida, "CHK1:");
+    EXPECT_EQ(ws.printing.marqsaida, "LPT1:");
 
     ConfImp(ws, "none");
     EXPECT_EQ(ws.printing.mlinform, 0);
     EXPECT_EQ(ws.printing.mtiphoriz, "");
+}
+
+TEST_F(FormPrintingTest, AFaultySequenceIsShownAndTheOthersAreSent)
+{
+    store.run("update PARAMETCAD set CARHORIZ1 = 'Chr(27) + m_sUsuario'");
+    addOption("NF", "CHK1", {{"tiphoriz", "1"}, {"tipvert", "2"}, {"tipletra", "9"}});
+    DefPorta(ws, "NF");
+    PrintJob job{ws};
+    prompts.expect("impressora inválida: Chr(27) + m_sUsuario");
+    ConfImp(ws, "NF");
+    EXPECT_TRUE(job.finish());
+    EXPECT_EQ(store.printed("CHK1"), "\0330");
 }
 
 TEST_F(FormPrintingTest, EscStopsThePrint)

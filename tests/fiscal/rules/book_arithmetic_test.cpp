@@ -113,13 +113,15 @@ TEST(BookArithmetic, ItemsWithoutIpiShareTheFreightInTheIpiBook)
 TEST(BookArithmetic, ADiscountShareThatEndsInHalfACentRoundsUp)
 {
     // 0.03 x 5/6 is exactly 0.025, although 5/6 has no end.
-    EXPECT_EQ(bookRowsOf({taxed(0.03_d, 18), taxed(5.97_d, 18, "5405")}, {.desconto = 1})[0].totals.icms[0].base, 0.03_d);
+    EXPECT_EQ(bookRowsOf({taxed(0.03_d, 18), taxed(5.97_d, 18, "5405")}, {.desconto = 1})[0].totals.icms[0].base,
+              0.03_d);
 }
 
 TEST(BookArithmetic, FreeGoodsDivideByNothing)
 {
-    EXPECT_EQ(onlyRow({taxed(0, 18)}, {.desconto = 5, .valfrete = 10, .keepsIpiBook = true, .freight = {Place::Exempt}}),
-              "VALSEMICM=10");
+    EXPECT_EQ(
+        onlyRow({taxed(0, 18)}, {.desconto = 5, .valfrete = 10, .keepsIpiBook = true, .freight = {Place::Exempt}}),
+        "VALSEMICM=10");
 }
 
 TEST(BookArithmetic, TheFreightGoesWithTheLastItem)

@@ -15,10 +15,11 @@ class FiscalBookTest : public StoreTest {
 protected:
     FiscalBookTest()
     {
-        store.run("insert into NFSAIDACAD (NUMORD, NUMNOTA, SERIE, CODCLIE, TPO, CFO, VALCONTAB, DESCONTO, VALFRETE, "
-                  "ALQICM, BASEICM, VALICM, ALQICM2, BASEICM2, VALICM2, ALQICM3, BASEICM3, VALICM3, VALSEMICM, OUTRICM) "
-                  "values (9001, '000123', '1', 50102, '201', '5102', 620, 10, 30, "
-                  "18, 226.66, 40.80, 12, 196.68, 23.60, 7, 59, 4.13, 39.33, 98.33)");
+        store.run(
+            "insert into NFSAIDACAD (NUMORD, NUMNOTA, SERIE, CODCLIE, TPO, CFO, VALCONTAB, DESCONTO, VALFRETE, "
+            "ALQICM, BASEICM, VALICM, ALQICM2, BASEICM2, VALICM2, ALQICM3, BASEICM3, VALICM3, VALSEMICM, OUTRICM) "
+            "values (9001, '000123', '1', 50102, '201', '5102', 620, 10, 30, "
+            "18, 226.66, 40.80, 12, 196.68, 23.60, 7, 59, 4.13, 39.33, 98.33)");
         store.run("insert into ITNFSAICAD (NUMORD, ITEM, CFO, CT, CM, CF, QUANT, PRECO, ALIQICMS, BASEICMS) values "
                   "(9001, '00001', '5102', '000', ' ',  '0001', 3, 33.33,  18, 100), "
                   "(9001, '00002', ' ',    '000', ' ',  '0001', 1, 200.01, 12, 100), "
@@ -152,8 +153,9 @@ TEST_F(FiscalBookTest, MoreItemsCostNoMoreStatements)
     };
     book();
     const std::size_t forFive = statements();
-    store.run("insert into ITNFSAICAD (NUMORD, ITEM, CFO, CT, CM, QUANT, PRECO, ALIQICMS, BASEICMS) "
-              "select NUMORD, '00009', CFO, CT, CM, QUANT, PRECO, ALIQICMS, BASEICMS from ITNFSAICAD where NUMORD = 9001");
+    store.run(
+        "insert into ITNFSAICAD (NUMORD, ITEM, CFO, CT, CM, QUANT, PRECO, ALIQICMS, BASEICMS) "
+        "select NUMORD, '00009', CFO, CT, CM, QUANT, PRECO, ALIQICMS, BASEICMS from ITNFSAICAD where NUMORD = 9001");
     EXPECT_EQ(statements(), forFive);
 }
 

@@ -71,9 +71,9 @@ TEST_F(FiscalLogsTest, TheTimingLogRulesOffEachOrder)
     LogLinkTime(ws, {}, "fim", moment);
 
     const QString rule = QString{95, u'-'} + "\r\n", time = " --> 10/03/25 09:00:01\r\n";
-    EXPECT_EQ(contentOf("LogLinkTime100325.txt"),
-              rule + "Pedido: 1001 - 1º - Gravando capa da nota" + blanks(29) + time + "Pedido: 1001 - "
-                  + QString(55, u'x') + time + rule + "Pedido: (Indeterminado) - fim" + blanks(52) + time);
+    EXPECT_EQ(contentOf("LogLinkTime100325.txt"), rule + "Pedido: 1001 - 1º - Gravando capa da nota" + blanks(29) +
+                                                      time + "Pedido: 1001 - " + QString(55, u'x') + time + rule +
+                                                      "Pedido: (Indeterminado) - fim" + blanks(52) + time);
 }
 
 TEST_F(FiscalLogsTest, MessagesAreAppendedUnderTheProcessingDate)

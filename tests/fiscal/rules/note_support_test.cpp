@@ -35,7 +35,8 @@ TEST_F(NoteSupportTest, UndoingAnAllocationDeletesOnlyThatNotesMovements)
 
 TEST_F(NoteSupportTest, OnlyATextItemSentForServiceGetsItsStandardText)
 {
-    store.run("insert into VENDATEXTOPADRAO (NUMPED, ITEM, DESCR, DESCTEXT5) values (9001, '00002', 'Bomba', 'Série 8')");
+    store.run(
+        "insert into VENDATEXTOPADRAO (NUMPED, ITEM, DESCR, DESCTEXT5) values (9001, '00002', 'Bomba', 'Série 8')");
     Cursor items = store.rows("select 'T0001' as CODPRO, NUMPED as NUMORD, * from VENDATEXTOPADRAO");
     items.set("DESCR", "Motor");
     ws.areas.open("CurTextoPadrao", items);

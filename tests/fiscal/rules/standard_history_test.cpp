@@ -25,8 +25,8 @@ TEST(StandardHistory, PlaceholdersAreFilledInOnePass)
 
 TEST(StandardHistory, NumbersThatComeAtPrintTimeWaitForASecondPass)
 {
-    const QString first =
-        Subs_Hist("{ Documento }/{ Nota Fiscal } em { Data Operacao }", {.mNumNota = " ", .mDataCont = Date{2025, 3, 10}});
+    const QString first = Subs_Hist("{ Documento }/{ Nota Fiscal } em { Data Operacao }",
+                                    {.mNumNota = " ", .mDataCont = Date{2025, 3, 10}});
     EXPECT_EQ(first, "{ Documento }/{ Nota Fiscal } em 10/03/25");
     EXPECT_EQ(Subs_Hist(first, {.mNumDoc = "77A", .mNumNota = "77"}), "77A/77 em 10/03/25");
     EXPECT_EQ(Subs_Hist("<{ Nota Fiscal }>", {}), "<" + blanks(15) + ">");

@@ -17,7 +17,10 @@ protected:
     }
 
     /// As the file has it.
-    PrintOptions stored(const QString& file = "cad/relaest.cad") { return printOptionsOf(openLocalTable(ws.path(file))); }
+    PrintOptions stored(const QString& file = "cad/relaest.cad")
+    {
+        return printOptionsOf(openLocalTable(ws.path(file)));
+    }
 
     const ReportOption report{"R01", "EST"};
     PrintContext& print = ws.printing;
@@ -35,8 +38,12 @@ TEST_F(PrintDialogsTest, ANewWorkstationThatCancelsPrintsWithTheDefaults)
 
 TEST_F(PrintDialogsTest, OkServesTheNextReportAndSalvarKeepsTheSettings)
 {
-    user.click("Nome da Impressora:").type("CHK2");
-    user.click("Número de linhas do formulário:").press(Qt::CTRL | Qt::Key_A).type("48").click("Com decimais").click("Ok");
+    user.type("\t").expectFocus("Nome da Impressora:").type("CHK2");
+    user.click("Número de linhas do formulário:")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("48")
+        .click("Com decimais")
+        .click("Ok");
     f7param(ws, report);
     EXPECT_TRUE(print.maxbtnimp);
     EXPECT_EQ(print.mlinform, 48);
@@ -114,9 +121,7 @@ TEST_F(PrintDialogsTest, ADocumentNeedsAGoodName)
         {R"(nowhere\saldo.doc)", "Caminho não encontrado!"},
         {R"(cad\)", "Nome de arquivo inválido!"},
     };
-    const auto typeName = [this](const QString& name) {
-        user.click("Vídeo").type("\t" + name).click("OK");
-    };
+    const auto typeName = [this](const QString& name) { user.click("Vídeo").type("\t" + name).click("OK"); };
     prompts.expect("Informe o nome do arquivo no qual o relatório será gravado");
     user.click("Arquivo (formato Word)").click("OK");
     for (const auto& [name, refusal] : refusals) {
