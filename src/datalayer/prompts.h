@@ -34,6 +34,8 @@ public:
     virtual bool waitForEscape(std::chrono::milliseconds patience) = 0;
 
     virtual void setMainCaption(const QString& caption) = 0;
+    /// Some shared screens tell by it which program they run in.
+    virtual QString shownMainCaption() const = 0;
     /// Does nothing when no form is open.
     virtual void setFormCaption(const QString& caption) = 0;
 };

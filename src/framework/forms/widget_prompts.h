@@ -30,6 +30,7 @@ public:
     void notice(const QString& text) override;
     bool waitForEscape(std::chrono::milliseconds patience) override;
     void setMainCaption(const QString& caption) override;
+    QString shownMainCaption() const override { return mainWindow_ ? mainWindow_->windowTitle() : mainCaption_; }
     void setFormCaption(const QString& caption) override;
 
     /// Empty while no notice shows.

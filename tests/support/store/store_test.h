@@ -33,6 +33,7 @@ public:
     void notice(const QString& text) override { notices << text; }
     bool waitForEscape(std::chrono::milliseconds) override { return escapePressed; }
     void setMainCaption(const QString& caption) override { mainCaption = caption; }
+    QString shownMainCaption() const override { return mainCaption; }
     void setFormCaption(const QString& caption) override { formCaption = caption; }
 
     std::vector<MessageBox> shown;

@@ -1,0 +1,72 @@
+#include "lookups/patterns/pick_list.h"
+
+#include "datalayer/sql/sql.h"
+
+namespace korvel {
+
+PickList::PickList(Workstation& ws, LookupSettings settings, ListSource source)
+    : Lookup{ws, std::move(settings)}, source_{std::move(source)}
+{
+}
+
+void PickList::place(tcombobox& combo, const std::vector<Layout>& following)
+{
+    combo_ = &combo;
+    combo.setColumns(30);
+    Lookup::place(combo, following);
+    const auto selection = borrowSelection();
+    readList();
+}
+
+void PickList::readList()
+{
+    rows_ = query(ws, ws.nhHv, source_.statement);
+    ws.areas.open(source_.alias, rows_);
+    combo_->setChoices(choicesOf(rows_, "NOME"));
+}
+
+bool PickList::seek(const QString& text)
+{
+    const auto isNamed = [&](const Record& row) { return row.trimmed("NOME") == text; };
+    const int chosen = combo_->currentIndex();
+    return (chosen >= 0 && rows_.goTo(chosen + 1) && isNamed(rows_)) || rows_.locate(isNamed) ||
+           rows_.locate([&](const Record& row) { return row.trimmed("NOME").startsWith(text); });
+}
+
+/// Past the end it empties the combo.
+void PickList::showCurrentRow()
+{
+    combo_->setValue(rows_.trimmed("NOME"));
+    if (!rows_.atEnd())
+        combo_->setCurrentIndex(rows_.rowNumber() - 1);
+    if (ws.areas.select(source_.alias))
+        ws.areas[source_.alias].locate("OID", oid);
+}
+
+bool PickList::take(const QString& text)
+{
+    ws.areas.select(source_.alias);
+    if (!seek(text)) {
+        oid = 0;
+        return false;
+    }
+    oid = rows_.integer("OID");
+    showCurrentRow();
+    accepted(rows_);
+    return true;
+}
+
+void PickList::forget()
+{
+    oid = oid::none;
+}
+
+void PickList::showReference()
+{
+    if (!ws.areas.isOpen(source_.alias))
+        readList();
+    rows_.locate([this](const Record& row) { return isSet(oid) && row.integer("OID") == oid; });
+    showCurrentRow();
+}
+
+} // namespace korvel
