@@ -10,6 +10,9 @@ namespace korvel {
 /// from the workstation's clock.
 void readEnvironment(Workstation& ws);
 
+/// Takes `mDataProc` from the server's clock. It stays as it is when the server does not answer.
+void readProcessingDate(Workstation& ws);
+
 /// Opens a legacy table that no program can do without, or throws `EndProgram`.
 Cursor& requireTable(Workstation& ws, const QString& name);
 /// Opens and indexes `opcsist`, or says that it is not available.
