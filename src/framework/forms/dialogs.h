@@ -11,8 +11,9 @@ namespace korvel {
 /// A dialog with OK and Cancel. The derived form says what OK does; Cancel and Esc release it (see `wasCancelled`).
 class tformmov : public tform {
 public:
-    explicit tformmov(Workstation& ws, const QString& caption = "Form Movimento", const QString& name = {})
-        : tform{ws, caption, name}
+    explicit tformmov(Workstation& ws, const QString& caption = "Form Movimento", const QString& name = {},
+                      std::source_location where = std::source_location::current())
+        : tform{ws, caption, name, where}
     {
     }
 

@@ -5,7 +5,8 @@
 
 namespace korvel {
 
-frm::frm(Workstation& ws, const QString& caption, const QString& name) : tform{ws, caption, name}
+frm::frm(Workstation& ws, const QString& caption, const QString& name, std::source_location where)
+    : tform{ws, caption, name, where}
 {
     setClosable(true);
     QFont larger;
@@ -13,7 +14,8 @@ frm::frm(Workstation& ws, const QString& caption, const QString& name) : tform{w
     setFont(larger);
 }
 
-frmdlg::frmdlg(Workstation& ws, const QString& caption, const QString& name) : frm{ws, caption, name}
+frmdlg::frmdlg(Workstation& ws, const QString& caption, const QString& name, std::source_location where)
+    : frm{ws, caption, name, where}
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
 }
@@ -48,8 +50,8 @@ void frmmsgtimeout::tick()
     }
 }
 
-frmdlgpesquisa::frmdlgpesquisa(Workstation& ws, int tnDeslocamento, const QString& name)
-    : frmdlg{ws, "Pesquisar...", name}
+frmdlgpesquisa::frmdlgpesquisa(Workstation& ws, int tnDeslocamento, const QString& name, std::source_location where)
+    : frmdlg{ws, "Pesquisar...", name, where}
 {
     offset = {tnDeslocamento, tnDeslocamento};
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));

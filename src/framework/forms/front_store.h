@@ -33,13 +33,15 @@ using tbr = QToolBar;
 /// A front-store form: it has a close button, and a font to be read from a step away.
 class frm : public tform {
 public:
-    explicit frm(Workstation& ws, const QString& caption = "Form2", const QString& name = {});
+    explicit frm(Workstation& ws, const QString& caption = "Form2", const QString& name = {},
+                 std::source_location where = std::source_location::current());
 };
 
 /// A front-store dialog, which stays on top.
 class frmdlg : public frm {
 public:
-    explicit frmdlg(Workstation& ws, const QString& caption = "frmDlg", const QString& name = {});
+    explicit frmdlg(Workstation& ws, const QString& caption = "frmDlg", const QString& name = {},
+                    std::source_location where = std::source_location::current());
 };
 
 /// A message that counts down and closes by itself; with a time-out of 0 it waits for OK.
@@ -67,7 +69,8 @@ private:
 class frmdlgpesquisa : public frmdlg {
 public:
     /// `tnDeslocamento` moves it down and to the right, so that the dialog under it stays in sight.
-    explicit frmdlgpesquisa(Workstation& ws, int tnDeslocamento = 0, const QString& name = {});
+    explicit frmdlgpesquisa(Workstation& ws, int tnDeslocamento = 0, const QString& name = {},
+                            std::source_location where = std::source_location::current());
 
     /// Runs the dialog, and returns `lNumeroRegistroEncontrado` however it was closed.
     int find();

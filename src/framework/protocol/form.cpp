@@ -31,9 +31,9 @@ void Command::press()
         owner->wasCancelled_ = true;
 }
 
-tform::tform(Workstation& ws, const QString& caption, const QString& name)
+tform::tform(Workstation& ws, const QString& caption, const QString& name, std::source_location where)
     : QWidget{nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint}, ws{ws},
-      keyboard{ws.component<Keyboard>()}, stack_{ws.component<FormStack>()}, name_{name}
+      keyboard{ws.component<Keyboard>()}, definedIn{where}, stack_{ws.component<FormStack>()}, name_{name}
 {
     setWindowTitle(caption);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -48,7 +48,7 @@ tform::~tform()
 
 void tform::run()
 {
-    const Frame frame{ws, name_.isEmpty() ? windowTitle() : name_};
+    const Frame frame{ws, name_.isEmpty() ? windowTitle() : name_, CallLevel::Kind::Procedure, definedIn};
     isModal_ = true;
     {
         const auto closing = qScopeGuard([this] { disappear(); });

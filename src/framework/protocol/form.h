@@ -54,7 +54,8 @@ protected:
 class tform : public QWidget {
 public:
     /// `name` is what the call stack shows while the form runs; by default the caption.
-    explicit tform(Workstation& ws, const QString& caption = "Form base", const QString& name = {});
+    explicit tform(Workstation& ws, const QString& caption = "Form base", const QString& name = {},
+                   std::source_location where = std::source_location::current());
     ~tform() override;
 
     /// Refreshes and shows the form, and returns when it has been released.
@@ -88,6 +89,8 @@ public:
     Keyboard& keyboard;
     /// The developer in charge of the form, for the identification window.
     QString nomeprogramador;
+    /// Where the derived form's constructor stands.
+    const std::source_location definedIn;
     /// How far from the centre of the screen the form opens.
     QPoint offset;
 

@@ -44,6 +44,8 @@ public:
 
     /// Keeps an exception until the form in front, or the main loop, can throw it.
     void postpone(std::exception_ptr exception);
+    /// Throws it now. A long procedure calls this where it can stop, as a timer may have ended the program meanwhile.
+    void throwPostponed();
     /// Makes the form in front look at its state again.
     void wake();
 
@@ -64,7 +66,6 @@ private:
     tform* modalForm() const;
     bool isBusy() const { return wait_.handlers > 0; }
     void wait();
-    void throwPostponed();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool filterWindowEvent(QWindow& window, QEvent& event);

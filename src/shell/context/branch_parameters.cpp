@@ -12,18 +12,18 @@ namespace {
 using B = BranchContext;
 
 constexpr std::pair<QString B::*, const char*> plainTexts[] = {
-    {&B::mCodBarra, "CODBARRA"},   {&B::mOrdPropria, "ORDPROPIA"}, {&B::mPadEmNFSD, "PADEMISNFSD"},
-    {&B::mNumAutNF, "NUMAUTNF"},   {&B::mNumAutNFE, "NUMAUTNFE"},  {&B::mCodTranPa, "CODTRANPA"},
-    {&B::mCodMetra, "CODMETRA"},   {&B::mMaiCFPImp, "MAICFPIMP"},  {&B::mMaxNFDupl, "MAXNFDUPL"},
-    {&B::mDesdobDup, "DESDOBDUP"}, {&B::mCodFilDup, "CODFILDUPL"}, {&B::mNLTexLivE, "NLTEXLIVE"},
-    {&B::mMenLocDif, "MENLOCDIF"}, {&B::mRemTexLiv, "REMTEXLIV"},  {&B::mNLTexLiv, "NLTEXLIV"},
-    {&B::mServDifE, "SERVDIFE"},   {&B::mLinServ, "LINSERV"},      {&B::mColServ, "COLSERV"},
-    {&B::mAltNroNF, "ALTNRONF"},   {&B::mImprMens, "IMPRMENS"},    {&B::mMensag, "MENSAG"},
-    {&B::mSerieNFSD, "SERIENFSD"}, {&B::mPaginaNF, "PAGINANF"},    {&B::mDuplINF, "DUPLINF"},
-    {&B::mAlCliNF, "ALCLINF"},     {&B::mImpFiscal, "IMPFISCAL"},  {&B::mDesdoDupl, "DESDODUPL"},
-    {&B::mDiscICMS, "DISCICMS"},   {&B::mCodFisc, "CODFISC"},      {&B::mMensPag, "MENSPAG"},
+    {&B::mCodBarra, "CODBARRA"},   {&B::mOrdPropria, "ORDPROPIA"},  {&B::mPadEmNFSD, "PADEMISNFSD"},
+    {&B::mNumAutNF, "NUMAUTNF"},   {&B::mNumAutNFE, "NUMAUTNFE"},   {&B::mCodTranPa, "CODTRANPA"},
+    {&B::mCodMetra, "CODMETRA"},   {&B::mMaiCFPImp, "MAICFPIMP"},   {&B::mMaxNFDupl, "MAXNFDUPL"},
+    {&B::mDesdobDup, "DESDOBDUP"}, {&B::mCodFilDup, "CODFILDUPL"},  {&B::mNLTexLivE, "NLTEXLIVE"},
+    {&B::mMenLocDif, "MENLOCDIF"}, {&B::mRemTexLiv, "REMTEXLIV"},   {&B::mNLTexLiv, "NLTEXLIV"},
+    {&B::mServDifE, "SERVDIFE"},   {&B::mLinServ, "LINSERV"},       {&B::mColServ, "COLSERV"},
+    {&B::mAltNroNF, "ALTNRONF"},   {&B::mImprMens, "IMPRMENS"},     {&B::mMensag, "MENSAG"},
+    {&B::mSerieNFSD, "SERIENFSD"}, {&B::mPaginaNF, "PAGINANF"},     {&B::mDuplINF, "DUPLINF"},
+    {&B::mAlCliNF, "ALCLINF"},     {&B::mImpFiscal, "IMPFISCAL"},   {&B::mDesdoDupl, "DESDODUPL"},
+    {&B::mDiscICMS, "DISCICMS"},   {&B::mCodFisc, "CODFISC"},       {&B::mMensPag, "MENSPAG"},
     {&B::mCodMensag, "CODMENSAG"}, {&B::mUsaDtSaida, "USADTSAIDA"}, {&B::mObsSufra1, "OBSSUFRA1"},
-    {&B::mObsSufra2, "OBSSUFRA2"}, {&B::mObsSufra3, "OBSSUFRA3"},  {&B::mCaracVol, "CARACVOL"},
+    {&B::mObsSufra2, "OBSSUFRA2"}, {&B::mObsSufra3, "OBSSUFRA3"},   {&B::mCaracVol, "CARACVOL"},
 };
 
 constexpr std::pair<int B::*, const char*> plainNumbers[] = {
@@ -79,7 +79,8 @@ void loadCostCorrection(Workstation& ws)
 {
     BranchContext& branch = ws.branch;
     Cursor& rates = legacyTable(ws, "tbfinan.cad");
-    if (!rates.locate([&](const Record& row) { return row.is("ANO", branch.mAnoAux) && row.is("MES", branch.mMesAux); }))
+    if (!rates.locate(
+            [&](const Record& row) { return row.is("ANO", branch.mAnoAux) && row.is("MES", branch.mMesAux); }))
         return;
     for (const auto& [kind, column] : rateColumns)
         if (kind == ws.company.mTaxaCor)

@@ -13,14 +13,30 @@ namespace {
 using P = LegacyParameters;
 
 constexpr std::pair<QString P::*, const char*> textColumns[] = {
-    {&P::mbeep, "BEEP"},           {&P::msetentbrw, "SETENTBRW"},   {&P::mcorstand, "CORSTAND"},
-    {&P::mcorunsel, "CORUNSEL"},   {&P::mcorenhance, "CORENHANCE"}, {&P::mcorborder, "CORBORDER"},
-    {&P::mcorback, "CORBACK"},     {&P::mcorcabec, "CORCABEC"},     {&P::mpontvirg, "PONTVIRG"},
-    {&P::mnumautfor, "NUMAUTFOR"}, {&P::mnumautcli, "NUMAUTCLI"},   {&P::mcocgccli, "COCGCCLI"},
-    {&P::mcocgcfor, "COCGCFOR"},   {&P::mpedoutras, "PEDOUTRAS"},   {&P::mchaveger, "CHAVEGER"},
-    {&P::mmatfilcus, "MATFILCUS"}, {&P::mtipolcc, "TIPOLCC"},       {&P::mregime, "REGIME"},
-    {&P::macumir, "ACUMIR"},       {&P::mdexf, "DEXF"},             {&P::mdexc, "DEXC"},
-    {&P::matualccus, "ATUALCCUS"}, {&P::mcencust, "CENCUST"},       {&P::mhistccu, "HISTCCU"},
+    {&P::mbeep, "BEEP"},
+    {&P::msetentbrw, "SETENTBRW"},
+    {&P::mcorstand, "CORSTAND"},
+    {&P::mcorunsel, "CORUNSEL"},
+    {&P::mcorenhance, "CORENHANCE"},
+    {&P::mcorborder, "CORBORDER"},
+    {&P::mcorback, "CORBACK"},
+    {&P::mcorcabec, "CORCABEC"},
+    {&P::mpontvirg, "PONTVIRG"},
+    {&P::mnumautfor, "NUMAUTFOR"},
+    {&P::mnumautcli, "NUMAUTCLI"},
+    {&P::mcocgccli, "COCGCCLI"},
+    {&P::mcocgcfor, "COCGCFOR"},
+    {&P::mpedoutras, "PEDOUTRAS"},
+    {&P::mchaveger, "CHAVEGER"},
+    {&P::mmatfilcus, "MATFILCUS"},
+    {&P::mtipolcc, "TIPOLCC"},
+    {&P::mregime, "REGIME"},
+    {&P::macumir, "ACUMIR"},
+    {&P::mdexf, "DEXF"},
+    {&P::mdexc, "DEXC"},
+    {&P::matualccus, "ATUALCCUS"},
+    {&P::mcencust, "CENCUST"},
+    {&P::mhistccu, "HISTCCU"},
     {&P::mrlctbccu, "RLCTBCCU"},
 };
 
@@ -115,7 +131,7 @@ QString nomemes(Date date)
 
 void readNumbered(const Record& row, const QString& name, std::span<QString> texts)
 {
-    for (int number = 0; QString& text : texts)
+    for (int number = 0; QString & text : texts)
         text = row.trimmed(QString{name + QString::number(++number)});
 }
 

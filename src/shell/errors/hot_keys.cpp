@@ -30,9 +30,10 @@ public:
         ok_.setDefault(true);
         onActivate = [this, &ws] { calls_.setValue(describe(ws.callStack)); };
 
-        arrange(*this, vertical({table({{"Nome do Programador:", growing(developer_)},
-                                        {"Nome do Prog.Form:", growing(file_)}}),
-                                 "Chamadas anteriores:", growing(calls_), horizontal({stretch(), ok_})}));
+        arrange(
+            *this,
+            vertical({table({{"Nome do Programador:", growing(developer_)}, {"Nome do Prog.Form:", growing(file_)}}),
+                      "Chamadas anteriores:", growing(calls_), horizontal({stretch(), ok_})}));
         ok_.focus();
     }
 
