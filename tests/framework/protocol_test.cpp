@@ -96,17 +96,12 @@ TEST_F(ProtocolTest, KeysTypedAheadReachTheBoxesAndFormsThatFollow)
     EXPECT_TRUE(SimNao(ws, "Confirma?"));
 }
 
-TEST_F(ProtocolTest, LetterMadeWithAnAccentKeyKeepsItsPlaceAmongKeysTypedAhead)
+TEST_F(ProtocolTest, AccentKeyJoinsTheLetterAfterIt)
 {
-    user.check([&] {
-        form.keyboard.type("11\tP");
-        QInputMethodEvent composed;
-        composed.setCommitString("ã");
-        QCoreApplication::sendEvent(&form.code, &composed);
-    });
-    user.type("o").click("OK");
+    user.type("11\tA").press(Qt::Key_Dead_Acute).type("ca").press(Qt::Key_Dead_Acute).type("i P");
+    user.press(Qt::Key_Dead_Tilde).type("Ao").press(Qt::Key_Dead_Tilde).type("7").press(Qt::Key_Dead_Tilde).click("OK");
     form.run();
-    EXPECT_EQ(form.name.value(), "Pão");
+    EXPECT_EQ(form.name.value(), "Açaí PÃo7");
 }
 
 TEST_F(ProtocolTest, HandlersSteerTheFocus)

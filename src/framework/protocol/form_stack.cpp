@@ -156,18 +156,19 @@ bool FormStack::eventFilter(QObject* watched, QEvent* event)
             return form != forms_.end() && (*form)->filterMouse(*target, *event);
         }
         return false;
-    case QEvent::InputMethod: return filterComposedText(static_cast<QInputMethodEvent&>(*event));
+    case QEvent::InputMethodQuery: return declineInputMethod(*watched, static_cast<QInputMethodQueryEvent&>(*event));
     default: return false;
     }
 }
 
-/// A letter made with an accent key comes apart from the other keys, and must keep its place among them.
-bool FormStack::filterComposedText(const QInputMethodEvent& event)
+/// An input method hands over an accented letter ahead of the keys that were typed before it, so in a form the
+/// keyboard makes those letters itself.
+bool FormStack::declineInputMethod(const QObject& asked, QInputMethodQueryEvent& query) const
 {
-    if (!modalForm() || qtHasTheInput() || event.commitString().isEmpty())
+    const auto* widget = qobject_cast<const QWidget*>(&asked);
+    if (!widget || !query.queries().testFlag(Qt::ImEnabled) || std::ranges::count(forms_, widget->window()) == 0)
         return false;
-    ws_.component<Keyboard>().type(event.commitString());
-    wake();
+    query.setValue(Qt::ImEnabled, false);
     return true;
 }
 

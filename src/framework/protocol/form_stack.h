@@ -8,7 +8,7 @@
 #include <vector>
 
 class QEventLoop;
-class QInputMethodEvent;
+class QInputMethodQueryEvent;
 class QKeyEvent;
 class QWindow;
 
@@ -70,7 +70,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool filterWindowEvent(QWindow& window, QEvent& event);
     bool filterKey(QWindow& window, QKeyEvent& event);
-    bool filterComposedText(const QInputMethodEvent& event);
+    bool declineInputMethod(const QObject& asked, QInputMethodQueryEvent& query) const;
     tform* formOf(const QWindow& window) const;
     bool isBlocked(const QWindow& window) const;
 

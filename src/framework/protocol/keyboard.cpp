@@ -1,5 +1,9 @@
 #include "framework/protocol/keyboard.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace korvel {
 namespace {
 
@@ -16,10 +20,47 @@ QKeyCombination normalised(QKeyCombination pressed)
     return QKeyCombination{modifiers, key};
 }
 
+struct Accent {
+    Qt::Key key;
+    char16_t mark;  ///< combines with the letter before it
+    char16_t alone; ///< what it gives before a blank
+};
+
+const Accent* accentOf(Qt::Key key)
+{
+    static constexpr std::array<Accent, 6> accents{{
+        {Qt::Key_Dead_Grave, u'\u0300', u'`'},
+        {Qt::Key_Dead_Acute, u'\u0301', u'\''},
+        {Qt::Key_Dead_Circumflex, u'\u0302', u'^'},
+        {Qt::Key_Dead_Tilde, u'\u0303', u'~'},
+        {Qt::Key_Dead_Diaeresis, u'\u0308', u'"'},
+        {Qt::Key_Dead_Cedilla, u'\u0327', u','},
+    }};
+    const auto found = std::ranges::find(accents, key, &Accent::key);
+    return found == accents.end() ? nullptr : &*found;
+}
+
+/// A letter that takes no such accent stays as it is.
+QString accented(const QString& letter, const Accent& accent)
+{
+    if (letter == " ")
+        return QChar{accent.alone};
+    // On a keyboard without "ç", that is how it is typed.
+    const bool isCedilla = accent.key == Qt::Key_Dead_Acute && letter.toLower() == "c";
+    const QChar mark = isCedilla ? accentOf(Qt::Key_Dead_Cedilla)->mark : accent.mark;
+    const QString joined = (letter + mark).normalized(QString::NormalizationForm_C);
+    return letter.size() == 1 && joined.size() == 1 ? joined : letter;
+}
+
 } // namespace
 
 void Keyboard::push(Keystroke stroke)
 {
+    const Accent* waiting = accentOf(std::exchange(pushedLast_, stroke.key.key()));
+    if (accentOf(pushedLast_))
+        return;
+    if (waiting)
+        stroke.text = accented(stroke.text, *waiting);
     stroke.key = normalised(stroke.key);
     queue_.push_back(std::move(stroke));
 }

@@ -32,7 +32,7 @@ public:
     bool lastKeyWas(QKeyCombination key) const { return lastKey_ == key; }
     void setLastKey(QKeyCombination key) { lastKey_ = key; }
 
-    /// Adds to the queue as if the user had typed it.
+    /// Adds to the queue as if the user had typed it. An accent key joins the letter after it.
     void push(Keystroke stroke);
     void push(QKeyCombination key) { push({key, {}}); }
     void type(const QString& text);
@@ -54,6 +54,7 @@ private:
     std::deque<Keystroke> queue_;
     std::map<int, std::function<void()>> hotKeys_;
     QKeyCombination lastKey_;
+    Qt::Key pushedLast_ = Qt::Key_unknown; ///< an accent key waits here for its letter
 };
 
 } // namespace korvel
