@@ -5,6 +5,8 @@
 
 #include <QScopedValueRollback>
 
+#include <QCoreApplication>
+
 namespace korvel::embedded {
 
 using ast::Expression;
@@ -156,6 +158,8 @@ Scalar Translator::call(const Expression& call)
     const QString& function = call.text;
     if (function == "@@rowcount")
         return sessionValue(SessionValue::RowCount);
+    if (function == "@@spid")
+        return integerConstant(static_cast<int>(QCoreApplication::applicationPid()));
     if (function == "@@trancount")
         return sessionValue(SessionValue::TransactionCount);
     if (function == "@@identity" || function == "scope_identity")
