@@ -20,8 +20,8 @@ QStringList listingOf(Workstation& ws, std::int64_t numPed)
         return {};
 
     QStringList lines{"Pedido " + QString::number(numPed) + " - " + order.trimmed("RAZAOCLI")};
-    const Cursor items =
-        query(ws, ws.nhEmpresa, {"select CODPRO, QUANT, UNID, PRECO from ITEMCLICAD where NUMPED = ? order by ITEM", numPed});
+    const Cursor items = query(
+        ws, ws.nhEmpresa, {"select CODPRO, QUANT, UNID, PRECO from ITEMCLICAD where NUMPED = ? order by ITEM", numPed});
     for (const Row& item : items)
         lines << item.text("CODPRO") + PontVirg(item.number("QUANT"), "9,999,999.999") + ' ' + item.text("UNID") +
                      PontVirg(item.number("PRECO"), "999,999,999.99");

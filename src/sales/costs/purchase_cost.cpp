@@ -58,9 +58,10 @@ Decimal unitCostOf(Workstation& ws, const Record& entry, const QString& unit)
     if (!entry.number("CUSTVEN").isZero())
         return entry.number("CUSTVEN");
 
-    const Cursor items = query(
-        ws, ws.nhEmpresa,
-        {"select PRECO, QUANT, VALORIPI from ITNFENTCAD where NUMORD = ? and QUANT > 0 and PRECO > 0", entry["NUMORD"]});
+    const Cursor items =
+        query(ws, ws.nhEmpresa,
+              {"select PRECO, QUANT, VALORIPI from ITNFENTCAD where NUMORD = ? and QUANT > 0 and PRECO > 0",
+               entry["NUMORD"]});
     const Decimal quantity = entry.number("QUANT") * (entry.is("UNIDADE", unit) ? 1 : entry.number("FACONV"));
     return items.failed() ? 0 : ratioOrZero(landedCost(entry, goodsOf(items)), quantity);
 }

@@ -105,10 +105,10 @@ bool fatualizarpedidoparafaturamento(Workstation& ws, std::int64_t numPed, std::
         execute(ws, ws.nhEmpresa,
                 {"update ITEMFILEST set QTDERESERV = QTDERESERV + ? where FILIAL = ? and CODPRO = ?",
                  reservedQuantity(item), branch, item["CODPRO"]});
-        GravarHistoricoPedido(ws, branch, numPed, "", isTakenAtCounter(item) ? awaitingInvoicing : invoiced, 0,
-                              "Retorno do pedido para situação Aguardando Faturamento -  Produto: " +
-                                  item.text("CODPRO") + " - Filial: " + branch +
-                                  " - NumOrdFat: " + QString::number(numOrd) + ".");
+        GravarHistoricoPedido(
+            ws, branch, numPed, "", isTakenAtCounter(item) ? awaitingInvoicing : invoiced, 0,
+            "Retorno do pedido para situação Aguardando Faturamento -  Produto: " + item.text("CODPRO") +
+                " - Filial: " + branch + " - NumOrdFat: " + QString::number(numOrd) + ".");
     }
     return true;
 }

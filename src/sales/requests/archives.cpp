@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QSaveFile>
-
 #include <zip.h>
 
 namespace korvel {
@@ -36,7 +35,8 @@ bool addFile(zip_t* archive, const QString& path)
     zip_source_t* source = zip_source_file(archive, QFile::encodeName(path).constData(), 0, 0);
     if (!source)
         return false;
-    if (zip_file_add(archive, withoutFolder(path).toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) >= 0)
+    if (zip_file_add(archive, withoutFolder(path).toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) >=
+        0)
         return true;
     zip_source_free(source);
     return false;

@@ -90,11 +90,10 @@ QByteArray requestText(const Workstation& ws, const DocumentRequest& request)
     const auto line = [](const char* code, const QString& subcode, const QString& value = {}) -> QString {
         return code + padRight(subcode, 3) + value.trimmed() + "\r\n";
     };
-    return toWindows1252(QString{line("000", "000") + line("001", request.documentType) +
-                                 line("002", "", ws.branch.mFilUsua) +
-                                 line("003", request.origin, QString::number(request.number)) +
-                                 line("004", "", ws.user.m_sUsuario) + line("005", "", QString::number(request.object)) +
-                                 line("999", "999")});
+    return toWindows1252(
+        QString{line("000", "000") + line("001", request.documentType) + line("002", "", ws.branch.mFilUsua) +
+                line("003", request.origin, QString::number(request.number)) + line("004", "", ws.user.m_sUsuario) +
+                line("005", "", QString::number(request.object)) + line("999", "999")});
 }
 
 bool writeFile(const QString& path, const QByteArray& text)

@@ -44,6 +44,21 @@ void loadParameters(Workstation& ws)
     company.mnovalegis = "S";
 }
 
+/// The document types of sales, then the card administrators and finance companies.
+void openPaymentDocuments(Workstation& ws)
+{
+    Cursor documen = query(ws, ws.nhHv,
+                           "select OID, substring(NOME, 1, 30) as DOCUMEN, RSUPER as TIPO from TIPODEDOCUMENTO_R"
+                           " where substring(CAMPOOBRIGATORIO, 3, 1) = '1'");
+    const Cursor companies = query(ws, ws.nhHv,
+                                   {"select i.OID, i.NOME as DOCUMEN, c.RCATEGORIA as TIPO from CLASSIFICACAO c"
+                                    " join ITEM i on i.OID = c.RITEM where c.RCATEGORIA in (?, ?)",
+                                    oid_tipo_car, oid_tipo_fin});
+    for (const Row& company : companies)
+        documen.appendFrom(company);
+    ws.areas.open("Documen", std::move(documen));
+}
+
 void writeOriginDocument(Workstation& ws, Oid document, const Record& order)
 {
     const Oid branch = ws.areas["filiais"].integer("OID");
@@ -77,6 +92,7 @@ void openCheckout(Workstation& ws)
     ws.branch.mestfil = firstAddress(ws, filiais.integer("OID")).state;
     ws.branch.mserie = fObterValorParametro(ws, "SERIE", filiais.integer("OID"));
 
+    openPaymentDocuments(ws);
     createTransportCursors(ws);
     ws.areas.open("complnf", emptyCursorOf(ws, ws.nhEmpresa, "COMPLNFFAT"));
 }

@@ -3,9 +3,8 @@
 #include "platform/embedded/translation/built_ins.h"
 #include "platform/embedded/translation/translator.h"
 
-#include <QScopedValueRollback>
-
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 
 namespace korvel::embedded {
 
