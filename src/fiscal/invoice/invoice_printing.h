@@ -40,7 +40,7 @@ struct InvoicePrintOptions {
     ServiceGoodsFlags serviceGoods;
     std::optional<FreightHighlight> freightHighlight;
     // The due-date kinds that print as "C/ Apres" and "A Vista".
-    Oid noidcontraapresentacao = 1160;
+    Oid noidcontraapresentacao = oid::none;
     Oid noidavista = 1159;
 };
 

@@ -22,6 +22,21 @@ QString messageUsage(Workstation& ws, const QString& cm)
     return isBlank(cm) ? QString{} : lookUp(legacyTable(ws, "tabmens.cad"), "CM", cm, "USOMENS");
 }
 
+QString messageText(Workstation& ws, const QString& cm)
+{
+    return isBlank(cm) ? QString{} : lookUp(legacyTable(ws, "tabmens.cad"), "CM", cm, "DISCRMENS");
+}
+
+QString classificationNumber(Workstation& ws, const QString& cf)
+{
+    return lookUp(legacyTable(ws, "clafisc.cad"), "CF", cf, "CLASFISCAL");
+}
+
+QString classificationMessage(Workstation& ws, const QString& cf)
+{
+    return lookUp(legacyTable(ws, "clafisc.cad"), "CF", cf, "CM");
+}
+
 bool booksIpiAsOther(Workstation& ws, const QString& cf)
 {
     return lookUp(legacyTable(ws, "clafisc.cad"), "CF", cf, "ISENOUTR") == "O";

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "credit/persons/getters.h"
+#include "fiscal/invoice/data/invoice.h"
+
+namespace korvel::invoice {
+
+/// The rows that the header refers to, by the names that layouts know.
+enum class Lookup {
+    AreaVen,
+    CadaCFO,
+    CaixaBancaria,
+    CarVolu,
+    CfoSaid,
+    Cliente,
+    DepFech,
+    InscSub,
+    NatOper,
+    PediCli,
+    Redispatch, ///< the second carrier
+    TabMetr,
+    TabRote,
+    TabTran,
+    TexLivr,
+    TranspMotorista,
+    Vendedo,
+};
+
+/// What only some layouts print. Each thing is read when it is first asked for, and serves every page.
+class Lookups {
+public:
+    explicit Lookups(const Invoice& invoice) : invoice_{invoice} {}
+
+    /// On its first row. Where the header refers to nothing it has no row, and any column reads as empty.
+    const Cursor& operator[](Lookup lookup);
+
+    const Address& branchAddress();
+    const Address& customerAddress();
+    const Address& billingAddress();
+
+private:
+    Cursor read(Lookup lookup);
+
+    const Invoice& invoice_;
+    std::map<Lookup, Cursor> cursors_;
+    std::optional<Address> branchAddress_;
+    std::optional<Address> customerAddress_;
+    std::optional<Address> billingAddress_;
+};
+
+/// `mcfos`: "5102/5405".
+QString distinctCfops(const Cursor& cfosaid);
+
+/// "2 Duplicata 1 Dinheiro ": the kinds of the receivables and of the cash entries, with their counts.
+QString BuscarNomesDeDocumentosaReceber(const Invoice& invoice);
+
+} // namespace korvel::invoice

@@ -1,0 +1,213 @@
+#include "fiscal/invoice/numbering.h"
+
+#include "datalayer/format/formatting.h"
+#include "datalayer/services/identifiers.h"
+#include "datalayer/services/parameters.h"
+#include "datalayer/services/server_clock.h"
+#include "datalayer/sql/sql.h"
+#include "fiscal/rules/standard_history.h"
+#include "platform/value/text.h"
+
+namespace korvel::invoice {
+namespace {
+
+constexpr int numberDigits = 6;
+constexpr int numberWidth = 13;
+
+struct Sequence {
+    const char* counter;
+    KeyKind kind;
+};
+
+Sequence sequenceOf(const Invoice& invoice)
+{
+    if (invoice.isServiceInvoice() || invoice.options.glFaturaServico)
+        return {"NUMATUALNFSERV", KeyKind::NumNfServ};
+    if (invoice.psistema == "KOR2")
+        return {"NUMNFSD", KeyKind::NumNfSd};
+    return {"NUMATUALNF", KeyKind::NumNfSai};
+}
+
+/// The counter only proposes; the registry decides which desk keeps a number. Nothing after a failure.
+std::optional<QString> drawNumber(const Invoice& invoice)
+{
+    Workstation& ws = invoice.ws;
+    const FailureWatch watch{ws};
+    const auto [counter, kind] = sequenceOf(invoice);
+    const Oid entry = fObterNovoOID(ws);
+
+    for (std::int64_t last = 0;;) {
+        last = std::max(last, leadingInteger(readCounter(ws, counter, invoice.branch()))) + 1;
+        const QString number = StrZero(last, numberDigits);
+        if (number.contains('*'))
+            throw RuntimeError{ErrorCode::NumericOverflow, "A numeração das notas fiscais chegou ao fim."};
+        if (!watch.sawFailure())
+            advanceCounter(ws, number, counter, invoice.branch());
+        if (watch.sawFailure())
+            return {};
+        if (fAlterarChaveUnica(ws, entry, kind,
+                               invoice.NFSaida.text("FILIAL") + padRight(number, numberWidth) + invoice.series()))
+            return number;
+    }
+}
+
+/// In all the company's rows or in none. False also when the header no longer has the old number: another desk has
+/// printed the invoice meanwhile.
+bool replaceNumber(const Invoice& invoice, const QString& old, const QString& number)
+{
+    Workstation& ws = invoice.ws;
+    QStringList tables{"ITNFSAICAD", "CFOSAIDCAD"};
+    if (invoice.isTransfer())
+        tables << "NFENTRACAD"
+               << "ITNFENTCAD"
+               << "CFOENTRCAD";
+
+    Transaction transaction{ws, ws.nhEmpresa};
+    const Written header = update(ws, ws.nhEmpresa, "NFSAIDACAD", {{"NUMNOTA", number}},
+                                  {"NUMORD = ? and coalesce(NUMNOTA, ' ') = ?", invoice.numOrd, old});
+    if (header.rows == 0)
+        return false;
+    for (const QString& table : tables)
+        update(ws, ws.nhEmpresa, table, {{"NUMNOTA", number}}, {"NUMORD = ?", invoice.numOrd});
+    return transaction.commit();
+}
+
+void rename(const Invoice& invoice, Oid document, const QString& paddedCode)
+{
+    const QString name = invoice.psistema.contains("KOR") ? trimRight(invoice.NFSaida.text("HISTORICO")) : paddedCode;
+    update(invoice.ws, invoice.ws.nhHv, "ITEM", {{"CODIGO", paddedCode.trimmed()}, {"NOME", name}},
+           {"OID = ?", document});
+}
+
+/// "01/000123" for an only receivable, otherwise "01/000123-1" or "01/000123-A".
+void codeReceivables(const Invoice& invoice, const QString& number)
+{
+    const BranchContext& loaded = invoice.ws.branch;
+    if (invoice.parameter(loaded.mDuplINF, "DUPLINF") != "S")
+        return;
+    const bool startsWithBranch = invoice.parameter(loaded.mCodFilDup, "CODFILDUPL") == "S";
+    const bool countsInDigits = invoice.parameter(loaded.mDesdobDup, "DESDOBDUP") == "N";
+    const QString branch = startsWithBranch ? invoice.NFSaida.text("FILIAL") + '/' : QString{};
+    const QString base = (branch + number).section('-', 0, 0).left(9).trimmed();
+
+    int counter = 0;
+    for (const Row& receivable : invoice.ContaaReceber) {
+        if (!receivable["CODIGO"].isEmpty())
+            continue;
+        ++counter;
+        const QString suffix = countsInDigits ? QString::number(counter) : QString{QChar{'A' + counter - 1}};
+        rename(invoice, receivable.integer("OID"),
+               invoice.ContaaReceber.rowCount() == 1 ? base.leftJustified(9) : (base + '-' + suffix).leftJustified(11));
+    }
+}
+
+/// The histories of the act that settled the document were written before these numbers existed.
+void completeHistories(const Invoice& invoice, Oid document, const QString& number)
+{
+    Workstation& ws = invoice.ws;
+    const Oid noidatofinanceiro =
+        query(ws, ws.nhHv, {"select RATOFINANCEIRO from ACAOFINANCEIRA where RCONTA = ? order by OID", document})
+            .integer("RATOFINANCEIRO");
+    if (noidatofinanceiro <= oid::none)
+        return;
+
+    const HistoryValues values{.mNumDoc = invoice.ContaaReceber.trimmed("CODIGO"), .mNumNota = number};
+    for (const Row& fact :
+         query(ws, ws.nhHv, {"select OID, HISTORICO from FATOFINANCEIRO where RATOFINANCEIRO = ?", noidatofinanceiro}))
+        update(ws, ws.nhHv, "FATOFINANCEIRO", {{"HISTORICO", Subs_Hist(fact.text("HISTORICO"), values)}},
+               {"OID = ?", fact["OID"]});
+}
+
+bool renameDocuments(Invoice& invoice, const QString& number)
+{
+    const Oid document = invoice.NFSaida.integer("OIDDOCDEORIGEM");
+    if (!isSet(document))
+        return true;
+
+    Transaction transaction{invoice.ws, invoice.ws.nhHv};
+    rename(invoice, document, padRight(number, numberWidth));
+    if (QStringList{"1", "2", "3", "7"}.contains(invoice.options.tiposaida)) {
+        invoice.readReceivables(document);
+        codeReceivables(invoice, number);
+        invoice.readReceivables(document);
+    }
+    completeHistories(invoice, document, number);
+    return transaction.commit();
+}
+
+enum class HexaDocument { ExitInvoice = 1, TransferEntry = 4 };
+
+void handOverUnitsOf(const Invoice& invoice, const QString& product, DateTime now)
+{
+    Workstation& ws = invoice.ws;
+    const Cursor& header = invoice.NFSaida;
+    const QString receiver = header.trimmed("FILTRANSF");
+    const bool entersBranch = invoice.isTransfer() && !receiver.isEmpty() && !receiver.front().isLetter();
+    const auto record = [&](const Record& unit, HexaDocument document) {
+        insert(ws, ws.nhEmpresa, "HISTORICOHEXA",
+               {{"HEXA", unit["CODHEXA"]},
+                {"NUMDOC", invoice.numOrd},
+                {"USUARIO", ws.user.m_rUsuario},
+                {"TIPODOCUMENTO", static_cast<int>(document)},
+                {"DATA", now}});
+    };
+
+    // Units that carry this number were handed over by an earlier print that did not come to its end.
+    const Statement ofProduct{"FILIAL = ? and NUMPED = ? and CODPRO = ? and coalesce(NOTASAI, ' ') <> ?",
+                              header["FILIAL"], invoice.order(), product, header["NUMNOTA"]};
+    const Cursor units = query(ws, ws.nhEmpresa, Statement{"select CODHEXA from ITEMHEXCAD where "} += ofProduct);
+    update(ws, ws.nhEmpresa, "ITEMHEXCAD", {{"NOTASAI", header["NUMNOTA"]}, {"SERIESAI", invoice.series()}}, ofProduct);
+    for (const Row& unit : units) {
+        record(unit, HexaDocument::ExitInvoice);
+        if (!entersBranch)
+            continue;
+        insert(ws, ws.nhEmpresa, "ITEMHEXCAD",
+               {{"FILIALENT", receiver},
+                {"NOTAENT", header["NUMNOTA"]},
+                {"SERIEENT", invoice.series()},
+                {"FORNENT", invoice.customer()},
+                {"CODPRO", product},
+                {"CODHEXA", unit["CODHEXA"]}});
+        record(unit, HexaDocument::TransferEntry);
+    }
+}
+
+} // namespace
+
+void numberInvoice(Invoice& invoice)
+{
+    Workstation& ws = invoice.ws;
+    const std::optional<QString> number = drawNumber(invoice);
+    if (!number)
+        return;
+
+    // The two databases share no transaction, so the first is undone by hand when the second fails.
+    if (!replaceNumber(invoice, " ", *number))
+        invoice.readReceivables(invoice.NFSaida.integer("OIDDOCDEORIGEM"));
+    else if (!renameDocuments(invoice, *number))
+        replaceNumber(invoice, *number, " ");
+    invoice.NFSaida.set(
+        "NUMNOTA",
+        query(ws, ws.nhEmpresa, {"select NUMNOTA from NFSAIDACAD where NUMORD = ?", invoice.numOrd}).text("NUMNOTA"));
+}
+
+void handOverHexaUnits(const Invoice& invoice, const Items& items)
+{
+    Workstation& ws = invoice.ws;
+    if (!isSet(invoice.order()) || !ws.modules.temfat ||
+        fObterValorParametro(ws, "TRATAR_CODIGO_HEXA", ws.company.m_rEmpresa) != "S")
+        return;
+
+    QStringList products;
+    for (const Item& item : items.all())
+        products << item.row.text("CODPRO");
+    products.removeDuplicates();
+
+    const DateTime now = fObterDataHora(ws);
+    Transaction transaction{ws, ws.nhEmpresa};
+    for (const QString& product : products)
+        handOverUnitsOf(invoice, product, now);
+    transaction.commit();
+}
+
+} // namespace korvel::invoice
