@@ -36,6 +36,34 @@ Cursor substituteRegistration(Workstation& ws, const Record& header)
                  {"select * from INSCSUBCAD where FILIAL = ? and ESTADO = ?", header["FILIAL"], header["ESTADO"]});
 }
 
+QString BuscarNomesDeDocumentosaReceber(const Invoice& invoice)
+{
+    Workstation& ws = invoice.ws;
+    std::vector<Oid> kinds;
+    for (const Row& receivable : invoice.ContaaReceber)
+        kinds.push_back(receivable.integer("RTIPO"));
+    const Statement entries = isSet(invoice.order())
+                                  ? Statement{"select DOCUMEN from LANCHECCXA where NUMPED = ?", invoice.order()}
+                                  : Statement{"select DOCUMEN from LANCHECCXA where NUMORD = ?", invoice.numOrd};
+    for (const Row& entry : query(ws, ws.nhEmpresa, entries))
+        kinds.push_back(entry.integer("DOCUMEN"));
+
+    QString names;
+    while (!kinds.empty()) {
+        const Oid kind = kinds.front();
+        names += QString::number(std::erase(kinds, kind)) + ' ' + itemName(ws, kind) + ' ';
+    }
+    return names;
+}
+
+template<class Thing>
+const Thing& once(std::optional<Thing>& kept, std::invocable auto read)
+{
+    if (!kept)
+        kept = read();
+    return *kept;
+}
+
 } // namespace
 
 const Cursor& Lookups::operator[](Lookup lookup)
@@ -80,24 +108,35 @@ Cursor Lookups::read(Lookup lookup)
 
 const Address& Lookups::branchAddress()
 {
-    if (!branchAddress_)
-        branchAddress_ = firstAddress(invoice_.ws, invoice_.branch());
-    return *branchAddress_;
+    return once(branchAddress_, [&] { return firstAddress(invoice_.ws, invoice_.branch()); });
 }
 
 const Address& Lookups::customerAddress()
 {
-    if (!customerAddress_)
-        customerAddress_ = firstAddress(invoice_.ws, invoice_.customer());
-    return *customerAddress_;
+    return once(customerAddress_, [&] { return firstAddress(invoice_.ws, invoice_.customer()); });
 }
 
 const Address& Lookups::billingAddress()
 {
-    if (!billingAddress_)
-        billingAddress_ = firstAddress(invoice_.ws, invoice_.customer(), korvel::billingAddress,
-                                       invoice_.ComplNF.integer("CODENDCOB"));
-    return *billingAddress_;
+    return once(billingAddress_, [&] {
+        return firstAddress(invoice_.ws, invoice_.customer(), korvel::billingAddress,
+                            invoice_.ComplNF.integer("CODENDCOB"));
+    });
+}
+
+const QString& Lookups::phone(Oid person)
+{
+    return once(phones_[person], [&] { return fObterTelefone(invoice_.ws, person); });
+}
+
+const QString& Lookups::stateRegistration(Oid person)
+{
+    return once(registrations_[person], [&] { return fObterInscrEst(invoice_.ws, person); });
+}
+
+const QString& Lookups::paymentDocuments()
+{
+    return once(paymentDocuments_, [&] { return BuscarNomesDeDocumentosaReceber(invoice_); });
 }
 
 QString distinctCfops(const Cursor& cfosaid)
@@ -107,26 +146,6 @@ QString distinctCfops(const Cursor& cfosaid)
         codes << row.trimmed("CFO");
     codes.removeDuplicates();
     return codes.join('/');
-}
-
-QString BuscarNomesDeDocumentosaReceber(const Invoice& invoice)
-{
-    Workstation& ws = invoice.ws;
-    std::vector<Oid> kinds;
-    for (const Row& receivable : invoice.ContaaReceber)
-        kinds.push_back(receivable.integer("RTIPO"));
-    const Statement entries = isSet(invoice.order())
-                                  ? Statement{"select DOCUMEN from LANCHECCXA where NUMPED = ?", invoice.order()}
-                                  : Statement{"select DOCUMEN from LANCHECCXA where NUMORD = ?", invoice.numOrd};
-    for (const Row& entry : query(ws, ws.nhEmpresa, entries))
-        kinds.push_back(entry.integer("DOCUMEN"));
-
-    QString names;
-    while (!kinds.empty()) {
-        const Oid kind = kinds.front();
-        names += QString::number(std::erase(kinds, kind)) + ' ' + itemName(ws, kind) + ' ';
-    }
-    return names;
 }
 
 } // namespace korvel::invoice

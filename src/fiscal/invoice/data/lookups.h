@@ -37,6 +37,11 @@ public:
     const Address& branchAddress();
     const Address& customerAddress();
     const Address& billingAddress();
+    /// Of the branch or of the customer.
+    const QString& phone(Oid person);
+    const QString& stateRegistration(Oid person);
+    /// "2 Duplicata 1 Dinheiro ": the kinds of the receivables and of the cash entries, with their counts.
+    const QString& paymentDocuments();
 
 private:
     Cursor read(Lookup lookup);
@@ -46,12 +51,12 @@ private:
     std::optional<Address> branchAddress_;
     std::optional<Address> customerAddress_;
     std::optional<Address> billingAddress_;
+    std::map<Oid, std::optional<QString>> phones_;
+    std::map<Oid, std::optional<QString>> registrations_;
+    std::optional<QString> paymentDocuments_;
 };
 
 /// `mcfos`: "5102/5405".
 QString distinctCfops(const Cursor& cfosaid);
-
-/// "2 Duplicata 1 Dinheiro ": the kinds of the receivables and of the cash entries, with their counts.
-QString BuscarNomesDeDocumentosaReceber(const Invoice& invoice);
 
 } // namespace korvel::invoice

@@ -320,7 +320,7 @@ Value paymentTerms(PrintRun& run, Field&)
 
 Value paymentDocuments(PrintRun& run, Field&)
 {
-    return BuscarNomesDeDocumentosaReceber(run.invoice);
+    return run.material.lookups.paymentDocuments();
 }
 
 // The issuer
@@ -345,12 +345,12 @@ Value branchAddressPart(PrintRun& run, Field& field)
 
 Value branchPhone(PrintRun& run, Field&)
 {
-    return fObterTelefone(run.ws, run.invoice.branch());
+    return run.material.lookups.phone(run.invoice.branch());
 }
 
 Value branchRegistration(PrintRun& run, Field&)
 {
-    return fObterInscrEst(run.ws, run.invoice.branch());
+    return run.material.lookups.stateRegistration(run.invoice.branch());
 }
 
 // The recipient and the delivery
@@ -370,7 +370,7 @@ Value recipientPhone(PrintRun& run, Field& field)
     if (const Value typed = field.mentions("COMPLNF->FONE") ? fieldValue(run, field) : Value{}; !typed.isEmpty())
         return typed;
     const Oid customer = run.invoice.customer();
-    return field.mentions("FONE") && isSet(customer) ? fObterTelefone(run.ws, customer).trimmed() : " ";
+    return field.mentions("FONE") && isSet(customer) ? run.material.lookups.phone(customer).trimmed() : " ";
 }
 
 Oid deliveryAddressOf(const PrintRun& run)

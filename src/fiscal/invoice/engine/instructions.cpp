@@ -41,7 +41,7 @@ void takeRecipientIdentity(PrintRun& run, Field&)
     if (isSet(complement.integer("CODENDENT"))) {
         takeAddress(run.recipient, run.material.lookups.customerAddress());
         run.recipient.mcgc = run.material.lookups[Lookup::Cliente].text("CGC");
-        run.recipient.minscrest = fObterInscrEst(run.ws, run.invoice.customer());
+        run.recipient.minscrest = run.material.lookups.stateRegistration(run.invoice.customer());
     } else {
         run.recipient.mcgc = complement.text("CGC");
         run.recipient.mpessoa = complement.text("PESSOA");
