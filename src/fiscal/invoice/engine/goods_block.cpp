@@ -242,6 +242,8 @@ void endGoods(PrintRun& run, Field& field)
         run.body.item = run.items.printedCount();
         advance(run);
         goodsHaveEnded(run, field);
+        if (needsLegend(run))
+            showDiscountAfterLastItem(run, field);
     }
 }
 
