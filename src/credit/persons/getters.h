@@ -8,7 +8,7 @@ namespace korvel {
 
 namespace oid {
 // The roles of a person.
-inline constexpr Oid roleCustomer{2121}, roleSupplier{2125}, roleContact{1000};
+inline constexpr Oid roleCustomer{2121}, roleSupplier{2125}, roleReseller{2128}, roleContact{1000};
 inline constexpr Oid mainAddress{1068};
 // Additional data of a person.
 inline constexpr Oid personCnpj{9038}, personCpf{9044}, personStateRegistration{3009}, personBirthDate{16353},

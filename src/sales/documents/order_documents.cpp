@@ -9,7 +9,6 @@
 namespace korvel {
 namespace {
 
-constexpr Oid resellerCategory{2128};
 /// `DOCDEORIGEM.STATUSEMISSAO` of an order's titles.
 constexpr int issuedByInvoicing = 3;
 
@@ -192,7 +191,7 @@ Oid titleOperationType(const DocumentRun& run, Oid documentType)
 bool isReseller(Workstation& ws, Oid person)
 {
     return !queryOnce(ws, ws.nhHv,
-                      {"select OID from CLASSIFICACAO where RITEM = ? and RCATEGORIA = ?", person, resellerCategory})
+                      {"select OID from CLASSIFICACAO where RITEM = ? and RCATEGORIA = ?", person, oid::roleReseller})
                 .isEmpty();
 }
 
