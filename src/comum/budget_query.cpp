@@ -40,18 +40,19 @@ QString assemblyTextOf(const Record& budget)
 /// is collected at, or transferred through; or it has come from one of those.
 Statement hasOpenItemsAt(const QString& branch)
 {
-    return {" and exists (select 1 from ITEMCLICAD i where i.NUMPED = p.NUMPED and i.SITFAT = 0 and ("
-            " (i.FILIAL = ? and i.FILIALRETIRADA = '  ')"
-            " or (i.FATURAMENTODIRETO = 1 and i.FILIALRETIRADA = ? and i.NUMORDRET = 0"
-            " and i.FILIALTRANSFERENCIA = '  ')"
-            " or (i.FATURAMENTODIRETO = 1 and i.FILIALTRANSFERENCIA = ? and i.NUMORDTRANSF = 0 and i.NUMORDRET <> 0)"
-            " or (i.FATURAMENTODIRETO = 0 and i.FILIAL = ? and i.NUMORDRET <> 0 and i.FILIALTRANSFERENCIA = '  ')"
-            " or (i.FATURAMENTODIRETO = 0 and i.FILIAL = ? and i.NUMORDTRANSF <> 0 and i.FILIALTRANSFERENCIA <> '  ')))",
-            branch,
-            branch,
-            branch,
-            branch,
-            branch};
+    return {
+        " and exists (select 1 from ITEMCLICAD i where i.NUMPED = p.NUMPED and i.SITFAT = 0 and ("
+        " (i.FILIAL = ? and i.FILIALRETIRADA = '  ')"
+        " or (i.FATURAMENTODIRETO = 1 and i.FILIALRETIRADA = ? and i.NUMORDRET = 0"
+        " and i.FILIALTRANSFERENCIA = '  ')"
+        " or (i.FATURAMENTODIRETO = 1 and i.FILIALTRANSFERENCIA = ? and i.NUMORDTRANSF = 0 and i.NUMORDRET <> 0)"
+        " or (i.FATURAMENTODIRETO = 0 and i.FILIAL = ? and i.NUMORDRET <> 0 and i.FILIALTRANSFERENCIA = '  ')"
+        " or (i.FATURAMENTODIRETO = 0 and i.FILIAL = ? and i.NUMORDTRANSF <> 0 and i.FILIALTRANSFERENCIA <> '  ')))",
+        branch,
+        branch,
+        branch,
+        branch,
+        branch};
 }
 
 Statement commonCondition(const Workstation& ws, const BudgetSearch& search, const BudgetFilter& filter)
@@ -67,8 +68,8 @@ Statement commonCondition(const Workstation& ws, const BudgetSearch& search, con
     if (!filter.to.isEmpty())
         where += {" and p.DTPEDIDO <= ?", DateTime{filter.to, 23, 59, 59}};
     if (filter.isChecked)
-        where += {*filter.isChecked ? " and p.SITCONF in (?)" : " and p.SITCONF not in (?)",
-                  ValueList{checkedSituations}};
+        where +=
+            {*filter.isChecked ? " and p.SITCONF in (?)" : " and p.SITCONF not in (?)", ValueList{checkedSituations}};
     if (search.pTipoSaida == "OUT" || search.pTipoSaida == "TRA")
         where += {" and p.TPO like ?", search.pTipoSaida == "OUT" ? "8%" : "9%"};
     if (filter.assembly == SITAGUARDMON)
@@ -87,7 +88,8 @@ Statement budgetStatement(const Workstation& ws, const BudgetSearch& search, con
                            " from PEDICLICAD p join VENDEDOCAD v on v.CODVEND = p.CODVEND";
     const Statement where = commonCondition(ws, search, filter);
 
-    Statement registered = select.arg("c.NOME") + " join " + ws.server.rorozurirovu + "CLIENTECAD c on c.OID = p.CODCLIE";
+    Statement registered =
+        select.arg("c.NOME") + " join " + ws.server.rorozurirovu + "CLIENTECAD c on c.OID = p.CODCLIE";
     registered += where;
     if (isSet(filter.customer))
         return registered += {" and p.CODCLIE = ?", filter.customer};

@@ -122,8 +122,9 @@ void BudgetSearchForm::setUpSellers()
     if (isPlainSeller)
         sellers_.setFilter([currentSeller](const Record& seller) { return seller.is("CodVend", currentSeller); });
     else if (manager && sellers_.locate("CodVend", *manager) && sellers_.is("Relaciona", "S"))
-        sellers_.setFilter(
-            [code = *manager](const Record& seller) { return seller.is("CodVend", code) || seller.is("CodGer", code); });
+        sellers_.setFilter([code = *manager](const Record& seller) {
+            return seller.is("CodVend", code) || seller.is("CodGer", code);
+        });
     if (!sellers_.failed())
         sellers_.addIndex("Vendedo1", {"Nome"});
 

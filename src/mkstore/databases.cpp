@@ -53,6 +53,15 @@ public:
         run(name, "drop table #NUMERO");
     }
 
+    void moveBudgetsTo(Date day)
+    {
+        const QString place = "the day of the budgets";
+        run(place, {"update PREVCLICAD set DTPREV = dateadd(day, datediff(day, (select min(DTPEDIDO) from PEDICLICAD),"
+                    " ?), DTPREV)",
+                    day});
+        run(place, {"update PEDICLICAD set DTPEDIDO = ?, DATAATU = ?", day, day});
+    }
+
 private:
     QString withHomes(QString text) const
     {
@@ -81,6 +90,8 @@ void makeDatabases(const QString& folder, const StoreOptions& options)
         loader.runScripts(QString{"demo/%1/"}.arg(database.name));
     }
     Loader company{folder, companyDatabase, options};
+    if (options.budgetDay.isValid())
+        company.moveBudgetsTo(Date{options.budgetDay});
     company.runBulk("products.sql", options.products);
     company.runBulk("invoices.sql", options.invoices);
 }

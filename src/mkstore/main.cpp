@@ -15,12 +15,15 @@ int main(int argc, char** argv)
     parser.setApplicationDescription("Makes the working folder of a demo store.");
     parser.addHelpOption();
     parser.addPositionalArgument("DIR", "A folder that is empty or not there yet.");
-    parser.addOptions({{"products", "Adds N products, in stock at both branches.", "N", "0"},
-                       {"invoices", "Adds N past sales, with their invoices and payments.", "N", "0"},
-                       {"single", "Keeps all tables in one database."},
-                       {"no-sync", "Commits will not wait for the disk: only for tests and benchmarks."}});
+    parser.addOptions(
+        {{"products", "Adds N products, in stock at both branches.", "N", "0"},
+         {"invoices", "Adds N past sales, with their invoices and payments.", "N", "0"},
+         {"day", "Dates the open budgets; by default today.", "YYYY-MM-DD", QDate::currentDate().toString(Qt::ISODate)},
+         {"single", "Keeps all tables in one database."},
+         {"no-sync", "Commits will not wait for the disk: only for tests and benchmarks."}});
     parser.process(application);
-    if (parser.positionalArguments().size() != 1 || parser.positionalArguments().front().isEmpty())
+    const QDate day = QDate::fromString(parser.value("day"), Qt::ISODate);
+    if (!day.isValid() || parser.positionalArguments().size() != 1 || parser.positionalArguments().front().isEmpty())
         parser.showHelp(EXIT_FAILURE);
 
     const auto count = [&](const QString& option) {
@@ -32,7 +35,8 @@ int main(int argc, char** argv)
         makeStore(parser.positionalArguments().front(), {.products = count("products"),
                                                          .invoices = count("invoices"),
                                                          .single = parser.isSet("single"),
-                                                         .sync = !parser.isSet("no-sync")});
+                                                         .sync = !parser.isSet("no-sync"),
+                                                         .budgetDay = day});
     } catch (const RuntimeError& error) {
         std::cerr << "mkstore: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace korvel {
@@ -16,6 +17,8 @@ struct StoreOptions {
     bool single = false;
     /// Whether the programs' commits will wait for the disk. Only tests and benchmarks do without.
     bool sync = true;
+    /// The day of the open budgets, which their due dates follow. Without one they stay on 10 March 2025.
+    QDate budgetDay;
 };
 
 /// Makes the working folder of the demo store, in a folder that is empty or not there yet.

@@ -8,13 +8,13 @@ class BranchLookupTest : public LookupTest {
 protected:
     BranchLookupTest()
     {
-        store.setParameter("SERIE", "G");
-        store.setParameter("SERIE", "A", 50011);
-        store.setParameter("SERIE", "B", 50012);
+        store.setParameter("SERIENFSD", "G");
+        store.setParameter("SERIENFSD", "A", 50011);
+        store.setParameter("SERIENFSD", "B", 50012);
     }
 
-    /// The invoice series tells whose parameters are loaded.
-    QString series() const { return ws.branch.mserie.trimmed(); }
+    /// A series of notes tells whose parameters are loaded.
+    QString series() const { return ws.branch.mSerieNFSD.trimmed(); }
 };
 
 TEST_F(BranchLookupTest, ACodeIsPaddedNamedAndItsParametersAreLoaded)

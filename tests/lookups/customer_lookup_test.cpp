@@ -117,7 +117,8 @@ TEST_F(CustomerSearchTest, EveryCriterionFindsItsCustomersOnce)
     };
     for (const auto& [box, typed, names] : cases) {
         SCOPED_TRACE(typed);
-        user.click(box).type(typed);
+        user.click(box);
+        erase().type(typed);
         expectFound(names);
     }
     user.expectForm("Consulta Revenda");

@@ -79,9 +79,8 @@ TEST_F(PickListTest, TheChosenRowWinsThenAnEqualNameThenTheFirstThatBeginsSo)
 TEST_F(PickListTest, AStandardHistoryShowsItsTextAndSurvivesAMiss)
 {
     thistpad history{ws};
-    user.type("002\t").check([&] {
-        EXPECT_EQ(history.txtDescr.value(), "Pagamento da nota { Documento } a { Fornecedor }");
-    });
+    user.type("002\t").check(
+        [&] { EXPECT_EQ(history.txtDescr.value(), "Pagamento da nota { Documento } a { Fornecedor }"); });
     prompts.expect("Descrição não encontrada!");
     user.press(Qt::Key_Backtab).type("003\t").press(Qt::Key_Escape);
     run(history);

@@ -79,8 +79,8 @@ TEST_F(SupplierTest, TheCustomerWhoHasTheDocumentCanBeMadeASupplier)
     prompts.expect("Valor Informado não Cadastrado!!");
     prompts.expect(question, Answer::No);
     prompts.expect(question, Answer::Yes);
-    user.click("CNPJ/CPF:").type("318472").click("OK");
-    user.click("CNPJ/CPF:").type("31847295673").click("OK").click("OK").click("OK").press(Qt::Key_Return);
+    user.click("CNPJ/CPF:").type("318472").click("OK").click("CNPJ/CPF:");
+    erase().type("31847295673").click("OK").click("OK").click("OK").press(Qt::Key_Return);
     ASSERT_TRUE(brwForne(ws, true));
     EXPECT_EQ(ws.areas["Fornece"].integer("OID"), 50101);
     EXPECT_EQ(store.value("select count(*) from FORNECECAD"), 5);

@@ -35,6 +35,14 @@ TEST_F(MakeStoreTest, AFullDiskLeavesNothingHalfMade)
     }
 }
 
+TEST_F(MakeStoreTest, TheBudgetsTakeTheirDueDatesAlongToAnotherDay)
+{
+    makeStore(folder.path(), {.sync = false, .budgetDay = {2031, 1, 1}});
+    Store store{folder.path()};
+    EXPECT_EQ(store.value("select min(DTPEDIDO) from PEDICLICAD").date(), Date(2031, 1, 1));
+    EXPECT_EQ(store.value("select max(DTPREV) from PREVCLICAD where NUMPED = 1002").date(), Date(2031, 4, 2));
+}
+
 class BulkStoreTest : public MakeStoreTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(BulkStoreTest, TheHistoryAddsUpAndTradeGoesOnBehindIt)

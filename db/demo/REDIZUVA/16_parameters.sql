@@ -55,7 +55,7 @@ insert into #PARAMETRO (NOMEINTERNO, VALOR, NOME) values
     ('TIPO_ENTREGA_PADRAO',                         'C',     'Tipo de entrega padrão'),
     ('ORCAMENTO_COM_CONJUNTO',                      'S',     'Orçamentos com conjuntos'),
     ('ORCAMENTO_COM_REVENDA',                       'N',     'Orçamentos com revenda'),
-    ('ORCAMENTO_COM_SUPERVISAO',                    'N',     'Orçamentos com supervisão'),
+    ('ORCAMENTO_COM_SUPERVISAO',                    'S',     'Orçamentos com supervisão'),
     ('CONFERIR_PEDIDO',                             'N',     'Pedidos passam por conferência'),
     ('CONSISTE_VALIDADE_ORCAMENTO',                 'N',     'Recusa orçamento vencido'),
     ('CANCELAPEDIDONFCANCELADA',                    'N',     'Cancelar a nota cancela o pedido'),

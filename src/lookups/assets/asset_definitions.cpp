@@ -125,9 +125,10 @@ Cursor sumMovements(Workstation& ws, const AssetOperation& operation, const Post
     for (const int currency : currencies)
         columns += QString{", sum(VALLANC%1) as %2"}.arg(currency + 1).arg(totalColumn(currency));
 
-    Statement select{"select " + columns +
-                         " from MOVIMENATF where FILIAL = ? and CONTROLEPATRIMONIO = ? and CODOPERA = ? and NUMCONTA = ?",
-                     posting.branch, operation.tnCtrlPatrimonio, operation.tcCodOpera, posting.account};
+    Statement select{
+        "select " + columns +
+            " from MOVIMENATF where FILIAL = ? and CONTROLEPATRIMONIO = ? and CODOPERA = ? and NUMCONTA = ?",
+        posting.branch, operation.tnCtrlPatrimonio, operation.tcCodOpera, posting.account};
     if (operation.tdDataLanc)
         select += {operation.tlSaldoAnterior ? " and DATALANC < ?" : " and DATALANC = ?", *operation.tdDataLanc};
 

@@ -98,6 +98,12 @@ bool tfilialdeposito::seek(Cursor& codes, const QString& code) const
            codes.locate([&](const Record& row) { return row.text("CODIGO").startsWith(code); });
 }
 
+void tfilialdeposito::showReference()
+{
+    CodeLookup::showReference();
+    validardepositofilial();
+}
+
 void tfilialdeposito::accepted(const Record& place)
 {
     if (trocaparametrosfilial && isSet(place.integer("OID")))

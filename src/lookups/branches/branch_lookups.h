@@ -36,6 +36,8 @@ public:
 
     /// Reads the list again. The branches are left open as `curFilialDep`.
     void Init();
+    /// The check without its warning and without loading anything. An empty combo passes.
+    bool validardepositofilial() { return entry().isEmpty() || identify(entry()); }
 
     tcombobox cboFilDep{ws};
     /// An accepted branch loads its parameters. Of several of these on a form, only the first should.
@@ -48,6 +50,7 @@ protected:
     QString normalised(const QString& text) const override;
     bool seek(Cursor& codes, const QString& code) const override;
     void accepted(const Record& place) override;
+    void showReference() override;
 
 private:
     bool openBranches();

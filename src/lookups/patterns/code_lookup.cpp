@@ -45,7 +45,7 @@ bool CodeLookup::seek(Cursor& codes, const QString& code) const
     return codes.locate([&](const Record& row) { return row.trimmed(source_.codeColumn) == code && isOffered(row); });
 }
 
-bool CodeLookup::take(const QString& text)
+const Record* CodeLookup::identify(const QString& text)
 {
     value = normalised(text);
     Cursor* codes = openCodes();
@@ -54,9 +54,15 @@ bool CodeLookup::take(const QString& text)
         value = codes->trimmed(source_.codeColumn);
     input().setValue(value);
     lblDescr.setText(isFound ? codes->trimmed(source_.nameColumn) : QString{});
-    if (isFound)
-        accepted(*codes);
-    return isFound;
+    return isFound ? codes : nullptr;
+}
+
+bool CodeLookup::take(const QString& text)
+{
+    const Record* row = identify(text);
+    if (row)
+        accepted(*row);
+    return row != nullptr;
 }
 
 void CodeLookup::forget()

@@ -32,6 +32,8 @@ protected:
 
     /// For the constructor, once. A combo lists the codes with their names.
     void place(Field& input);
+    /// Writes the full code of an entry back and shows its name. Gives its row; null when there is none.
+    const Record* identify(const QString& text);
     /// Shows the name of the code in the input, and does nothing else.
     void showName();
 

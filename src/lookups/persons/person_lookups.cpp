@@ -80,9 +80,8 @@ void tcliente::forget()
 }
 
 tfornecedor::tfornecedor(Workstation& ws)
-    : NameLookup{ws,
-                 {.caption = "Fornecedor:", .miss = notFound, .acceptsEsc = true, .restoresSelection = true},
-                 "Fornece"}
+    : NameLookup{
+          ws, {.caption = "Fornecedor:", .miss = notFound, .acceptsEsc = true, .restoresSelection = true}, "Fornece"}
 {
     place(txtCodFor);
 }
