@@ -1,0 +1,101 @@
+#include "framework/protocol/keyboard.h"
+#include "sales/quotes/quote_grid.h"
+#include "sales/quotes/quote_printing.h"
+#include "sales/services/services_test.h"
+#include "shell/program/outside_programs.h"
+
+namespace korvel::test {
+namespace {
+
+class QuotePrintingTest : public SalesServiceTest {
+protected:
+    QuotePrintingTest()
+    {
+        ws.component<OutsidePrograms>().add("OrcRorc", [this](const OutsidePrograms::Arguments& arguments) {
+            printed.push_back(lines(ws.areas["PediCli"], "NUMPED VIAMONT").at(0));
+            given = arguments;
+            hadCarriers = ws.areas.isOpen("TabTran");
+        });
+    }
+
+    std::vector<std::string> printed;
+    OutsidePrograms::Arguments given;
+    bool hadCarriers = false;
+};
+
+TEST_F(QuotePrintingTest, PrintsAreCountedOnceTheOrderIsMoreThanAQuote)
+{
+    store.run("update PEDICLICAD set SITVEN = 'A' where NUMPED = 1002");
+    for (const int order : {1001, 1001, 1002})
+        ImprimeOrcammento(ws, order, 1, 2);
+
+    EXPECT_THAT(printed, ElementsAre("1001|1", "1001|2", "1002|0"));
+    EXPECT_THAT(stored("select NUMPED, VIAMONT from PEDICLICAD where VIAMONT > 0"), ElementsAre("1001|2"));
+    EXPECT_EQ(prompts.notices.mid(4), (QStringList{"Imprimindo Orçamento. Aguarde...", ""}));
+}
+
+TEST_F(QuotePrintingTest, CallersCursorsComeBackWhole)
+{
+    Cursor& own = ws.areas.open("PediCli", store.rows("select * from PEDICLICAD order by NUMPED"));
+    own.goTo(3);
+    EXPECT_TRUE(OrcamentoGerador(ws, 1001));
+
+    EXPECT_THAT(given, ElementsAre(2, 3, true));
+    EXPECT_TRUE(hadCarriers);
+    EXPECT_FALSE(ws.areas.isOpen("TabTran"));
+    EXPECT_EQ(ws.areas.selected(), &own);
+    EXPECT_EQ(own.trimmed("RAZAOCLI"), "Ipê Roxo Engenharia Ltda");
+
+    prompts.expect("");
+    prompts.expect("Tabela de Transportadoras não está disponível");
+    wiretap.fail("TabTran");
+    EXPECT_FALSE(OrcamentoGerador(ws, 1001));
+
+    ws.areas.open("TabTran", store.rows("select * from TABTRANFAT"));
+    OrcamentoGerador(ws, 1001);
+    EXPECT_TRUE(ws.areas.isOpen("TabTran"));
+}
+
+/// Deletes as the quote form does: it ends on the last line.
+struct GridForm : QuoteForm {
+    explicit GridForm(Workstation& ws) : ws{ws} {}
+
+    void DelProduto() override
+    {
+        EXPECT_FALSE(ws.component<Keyboard>().hotKey(Qt::Key_F2));
+        fRetornarProxProduto(ws, *this);
+        ws.areas["tmpIGrdOrc"].markDeleted();
+        ws.areas["tmpIGrdOrc"].goBottom();
+    }
+    void cmdaddProduto() override { ws.areas["tmpIGrdOrc"].append(); }
+
+    Workstation& ws;
+};
+
+using QuoteGridTest = SalesServiceTest;
+
+TEST_F(QuoteGridTest, DeletingALineGoesToTheNext)
+{
+    Cursor& grid = ws.areas.open("tmpIGrdOrc", Cursor{Columns{Column::text("CODINTERNO", 16)}});
+    for (const char* code : {"A", "B", "C", "D"})
+        grid.append({{"CODINTERNO", code}});
+    GridForm form{ws};
+    const auto press = [&](QKeyCombination key) { ws.component<Keyboard>().hotKey(key)(); };
+
+    grid.goTop();
+    fRetornarProxProduto(ws, form);
+    EXPECT_EQ(grid.trimmed("CODINTERNO"), "B");
+
+    grid.goBottom();
+    press(Qt::Key_F4);
+    EXPECT_EQ(grid.trimmed("CODINTERNO"), "C");
+
+    press(Qt::CTRL | Qt::Key_Insert);
+    grid.goTo(3);
+    press(Qt::CTRL | Qt::Key_Delete);
+    EXPECT_EQ(grid.rowNumber(), 5);
+    EXPECT_THAT(lines(grid), ElementsAre("B", ""));
+}
+
+} // namespace
+} // namespace korvel::test
