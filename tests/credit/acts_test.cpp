@@ -34,7 +34,8 @@ TEST_F(ActNumbersTest, FollowTheHighestWhoeverWroteIt)
 TEST_F(ActNumbersTest, NeedNoNumberColumn)
 {
     store.run("drop table ATOFINANCEIRO");
-    store.run("create table REDIZUVA.dbo.ATOFINANCEIRO (OID int, RTIPO int, RESTORNO int, RDOCDEVOLUCAO int, DATA datetime)");
+    store.run(
+        "create table REDIZUVA.dbo.ATOFINANCEIRO (OID int, RTIPO int, RESTORNO int, RDOCDEVOLUCAO int, DATA datetime)");
     foreignAct(99001, "9");
     EXPECT_EQ(numberOfNewAct(), "10");
     EXPECT_EQ(numberOfNewAct(), "11");
@@ -48,8 +49,9 @@ TEST_F(ActNumbersTest, AreFoundWithoutReadingTheActs)
     for (const Statement& statement : wiretap.sent) {
         if (!statement.text().contains("NUMERO") || statement.text().startsWith("insert", Qt::CaseInsensitive))
             continue;
-        EXPECT_THAT(embedded::queryPlan(*server, statement).toStdString(),
-                    testing::AllOf(testing::HasSubstr("ATOFINANCEIRO_NUMERO"), testing::Not(testing::HasSubstr("SCAN"))));
+        EXPECT_THAT(
+            embedded::queryPlan(*server, statement).toStdString(),
+            testing::AllOf(testing::HasSubstr("ATOFINANCEIRO_NUMERO"), testing::Not(testing::HasSubstr("SCAN"))));
         ++planned;
     }
     EXPECT_EQ(planned, 2);

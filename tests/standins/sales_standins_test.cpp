@@ -23,7 +23,7 @@ TEST_F(SalesStandInsTest, BureauKeepsItsCycleAndClearsNobody)
     EXPECT_EQ(link.library->_cdlini(0, 0, 0), cdl::alreadyInitialised);
     EXPECT_GT(ask(""), 0);
     EXPECT_EQ(ask(record), 0);
-    EXPECT_EQ(link.gcRespostaCDL, "DOCUMENTO 00031847295673 NÃO CONSULTADO");
+    EXPECT_EQ(link.gcRespostaCDL, QString{"DOCUMENTO 00031847295673 NÃO CONSULTADO"});
     EXPECT_EQ(link.library->_cdlend(), 0);
     EXPECT_EQ(ask(record), cdl::notInitialised);
 }

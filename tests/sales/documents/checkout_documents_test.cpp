@@ -44,7 +44,11 @@ TEST_F(CheckoutDocumentsTest, PaymentsAtTheSaleGoToTheCashBox)
     record(order(100)
                .pay(oid_tipo_din, 29.98_d, {{"LOCALPORTA", 7}})
                .pay(oid_tipo_car, 70.02_d,
-                    {{"OIDCLIENTE", card}, {"NUMDOC", "A77"}, {"NUMPARC", 3}, {"LOCALPORTA", 50033}, {"CONTAPORTA", 50035}}));
+                    {{"OIDCLIENTE", card},
+                     {"NUMDOC", "A77"},
+                     {"NUMPARC", 3},
+                     {"LOCALPORTA", 50033},
+                     {"CONTAPORTA", 50035}}));
 
     EXPECT_THAT(entries("DOCUMEN, VALLANC, LOCALPORTA, CONTA, NUMDOC, NUMDOCPAG, QUANTPARCELA, RITEMPREV"),
                 ElementsAre("11056|29.98|50031|7|||0|0", "50301|70.02|50033|50035|A77|A77|3|0"));
@@ -153,11 +157,12 @@ TEST_F(CheckoutDocumentsTest, SimplifiedCheckoutSettlesItsTitlesAtOnce)
     EXPECT_THAT(entries("VALLANC"), ElementsAre("40"));
     EXPECT_THAT(titles("CODIGO, RTIPODEVENCIMENTO, RSITUACAO, CREDITOACUMULADO, PAGAMENTO, SITUACAOPREVISAO"),
                 ElementsAre("01/000123-1|1160|2346|40|10/03/25|3", "01/000123-2|2311|2347|0||3"));
-    EXPECT_THAT(stored("select a.NOME, a.RTIPO, p.VALOR, i.CID, i.CODIGO, f.VALOR, f.RTIPO, f.RTPO, f.RFONTEPAGADORA,"
-                       " f.RHISTORICO, f.HISTORICO from ATOFINANCEIRO_R a"
-                       " join ACAOFINANCEIRA c on c.RATOFINANCEIRO = a.OID join PAGAMENTO p on p.RACAOFINANCEIRA = c.OID"
-                       " join FATOFINANCEIRO f on f.RATOFINANCEIRO = a.OID join ITEM i on i.OID = f.OID"),
-                ElementsAre("1|2718|40|148|01/000123-1|40|11056|50401|50031|50471|Recebimento da nota 000123 de Maria"));
+    EXPECT_THAT(
+        stored("select a.NOME, a.RTIPO, p.VALOR, i.CID, i.CODIGO, f.VALOR, f.RTIPO, f.RTPO, f.RFONTEPAGADORA,"
+               " f.RHISTORICO, f.HISTORICO from ATOFINANCEIRO_R a"
+               " join ACAOFINANCEIRA c on c.RATOFINANCEIRO = a.OID join PAGAMENTO p on p.RACAOFINANCEIRA = c.OID"
+               " join FATOFINANCEIRO f on f.RATOFINANCEIRO = a.OID join ITEM i on i.OID = f.OID"),
+        ElementsAre("1|2718|40|148|01/000123-1|40|11056|50401|50031|50471|Recebimento da nota 000123 de Maria"));
 }
 
 TEST_F(CheckoutDocumentsTest, CreditNoteIsSpentAndEntered)

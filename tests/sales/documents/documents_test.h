@@ -100,7 +100,8 @@ protected:
 private:
     std::vector<std::string> ofSale(const QString& columns, const QString& view)
     {
-        return stored({"select " + columns + " from " + view + " where RDOCDEORIGEM = ? order by OID", sale.nOIDDocVenda});
+        return stored(
+            {"select " + columns + " from " + view + " where RDOCDEORIGEM = ? order by OID", sale.nOIDDocVenda});
     }
 };
 

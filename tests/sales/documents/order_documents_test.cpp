@@ -40,7 +40,8 @@ TEST_F(OrderDocumentsTest, InstalmentsAreNumberedAfterTheOrder)
     ws.branch.mDesdobDup = "S";
     record(instalments().header({{"CODVEND", ""}}));
     EXPECT_THAT(titles("CODIGO"), ElementsAre("01/1234-A", "850001", "01/1234-B"));
-    EXPECT_THAT(stored("select RVENDEDOR, PERCENTUAL from DIVISAODAVENDA"), ElementsAre("50131|0", "50131|0", "50131|0"));
+    EXPECT_THAT(stored("select RVENDEDOR, PERCENTUAL from DIVISAODAVENDA"),
+                ElementsAre("50131|0", "50131|0", "50131|0"));
 }
 
 TEST_F(OrderDocumentsTest, FinanceCompanyOwesInTheCustomersPlace)
@@ -57,7 +58,8 @@ TEST_F(OrderDocumentsTest, FinanceCompanyOwesInTheCustomersPlace)
     EXPECT_THAT(planned("NUMPARC, VALPARC"), ElementsAre("2|530.5"));
     EXPECT_THAT(entries("VALLANC"), IsEmpty());
 
-    for (const auto& [ofPlan, ofTitle] : {std::pair{11054, "26578|1"}, {16199, "26578|1"}, {11828, "11828|1"}, {7, "17752|1"}}) {
+    for (const auto& [ofPlan, ofTitle] :
+         {std::pair{11054, "26578|1"}, {16199, "26578|1"}, {11828, "11828|1"}, {7, "17752|1"}}) {
         store.run({"update PLANODEPAGAMENTO set RTIPODEDOCUMENTO = ?", ofPlan});
         record(order(1000).pay(oid_tipo_fin, 1000, financing));
         EXPECT_THAT(titles("RTIPO, SITUACAOPREVISAO"), ElementsAre(ofTitle));
@@ -74,7 +76,9 @@ TEST_F(OrderDocumentsTest, PaymentOnDeliveryIsAForecastAndIsChargedOnce)
     EXPECT_THAT(entries("VALLANC"), IsEmpty());
 
     store.setParameter("TIPODOC_RECEBIMENTOENTREGA", "50601", ws.company.m_rEmpresa);
-    record(order(100).pay(oid_tipo_din, 40, {{"RECDOCENTREGA", 1}}).pay(oid_tipo_dup, 60, dueIn(30, {{"RECDOCENTREGA", 1}})),
+    record(order(100)
+               .pay(oid_tipo_din, 40, {{"RECDOCENTREGA", 1}})
+               .pay(oid_tipo_dup, 60, dueIn(30, {{"RECDOCENTREGA", 1}})),
            [](Sale& asked) { asked.lcheck_out_simplificado = true; });
     EXPECT_THAT(titles("CODIGO, RTIPO, RSITUACAO, SITUACAOPREVISAO"),
                 ElementsAre("01/1234|50601|2347|1", "01/1234-2|50601|2347|1"));
@@ -104,7 +108,8 @@ TEST_F(OrderDocumentsTest, CardsAndChequesOfTheDayAreEnteredAndAChequeDatedAhead
     const auto items = planned("ITEM");
     EXPECT_THAT(entries("DOCUMEN, VALLANC, HIST1, RITEMPREV"),
                 ElementsAre("11054|10|Banco 1|" + items[0], "50301|20|NSU 9|" + items[1]));
-    EXPECT_THAT(titles("CODIGO, OBSERVACAO, RTIPO, RCLIENTE, SITUACAOPREVISAO"), ElementsAre("000123|Ag 12|16199|50112|3"));
+    EXPECT_THAT(titles("CODIGO, OBSERVACAO, RTIPO, RCLIENTE, SITUACAOPREVISAO"),
+                ElementsAre("000123|Ag 12|16199|50112|3"));
     EXPECT_EQ(planned("TIPOPAR, TIPODOC")[2], "2|16199");
     EXPECT_FALSE(sale.pcInfCheque);
 }
@@ -117,7 +122,8 @@ TEST_F(OrderDocumentsTest, SimplifiedCheckoutGivesEveryPaymentATitle)
     EXPECT_THAT(entries("VALLANC"), ElementsAre("10", "20"));
     EXPECT_THAT(titles("CODIGO, RTIPO, RTIPODEVENCIMENTO, RSITUACAO, CREDITOACUMULADO, SITUACAOPREVISAO"),
                 ElementsAre("01/1234-1|11056|1159|2346|10|3", "01/1234-2|50301|2311|2347|0|3"));
-    EXPECT_THAT(stored("select VALOR, HISTORICO from FATOFINANCEIRO"), ElementsAre("10|Recebimento da nota 000123 de Maria"));
+    EXPECT_THAT(stored("select VALOR, HISTORICO from FATOFINANCEIRO"),
+                ElementsAre("10|Recebimento da nota 000123 de Maria"));
 }
 
 TEST_F(OrderDocumentsTest, ManualNoteMayTakeTheOperationTypeOfItsOrder)
@@ -166,9 +172,10 @@ TEST_F(OrderDocumentsTest, SecondInvoicingOfDeliveredItemsIsLogged)
     EXPECT_EQ(fileText("DuplicidadeContaCorrente.LOG"), "");
 
     record(order(10).header({{"NUMPED", 1004}}), byInvoicingProgram);
-    EXPECT_TRUE(fileText("DuplicidadeContaCorrente.LOG")
-                    .contains("Numped: 1004\r\nnoidDocVend: " + QString::number(sale.nOIDDocVenda) +
-                              "\r\nrecDocEntrega: 0\r\nTipoDoc: 11056\r\nTipoPar: 0\r\nDtPrev: 10/03/25\r\nglECF: F\r\n"));
+    EXPECT_TRUE(
+        fileText("DuplicidadeContaCorrente.LOG")
+            .contains("Numped: 1004\r\nnoidDocVend: " + QString::number(sale.nOIDDocVenda) +
+                      "\r\nrecDocEntrega: 0\r\nTipoDoc: 11056\r\nTipoPar: 0\r\nDtPrev: 10/03/25\r\nglECF: F\r\n"));
 }
 
 TEST_F(OrderDocumentsTest, RunEndsWhicheverStatementFails)

@@ -11,15 +11,28 @@ TEST_F(CreditBureauTest, RecordIsRightPositionByPosition)
 {
     const QString record = GERAMENSAGEM(" 31847295673 ", "300", {"12345 ", " abc123"}, "MG");
     ASSERT_EQ(record.size(), 205);
-    EXPECT_EQ(record.left(65), "SPC100008200000000000000000" "0000012345" "abc123  " "1" "00031847295673" "MG300");
+    EXPECT_EQ(record.left(65), "SPC100008200000000000000000"
+                               "0000012345"
+                               "abc123  "
+                               "1"
+                               "00031847295673"
+                               "MG300");
 
     const QString tail = record.mid(65);
     struct Stretch {
         int from, to;
         char fill;
     };
-    for (const auto [from, to, fill] : {Stretch{1, 7, '0'}, {8, 24, ' '}, {25, 50, '0'}, {51, 52, ' '}, {53, 108, '0'},
-                                        {109, 109, 'A'}, {110, 117, ' '}, {118, 127, '0'}, {128, 139, ' '}, {140, 140, '\n'}})
+    for (const auto [from, to, fill] : {Stretch{1, 7, '0'},
+                                        {8, 24, ' '},
+                                        {25, 50, '0'},
+                                        {51, 52, ' '},
+                                        {53, 108, '0'},
+                                        {109, 109, 'A'},
+                                        {110, 117, ' '},
+                                        {118, 127, '0'},
+                                        {128, 139, ' '},
+                                        {140, 140, '\n'}})
         EXPECT_EQ(tail.mid(from - 1, to - from + 1), QString(to - from + 1, QChar{fill})) << from;
 
     EXPECT_EQ(GERAMENSAGEM("52837419000104", "300", {"1", "a"}, "MG").mid(45, 15), "252837419000104");

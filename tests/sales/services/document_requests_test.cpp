@@ -86,8 +86,11 @@ TEST_F(DocumentRequestsTest, RequestGoesToTheBranchOfItsOrder)
         const char* origin;
         const char* folder;
     };
-    for (const auto& [number, origin, folder] : {Case{1007, "002", "req 02"}, {1006, "002", "req 02"}, {4, "002", "req 01"},
-                                                 {8001, "004", "req 02"}, {8002, "004", "req 01"}}) {
+    for (const auto& [number, origin, folder] : {Case{1007, "002", "req 02"},
+                                                 {1006, "002", "req 02"},
+                                                 {4, "002", "req 01"},
+                                                 {8001, "004", "req 02"},
+                                                 {8002, "004", "req 01"}}) {
         const std::size_t before = filesIn(folder).size();
         arquivorequisicao(ws, {.number = number, .documentType = "006", .origin = origin});
         EXPECT_EQ(filesIn(folder).size(), before + 1) << number;

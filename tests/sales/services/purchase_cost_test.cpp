@@ -11,14 +11,19 @@ protected:
     {
         insert(ws, "NFENTRACAD", {{"NUMORD", numOrd}, {"FILIAL", "01"}, {"TPO", "101"}, {"DTCHEG", Date{2025, 3, 5}}});
         insert(ws, "ITNFENTCAD",
-               {{"NUMORD", numOrd}, {"CODPRO", "00011"}, {"UNIDADE", "UN"}, {"QUANT", 10}, {"PRECO", 10},
-                {"PRECOTOTAL", 100}, {"ATUAITEM", 1}});
+               {{"NUMORD", numOrd},
+                {"CODPRO", "00011"},
+                {"UNIDADE", "UN"},
+                {"QUANT", 10},
+                {"PRECO", 10},
+                {"PRECOTOTAL", 100},
+                {"ATUAITEM", 1}});
         if (!header.empty())
             update(ws, "NFENTRACAD", header, {"NUMORD = ?", numOrd});
         if (!item.empty())
             update(ws, "ITNFENTCAD", item, {"NUMORD = ?", numOrd});
     }
-    std::vector<std::int64_t> found() 
+    std::vector<std::int64_t> found()
     {
         std::vector<std::int64_t> numbers;
         for (const PurchaseCost& cost : fObterPrecoCustoUltimaCompra(ws, search))
@@ -63,7 +68,8 @@ TEST_F(PurchaseCostTest, CostIsTheStoredOneOrTheLandedOne)
 
     // Beside an item three times its size it takes a quarter of the IPI on freight: 112, and 44 x 112 / 440 on top.
     const auto addOtherItem = [&](int numOrd) {
-        store.run({"insert into ITNFENTCAD (NUMORD, CODPRO, QUANT, PRECO, VALORIPI) values (?, '00012', 30, 10, 30)", numOrd});
+        store.run({"insert into ITNFENTCAD (NUMORD, CODPRO, QUANT, PRECO, VALORIPI) values (?, '00012', 30, 10, 30)",
+                   numOrd});
     };
     buy(5, {{"IPIFRETE", 8}, {"VALFRETE", 44}}, {{"VALORIPI", 10}});
     addOtherItem(5);

@@ -10,8 +10,9 @@ protected:
     SalesQuotasTest()
     {
         store.run("delete from COTASDEVENDA");
-        store.run("insert into COTASDEVENDA (CODVEND, DATAVENDA, COTA, VENDA) values ('00001', '20250207', 9000, 0),"
-                  " ('00001', '20250208', 2000, 1000), ('00001', '20250309', 1000, 1500), ('00001', '20250311', 9000, 0)");
+        store.run(
+            "insert into COTASDEVENDA (CODVEND, DATAVENDA, COTA, VENDA) values ('00001', '20250207', 9000, 0),"
+            " ('00001', '20250208', 2000, 1000), ('00001', '20250309', 1000, 1500), ('00001', '20250311', 9000, 0)");
     }
 
     /// Gives the salesperson that the invoice is left with.

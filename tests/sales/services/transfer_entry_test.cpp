@@ -9,11 +9,13 @@ class TransferEntryTest : public SalesServiceTest {
 protected:
     TransferEntryTest()
     {
-        store.run("insert into NFSAIDACAD (NUMORD, FILIAL, FILTRANSF, NUMNOTA, SERIE, DTEMIS, TPO, CODCLIE, VALCONTAB,"
-                  " BASEICM, ALQICM, VALICM, VALICM4, VALIPI, EST)"
-                  " values (8001, '01', '02', '000123', '1', '20250310', '901', 50012, 124.22, 44.97, 12, 5.4, 1.5, 2.25, '3')");
-        store.run("insert into ITNFSAICAD (NUMORD, ITEM, DTEMIS, CODPRO, QUANT, PRECO, ALIQIPI, CM) values"
-                  " (8001, '00001', '20250310', '00011', 3, 14.99, 5, ' '), (8001, '00002', '20250310', '00022', 2, 38.5, 0, '02')");
+        store.run(
+            "insert into NFSAIDACAD (NUMORD, FILIAL, FILTRANSF, NUMNOTA, SERIE, DTEMIS, TPO, CODCLIE, VALCONTAB,"
+            " BASEICM, ALQICM, VALICM, VALICM4, VALIPI, EST)"
+            " values (8001, '01', '02', '000123', '1', '20250310', '901', 50012, 124.22, 44.97, 12, 5.4, 1.5, 2.25, '3')");
+        store.run(
+            "insert into ITNFSAICAD (NUMORD, ITEM, DTEMIS, CODPRO, QUANT, PRECO, ALIQIPI, CM) values"
+            " (8001, '00001', '20250310', '00011', 3, 14.99, 5, ' '), (8001, '00002', '20250310', '00022', 2, 38.5, 0, '02')");
         store.run("insert into CFOSAIDCAD (NUMORD, CFO, CODCLIE, BASEICM, OUTRICM)"
                   " values (8001, '6152', 50012, 44.97, 0), (8001, '6409', 50012, 0, 77)");
     }
