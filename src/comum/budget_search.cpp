@@ -172,15 +172,15 @@ void BudgetSearchForm::setUpGrid()
 {
     std::vector<GridColumn> columns{
         {"Filial", "Filial"},
-        {.field = "NumPed", .title = "Orçamento", .width = 8},
-        {.title = "Data", .width = 10, .compute = [](const Row& budget) { return budget.date("DtPedido"); }},
-        {.field = "RazaoCli", .title = "Cliente", .width = 26},
-        {"ValPed", "Valor", "999,999,999,999.99", 11},
-        {.field = "Situacao", .title = "Situação", .width = 19},
-        {.field = "Vendedo", .title = "Vendedor", .width = 17},
+        {.field = "NumPed", .title = "Orçamento", .width = 7},
+        {.title = "Data", .width = 8, .compute = [](const Row& budget) { return budget.date("DtPedido"); }},
+        {.field = "RazaoCli", .title = "Cliente", .width = 22},
+        {"ValPed", "Valor", "999,999,999,999.99", 9},
+        {.field = "Situacao", .title = "Situação", .width = 18},
+        {.field = "Vendedo", .title = "Vendedor", .width = 15},
     };
     if (trataConjunto_)
-        columns.push_back({.field = "SitMonta", .title = "Situação Montagem", .width = 21});
+        columns.push_back({.field = "SitMonta", .title = "Situação Montagem", .width = 19});
     else
         grdPlanilha.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     showRows(pedAux_, std::move(columns));

@@ -105,6 +105,7 @@ TEST_F(CustomerSearchTest, EveryCriterionFindsItsCustomersOnce)
         {"Código:", "000003", "Engenharia Ipê Roxo"},
         {"Código:", "3", ""},
         {"Nome:", "jo", "João Batista Pereira"},
+        {"Nome:", "jo\tCamp\tsp", "João Carlos Nogueira"},
         {"CNPJ/CPF:", "318.472.956-73", maria},
         {"CNPJ/CPF:", "3184", maria},
         {"CNPJ/CPF:", "63948521000195", "Engenharia Ipê Roxo"},

@@ -27,19 +27,22 @@ Statement TratarCidadeEstado(const Workstation& ws)
                    "Sigla");
 }
 
-Statement livesIn(const Workstation& ws, const QString& city, const QString& state)
+Statement livesIn(const Workstation& ws, const CustomerFilter& filter)
 {
-    Statement condition = "exists (select 1 from ENDERECO_R e join CIDADE_R m on m.OID = e.RCIDADE";
-    if (!state.isEmpty())
+    // A name leaves few customers to test. Without one, the search is quicker when it starts from the cities.
+    const bool hasName = !filter.name.isEmpty();
+    Statement condition =
+        hasName ? "exists (select 1 from ENDERECO_R e join CIDADE_R m on m.OID = e.RCIDADE and e.RITEM = c.OID"
+                : "c.OID in (select RITEM from ENDERECO_R where RCIDADE in (select m.OID from CIDADE_R m";
+    if (!filter.state.isEmpty())
         condition += {QString{" join PROVINCIA p on p.OID = m.RPROVINCIA and %1 = ?"}.arg(
                           ws.server.isOracle() ? "upper(p.SIGLA)" : "p.SIGLA"),
-                      state.toUpper()};
-    condition += " where e.RITEM = c.OID";
-    if (!city.isEmpty()) {
-        condition += " and ";
-        condition += nameBegins(ws, "m.NOME", city);
+                      filter.state.toUpper()};
+    if (!filter.city.isEmpty()) {
+        condition += " where ";
+        condition += nameBegins(ws, "m.NOME", filter.city);
     }
-    return condition += ")";
+    return condition += hasName ? ")" : "))";
 }
 
 /// Sub-queries in place of joins: a customer with several addresses or documents still gives one row.
@@ -59,7 +62,7 @@ std::vector<Statement> MontarFiltro(const Workstation& ws, const CustomerFilter&
         conditions.push_back(condition += ")");
     }
     if (!filter.city.isEmpty() || !filter.state.isEmpty())
-        conditions.push_back(livesIn(ws, filter.city, filter.state));
+        conditions.push_back(livesIn(ws, filter));
     if (filter.resellersOnly)
         conditions.push_back({"c.OID in (select RITEM from CLASSIFICACAO where RCATEGORIA = ?)", oid::roleReseller});
     return conditions;
