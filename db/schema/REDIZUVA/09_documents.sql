@@ -24,7 +24,8 @@ create table DOCDEORIGEM (
     DIRETO         smallint      default 0,
     STATUSEMISSAO  smallint      default 0
 );
-create index DOCDEORIGEM_RDESTINATARIO on DOCDEORIGEM (RDESTINATARIO);
+-- With type and situation, the open credits of a customer are found without reading all that he ever bought.
+create index DOCDEORIGEM_RDESTINATARIO on DOCDEORIGEM (RDESTINATARIO, RTIPO, RSITUACAO);
 
 -- A title to receive (class 153), born of the document RDOCDEORIGEM. A negative value is a customer's credit.
 create table CONTAARECEBER (
