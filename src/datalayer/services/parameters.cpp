@@ -126,6 +126,20 @@ bool fLevarValorParametro(Workstation& ws, const Value& value, const QString& na
     return changeValue(ws, row, stored);
 }
 
+bool lowerDateParameter(Workstation& ws, Date date, const QString& name, Oid owner)
+{
+    const Cursor row = rowToWrite(ws, name, owner);
+    if (row.atEnd())
+        return false;
+    // An owner's empty row stands for the global date, which a later one must not hide.
+    const Date inForce = valueInForce(row, owner, "DTVALOR").date();
+    if (!inForce.isEmpty() && inForce <= date)
+        return true;
+    return update(ws, ws.nhHv, "ADITIVO", {{"DTVALOR", date}},
+                  {"OID = ? and (DTVALOR is null or DTVALOR > ?)", row["OID"], date})
+        .ok;
+}
+
 QString readCounter(Workstation& ws, const QString& name, Oid owner)
 {
     return valueInForce(query(ws, ws.nhHv, rowsOfParameter(name, owner)), owner, "SVALOR").text().trimmed();

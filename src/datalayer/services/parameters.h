@@ -21,6 +21,9 @@ enum class WithoutOwnRow { ChangeGlobal, CreateIt };
 bool fLevarValorParametro(Workstation& ws, const Value& value, const QString& name, Oid owner = oid::global,
                           WithoutOwnRow withoutOwnRow = WithoutOwnRow::ChangeGlobal);
 
+/// Stores the date unless the one in force, or one that another desk stores meanwhile, is as early or earlier.
+bool lowerDateParameter(Workstation& ws, Date date, const QString& name, Oid owner = oid::global);
+
 // A counter is a parameter that all desks advance, such as the last invoice number.
 
 /// As `fObterValorParametro`, but always from the server, also under a `ReadOnce`.

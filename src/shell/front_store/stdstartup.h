@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datalayer/workstation.h"
+#include "datalayer/sql/connections.h"
 
 namespace korvel {
 
@@ -22,9 +22,9 @@ struct FrontStoreArguments {
 /// permissions, company, branch, parameters, and the cursor `tipoper`, which is left selected. False when that
 /// cursor is not to be had.
 ///
-/// The caller sets `vt_executavel` and `mainProgram` before it, its own title and caption after it, and ends its run
-/// with `fTerminarSessao`. When the login is cancelled or the program cannot work, this throws `EndProgram` and
-/// leaves no run open.
-bool stdstartup(Workstation& ws, const FrontStoreArguments& arguments = {});
+/// The caller runs under `runProgram`, which brings the error handler and ends the run. It sets `vt_executavel` before
+/// this, and its own title and caption after it. When the login is cancelled or the program cannot work, this throws
+/// `EndProgram` and leaves no run open.
+bool stdstartup(Workstation& ws, const FrontStoreArguments& arguments = {}, const Connector& connector = {});
 
 } // namespace korvel
