@@ -1,6 +1,5 @@
 #include "datalayer/connection_container.h"
-#include "datalayer/sql/connections.h"
-#include "support/store/store_test.h"
+#include "support/store/tapped_connector.h"
 
 namespace korvel::test {
 namespace {
@@ -44,14 +43,19 @@ void countInReais(MaskContext& masks)
 
 } // namespace
 
+Connector tappedConnector(Desk& desk)
+{
+    return [&desk](const QString& name) {
+        Connected connected = connectNamed(desk.ws.folder, name, desk.ws.clock);
+        connected.handle = desk.wiretap.tap(connected.handle);
+        return connected;
+    };
+}
+
 Desk::Desk(Store& store) : ws{store.folder(), prompts, store.clock}
 {
     ws.program.cNomeSistema = "Korvel";
-    const Connector tapped = [this](const QString& name) {
-        Connected connected = connectNamed(ws.folder, name, ws.clock);
-        connected.handle = wiretap.tap(connected.handle);
-        return connected;
-    };
+    const Connector tapped = tappedConnector(*this);
     connectDatabases(ws, tapped);
     connectCompany(ws, StartUp::BackOffice, tapped);
     wiretap.sent.clear();
