@@ -56,6 +56,16 @@ struct Sale {
     /// Whether the destination branch holds goods in transit, when the caller knows.
     std::optional<QString> pcProdTrans;
 
+    // What other programs may ask of the invoices.
+    /// Table prices are worked out from the replacement cost, which the items then record too.
+    bool glNewPrecoTab = false;
+    /// An ICMS rule for the operation type as a whole comes before any rule without one.
+    bool glOrdenaBase = false;
+    /// The technical text lists the codes of the units sold.
+    bool lImprimeCodHexa = false;
+    /// The ICMS rate of the freight of a sale on a fiscal printer.
+    Decimal gnAliqFrete;
+
     // What other programs may ask of the financial documents.
     /// In an advance receipt, the number of instalments of the whole order.
     std::optional<int> advanceInstalments;

@@ -1,0 +1,53 @@
+#pragma once
+
+// The rules of BASECALFAT give an ICMS rate and base to a product, an operation type or a pair of states. A blank key
+// applies to every value, and the rule that names most of the sale holds.
+
+#include "datalayer/workstation.h"
+
+namespace korvel {
+
+enum class RuleUse {
+    Invoice, ///< "CHK"
+    Quote,   ///< "ORC": a rule that keeps the product's rate is of no use
+};
+
+struct IcmsRuleSearch {
+    QString product;
+    QString tpo;
+    QString customerState;
+    QString branchState;
+    RuleUse use = RuleUse::Invoice;
+    /// The customer's classes, as OIDs between commas. Only with it do class and kind of customer count.
+    std::optional<QString> categories;
+    bool isContributor = false;
+    /// A rule for the operation type as a whole comes before any rule without one.
+    bool glOrdenaBase = false;
+};
+
+/// Leaves the rules that apply in the work area `BaseCal`, on the chosen one, and tells whether there is one to use.
+/// The selection stays.
+bool PosicionaBaseCal(Workstation& ws, const IcmsRuleSearch& search);
+
+/// The price of which the given one is left once the ICMS is paid: 100.00 at 18 % gives 121.95. There is none for
+/// 100 %, and then the price stays.
+Decimal priceWithIcms(Decimal price, Decimal rate, int decimals);
+
+struct StatePricing {
+    QString product;
+    Decimal price;
+    QString branchState;
+    QString customerState;
+    bool isContributor = false;
+    Decimal defaultRate;
+    QString tpo;
+    bool skipsRules = false;
+    /// In place of the company's PRECO_POR_ESTADO_DESTINO.
+    std::optional<bool> lPrecoPorEstado;
+    bool glOrdenaBase = false;
+};
+
+/// The price to show to a customer of that state, where the company sells by destination; else the price as it is.
+Decimal fObterPrecoporEstado(Workstation& ws, const StatePricing& pricing);
+
+} // namespace korvel
