@@ -47,7 +47,7 @@ QString messagesText(const InvoiceRun& run, const Cursor& items)
     std::vector<ItemMessages> messages;
     for (const Row& item : items)
         if (!item.is("CODPRO", "00000"))
-            messages.push_back({item.trimmed("CM"), classMessage(ws, item.text("CF"))});
+            messages.push_back({item.trimmed("CM"), classificationMessage(ws, item.text("CF"))});
 
     const int width = lineWidth(ws);
     QString text;

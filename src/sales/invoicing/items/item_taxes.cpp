@@ -53,6 +53,13 @@ void applyIcmsRule(const InvoiceRun& run, const InvoiceLine& line, ItemTaxes& ta
         taxes.cm = rule.text("CODMENS");
 }
 
+Decimal classIpiRate(Workstation& ws, const QString& cf)
+{
+    Cursor& clafisc = legacyTable(ws, "clafisc.cad");
+    clafisc.locate("CF", cf);
+    return clafisc.number("PERCIPI");
+}
+
 QString situationOf(Workstation& ws, const Record& product, const ItemTaxes& taxes)
 {
     const QString& assessesIpi = ws.company.mApuraIpi;
