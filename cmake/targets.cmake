@@ -31,13 +31,16 @@ function(korvel_sources result folder)
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
-# korvel_library(folder [WIDGETS] USES libraries...) makes the library named like the folder:
+# korvel_library(folder [WIDGETS] [EXCEPT sub-folder] USES libraries...) makes the library named like the folder:
 # platform/value gives "value", and stock/ui gives "stock_ui".
 function(korvel_library folder)
-    cmake_parse_arguments(arg "WIDGETS" "" "USES" ${ARGN})
+    cmake_parse_arguments(arg "WIDGETS" "EXCEPT" "USES" ${ARGN})
     string(REGEX REPLACE "^platform/" "" name ${folder})
     string(REPLACE "/" "_" name ${name})
     korvel_sources(sources ${folder})
+    if(arg_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "^${folder}/${arg_EXCEPT}/")
+    endif()
     add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/precompiled.cpp)
     target_link_libraries(${name} PUBLIC ${arg_USES})
     if(arg_WIDGETS)

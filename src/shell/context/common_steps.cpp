@@ -12,9 +12,6 @@
 namespace korvel {
 namespace {
 
-/// What a store without its own tolerance of two-digit years works with.
-constexpr int defaultYearTolerance = 10;
-
 /// From 1; 0 when the currency is not listed.
 int placeOf(const std::vector<CurrencyMasks>& currencies, Oid currency)
 {
@@ -78,10 +75,14 @@ bool openOperationTypes(Workstation& ws)
     return true;
 }
 
+int yearToleranceOf(const Record& paramet)
+{
+    return paramet.has("ANOTOL") ? paramet.number("ANOTOL").toInt() : defaultYearTolerance;
+}
+
 void loadYearWindow(Workstation& ws, const Record& paramet)
 {
-    ws.program.mAnoTol = paramet.has("ANOTOL") ? paramet.number("ANOTOL").toInt() : defaultYearTolerance;
-    ws.program.yearWindow = ws.program.mAnoTol;
+    ws.program.yearWindow = ws.program.mAnoTol = yearToleranceOf(paramet);
 }
 
 void loadPrinterControls(Workstation& ws, const Record& paramet)

@@ -22,7 +22,10 @@ bool hasOption(Workstation& ws, const QString& module, const QString& option = "
 /// Opens, indexes and selects `tipoper`, or says that it is not available.
 bool openOperationTypes(Workstation& ws);
 
-/// Sets `mAnoTol`, and with it the window of two-digit years, from the parameter table's row.
+inline constexpr int defaultYearTolerance = 10;
+/// What the parameter table's row holds, or the default when it has no such column.
+int yearToleranceOf(const Record& paramet);
+/// Sets `mAnoTol`, and with it the window of two-digit years, from that row.
 void loadYearWindow(Workstation& ws, const Record& paramet);
 /// Copies the printers' control texts and `mEnter` from that row.
 void loadPrinterControls(Workstation& ws, const Record& paramet);
