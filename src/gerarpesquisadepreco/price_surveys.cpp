@@ -13,8 +13,9 @@ constexpr Oid firstOwnType{100000};
 
 Cursor standardSurveyTypes(Workstation& ws)
 {
-    return query(ws, ws.nhHv,
-                 {"select VALOR, RCALCULO, OID from TIPOPESQUISA_R where OID < ? and OID <> ?", firstOwnType, oid::none});
+    return query(
+        ws, ws.nhHv,
+        {"select VALOR, RCALCULO, OID from TIPOPESQUISA_R where OID < ? and OID <> ?", firstOwnType, oid::none});
 }
 
 Cursor productsWithoutSurvey(Workstation& ws)

@@ -33,9 +33,7 @@ void frmGerarPesquisaPreco::generate()
         return;
 
     switch (createSurveys()) {
-    case SurveyOutcome::Created:
-        cmdOk.setEnabled(false);
-        return aviso(ws, "Pesquisa de preço criada com sucesso!");
+    case SurveyOutcome::Created: cmdOk.setEnabled(false); return aviso(ws, "Pesquisa de preço criada com sucesso!");
     case SurveyOutcome::NothingToDo: return aviso(ws, "Não existem produtos sem composição!");
     case SurveyOutcome::Failed: return;
     }

@@ -1,6 +1,5 @@
-#include "credit/persons/birthday_greeting.h"
-
 #include "credit/credit_test.h"
+#include "credit/persons/birthday_greeting.h"
 
 namespace korvel::test {
 namespace {
@@ -48,7 +47,7 @@ TEST_F(BirthdayTest, ACompanyIsGreetedForItsContactsOnly)
     EXPECT_EQ(greeting(serraAzul, {2025, 11, 4}), "Feliz Aniversário RENATA FIGUEIREDO ! ");
 
     store.run({"insert into CLASSIFICACAO (OID, RITEM, RCATEGORIA) values (90004, ?, 1000)", joao});
-    EXPECT_EQ(greeting(serraAzul, {2025, 11, 4}), "Feliz Aniversário RENATA FIGUEIREDO ! JOÃO LIMA ! ");
+    EXPECT_EQ(greeting(serraAzul, {2025, 11, 4}), QString{"Feliz Aniversário RENATA FIGUEIREDO ! JOÃO LIMA ! "});
 }
 
 } // namespace

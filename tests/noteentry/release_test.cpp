@@ -29,7 +29,7 @@ TEST_F(NoteReleaseTest, ADateMoreThanThreeDaysBackNeedsASupervisorAndIsLogged)
     EXPECT_EQ(profitabilityDate(), Date(2025, 3, 7));
 
     prompts.expect("Permissão de Autorização Inválida!");
-    user.expectForm("Liberação de Notas Fiscais Retroativa").screenshot("/tmp/fs_retro.png");
+    user.expectForm("Liberação de Notas Fiscais Retroativa");
     tryPassword("desc");
     tryPassword("super");
     EXPECT_TRUE(vLiberaNFRetroativa(ws, {2025, 3, 6}, confirmedNote));

@@ -15,11 +15,12 @@ bool isBirthday(Date birth, Date today)
 
 QString contactsToGreet(Workstation& ws, Oid company)
 {
-    const Cursor contacts = query(ws, ws.nhHv,
-                                  {"select C.NOME, A.DTVALOR from AGRUPAMENTO G, CLASSIFICACAO K, CONTATO_R C, ADITIVO A"
-                                   " where G.RGRUPO = ? and K.RITEM = G.RITEM and K.RCATEGORIA = ?"
-                                   " and C.OID = G.RITEM and A.RITEM = G.RITEM and A.RDEFINICAO = ?",
-                                   company, oid::roleContact, oid::personBirthDate});
+    const Cursor contacts =
+        query(ws, ws.nhHv,
+              {"select C.NOME, A.DTVALOR from AGRUPAMENTO G, CLASSIFICACAO K, CONTATO_R C, ADITIVO A"
+               " where G.RGRUPO = ? and K.RITEM = G.RITEM and K.RCATEGORIA = ?"
+               " and C.OID = G.RITEM and A.RITEM = G.RITEM and A.RDEFINICAO = ?",
+               company, oid::roleContact, oid::personBirthDate});
     QString names;
     for (const Row& contact : contacts)
         if (isBirthday(contact.date("DTVALOR"), ws.program.mDataProc))

@@ -85,11 +85,10 @@ Authorisation KorwSeDe(Workstation& ws, const RetroactiveRequest& request)
     const auto supervisor = frmSenhas{ws, "Liberação de Notas Fiscais Retroativa", "LIBNFRETRO"}.askSupervisor();
     if (!supervisor)
         return {};
-    GravaLog(ws,
-             {.arquivo = "rentabiest",
-              .opcao = ws.menu.opcao,
-              .referencia =
-                  "Usuário " + *supervisor + " fez liberação de nota fiscal para o dia " + request.date.toShortText()});
+    GravaLog(ws, {.arquivo = "rentabiest",
+                  .opcao = ws.menu.opcao,
+                  .referencia = "Usuário " + *supervisor + " fez liberação de nota fiscal para o dia " +
+                                request.date.toShortText()});
     return {true, supervisor->trimmed()};
 }
 

@@ -38,7 +38,8 @@ QString companyName(const InvoiceRun& run)
     Workstation& ws = run.ws;
     const Oid company = run.isTransferToBranch() ? branchOid(ws, run.destination()) : run.order.integer("CODCLIE");
     if (isSet(company)) {
-        const Cursor registered = query(ws, ws.nhHv, {"select RAZAOSOCIAL from PESSOAJURIDICA_R where OID = ?", company});
+        const Cursor registered =
+            query(ws, ws.nhHv, {"select RAZAOSOCIAL from PESSOAJURIDICA_R where OID = ?", company});
         const QString name = registered.trimmed("RAZAOSOCIAL");
         if (run.isCheckout() ? !registered.isEmpty() : !name.isEmpty())
             return name;

@@ -95,8 +95,9 @@ bool GravNota(Workstation& ws, Sale& sale, std::int64_t pnumped, const QString& 
                                  : QString{"42 - Nota fiscal sem pedido "});
     InvoiceRun run{ws, sale, watch, tlnfcupom ? RunKind::Coupon : RunKind::Sale, pnumped, pfilial};
 
-    run.trace(QString{"43 - Início do processamento dos itens e geração da nota fiscal - ITEMCLIVEN - Fim de arquivo "} +
-              (run.items.isEmpty() ? ".T." : ".F."));
+    run.trace(
+        QString{"43 - Início do processamento dos itens e geração da nota fiscal - ITEMCLIVEN - Fim de arquivo "} +
+        (run.items.isEmpty() ? ".T." : ".F."));
     if (run.items.isEmpty()) {
         aviso(ws, "A venda não tem itens. Nenhuma nota fiscal foi gerada.");
         restoreProcessingDate(run);

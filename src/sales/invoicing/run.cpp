@@ -1,11 +1,11 @@
 #include "sales/invoicing/run.h"
 
 #include "credit/persons/getters.h"
+#include "datalayer/services/occurrence_log.h"
 #include "datalayer/services/operation_types.h"
 #include "datalayer/services/parameters.h"
 #include "datalayer/sql/legacy_tables.h"
 #include "platform/value/text.h"
-#include "datalayer/services/occurrence_log.h"
 
 namespace korvel {
 namespace {
@@ -65,9 +65,10 @@ ExitType exitType(Workstation& ws, const QString& code)
 
 } // namespace
 
-InvoiceRun::InvoiceRun(Workstation& ws, Sale& sale, FailureWatch watch, RunKind kind, std::int64_t pnumped, QString pfilial)
-    : ws{ws}, sale{sale}, watch{watch}, kind{kind}, pnumped{pnumped}, pfilial{std::move(pfilial)}, order{ws.areas["PediCliVen"]},
-      items{ws.areas["ItemCliVen"]}, branch{sellingBranch(ws, this->pfilial)},
+InvoiceRun::InvoiceRun(Workstation& ws, Sale& sale, FailureWatch watch, RunKind kind, std::int64_t pnumped,
+                       QString pfilial)
+    : ws{ws}, sale{sale}, watch{watch}, kind{kind}, pnumped{pnumped}, pfilial{std::move(pfilial)},
+      order{ws.areas["PediCliVen"]}, items{ws.areas["ItemCliVen"]}, branch{sellingBranch(ws, this->pfilial)},
       mestfil{isCheckout() ? firstAddress(ws, branch).state : ws.branch.mestfil}, mserie{seriesOf(*this)},
       mdescmerc{formLines(ws)}, type{exitType(ws, order.trimmed("TPO"))}
 {

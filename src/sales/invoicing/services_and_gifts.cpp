@@ -29,8 +29,10 @@ Cursor servicesSoldWith(Workstation& ws, const Sale& sale)
     return query(ws, ws.nhEmpresa,
                  {"select p.CODPRO as GOODS, p.PERCSERVICO, t.CODPRO, t.UNID1 from NFSAIDACAD n"
                   " join ITNFSAICAD i on i.NUMORD = n.NUMORD join PRODUTOCAD p on p.CODPRO = i.CODPRO"
-                  " join " + ws.server.ckvsqldbo + "CADTEXTCAD t on t.CODPRO = p.TEXTOPADRAO"
-                  " where n.NORDVEN = ? and p.PERCSERVICO > 0",
+                  " join " +
+                      ws.server.ckvsqldbo +
+                      "CADTEXTCAD t on t.CODPRO = p.TEXTOPADRAO"
+                      " where n.NORDVEN = ? and p.PERCSERVICO > 0",
                   sale.nNordVen});
 }
 

@@ -142,8 +142,8 @@ void loadLateParameters(Workstation& ws)
 void loadPermissions(Workstation& ws)
 {
     std::map<QString, ModulePermissions>& permissions = ws.user.permissions;
-    for (const char* module : {"KOR", "EST", "FAT", "LIF", "SIS", "ATF", "REC", "PAG", "CXA", "FLU", "CTB", "FPG", "GCO",
-                               "GVE", "INT"})
+    for (const char* module :
+         {"KOR", "EST", "FAT", "LIF", "SIS", "ATF", "REC", "PAG", "CXA", "FLU", "CTB", "FPG", "GCO", "GVE", "INT"})
         permissions[module] = everyRight();
     mPerm(ws) = everyRight();
 

@@ -20,10 +20,18 @@ std::vector<StockReport> stockReports()
     constexpr int bySupplier = 1, byClass = 2, simplified = 1, bySales = 1, byProfit = 2;
     const QString profitability = "Estoque\\EstwRefc", analysis = "Estoque\\EstwSiAF";
     return {
-        {"Rentabilidade - Sintético por Classe - Simplificado - Por Valor de Venda", profitability, {byClass, simplified, bySales}},
-        {"Rentabilidade - Sintético por Classe - Simplificado - Por Lucro", profitability, {byClass, simplified, byProfit}},
-        {"Rentabilidade - Sintético por Fornecedor - Simplificado - Por Valor de Venda", profitability, {bySupplier, simplified, bySales}},
-        {"Rentabilidade - Sintético por Fornecedor - Simplificado - Por Lucro", profitability, {bySupplier, simplified, byProfit}},
+        {"Rentabilidade - Sintético por Classe - Simplificado - Por Valor de Venda",
+         profitability,
+         {byClass, simplified, bySales}},
+        {"Rentabilidade - Sintético por Classe - Simplificado - Por Lucro",
+         profitability,
+         {byClass, simplified, byProfit}},
+        {"Rentabilidade - Sintético por Fornecedor - Simplificado - Por Valor de Venda",
+         profitability,
+         {bySupplier, simplified, bySales}},
+        {"Rentabilidade - Sintético por Fornecedor - Simplificado - Por Lucro",
+         profitability,
+         {bySupplier, simplified, byProfit}},
         {"Análise Financeira - Valor da Venda", analysis, {bySales}},
         {"Análise Financeira - Ordem de Lucro", analysis, {byProfit}},
     };

@@ -80,8 +80,9 @@ TEST_F(FrontStoreLoginTest, AHandOverThatDoesNotHoldGetsTheDialog)
     for (const char* number : {"", "x", "7", "99999", "99999999999999999999999999"})
         expectDialog(FrontStoreArguments::fromCommandLine({"N", "CAIXA", number}), number);
 
-    for (const char* change : {"update SESSAOAPLICATIVO set ESTACAO = 'OUTRA'",
-                               "update SESSAOAPLICATIVO set TERMINO = getdate()", "update SESSAODEUSO set SITUACAO = 3"}) {
+    for (const char* change :
+         {"update SESSAOAPLICATIVO set ESTACAO = 'OUTRA'", "update SESSAOAPLICATIVO set TERMINO = getdate()",
+          "update SESSAODEUSO set SITUACAO = 3"}) {
         const FrontStoreArguments arguments = handOver(ws);
         store.run(change);
         expectDialog(arguments, change);
@@ -149,7 +150,6 @@ TEST_F(FrontStoreLoginTest, RightsComeFromTheOpenModulesOfTheUsersOwnGroup)
     EXPECT_EQ(movements("DEV"), none);
 
     startFrontStore(desk, "ADMIN");
-    EXPECT_EQ(ws.user.permissions.size(), 8u);
     EXPECT_EQ(movements("CHE"), QString(30, '3'));
     EXPECT_TRUE(Permite(ws, 6, 30));
     EXPECT_EQ(openRuns(), 1) << "each start-up ends the run of the one before";

@@ -1,5 +1,4 @@
 #include "shell/front_store/payment_forecasts.h"
-
 #include "support/store/store_test.h"
 
 namespace korvel::test {
@@ -20,7 +19,8 @@ protected:
         documents.append({{"documen", "Cartão"}, {"tipo", oid_tipo_car}, {"oid", 50301}});
         documents.append({{"documen", "Financeira"}, {"tipo", oid_tipo_fin}, {"oid", 50302}});
 
-        store.run({"insert into PREVCLICAD (FILIAL, NUMPED, VALPREV) values ('01', ?, 99), ('02', ?, 77)", order, order});
+        store.run(
+            {"insert into PREVCLICAD (FILIAL, NUMPED, VALPREV) values ('01', ?, 99), ('02', ?, 77)", order, order});
         addLine("Dinheiro", 10.5_d, "Caixa 1");
         addLine("Cartão", 90, "conta movimento", 3);
     }
@@ -51,12 +51,11 @@ protected:
         return result;
     }
 
-    Cursor& lines =
-        ws.areas.open("tmpForPag",
-                      Cursor{{Column::date("dtprev"), Column::number("valprev", 15, 2), Column::text("tpo", 30),
-                              Column::text("tipodoc", 30), Column::text("numdoc", 11), Column::text("compldoc", 25),
-                              Column::text("contaporta", 20), Column::number("numparc", 3),
-                              Column::number("valparc", 15, 2), Column::text("tipopar", 1)}});
+    Cursor& lines = ws.areas.open(
+        "tmpForPag", Cursor{{Column::date("dtprev"), Column::number("valprev", 15, 2), Column::text("tpo", 30),
+                             Column::text("tipodoc", 30), Column::text("numdoc", 11), Column::text("compldoc", 25),
+                             Column::text("contaporta", 20), Column::number("numparc", 3),
+                             Column::number("valparc", 15, 2), Column::text("tipopar", 1)}});
 };
 
 TEST_F(PaymentForecastsTest, TheLinesReplaceTheOrdersForecasts)
@@ -65,9 +64,8 @@ TEST_F(PaymentForecastsTest, TheLinesReplaceTheOrdersForecasts)
     addLine("Financeira", 200, "Caixa");
 
     EXPECT_TRUE(fAtualizarPrevCli(ws, order));
-    EXPECT_THAT(forecasts(),
-                ElementsAre("10.5 50602 7 50031 50031 0 2", "90 17763 50301 50035 50033 30 0",
-                            "200 17752 50302 7 7 0 2"));
+    EXPECT_THAT(forecasts(), ElementsAre("10.5 50602 7 50031 50031 0 2", "90 17763 50301 50035 50033 30 0",
+                                         "200 17752 50302 7 7 0 2"));
     EXPECT_THAT(forecasts("02"), ElementsAre("77 0 7 0 0 0"));
     EXPECT_EQ(store.value({"select count(*) from PREVCLICAD where DTPREV = '20250409' and TPO = '201'"
                            " and NUMDOC = ? and COMPLDOC = 'via 2' and NUMPARC = 3",

@@ -16,7 +16,7 @@ TEST_F(FrontStoreTest, LeavesTheContextOfTheUsersCompanyAndBranch)
     store.run("update PARAMETCAD set ANOTOL = 0");
     store.run({"update UTILIZACAO set RUNIDADE = 10456 - RUNIDADE where RITEM = ?", oid::administrator});
     store.setParameter("FUSO_HORARIO", "-1", 50012);
-    wiretap.answer("getdate()", store.rows({"select ? as AGORA", DateTime{{2025, 3, 11}, 0, 1}}));
+    wiretap.answer("getdate()", store.rows({"select ? as dDataHora", DateTime{{2025, 3, 11}, 0, 1}}));
     startFrontStore(desk, "ADMIN");
 
     EXPECT_EQ(ws.program.mDataProc, Date(2025, 3, 11));
@@ -165,7 +165,8 @@ TEST_F(SingleDatabaseFrontStoreTest, ReadsNoTableWholeThatGrowsWithTrade)
     const Handle server = connectNamed(ws.folder, "hv").handle;
     for (const Statement& statement : wiretap.textsWith("").isEmpty() ? std::vector<Statement>{} : wiretap.sent)
         if (statement.text().startsWith("select"))
-            std::cout << statement.text().left(100).toStdString() << "\n   " << embedded::queryPlan(*server, statement).replace('\n', " | ").toStdString() << "\n";
+            std::cout << statement.text().left(100).toStdString() << "\n   "
+                      << embedded::queryPlan(*server, statement).replace('\n', " | ").toStdString() << "\n";
 }
 
 } // namespace

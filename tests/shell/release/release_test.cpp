@@ -1,5 +1,4 @@
 #include "shell/release/release.h"
-
 #include "shell/release/release_rules.h"
 #include "support/forms/form_driver.h"
 #include "support/store/store_test.h"
@@ -21,7 +20,7 @@ TEST_F(ReleaseTest, AsksUntilAPasswordHasTheFlag)
     prompts.expect("Senha não possui autorização\rpara a operação desejada.");
     user.expectForm("Diálogo de Permissão").type("x'--\n").expectFocus("Senha");
     user.type("desc\n").expectFocus("Senha").expectText("Lúcia Ferraz Campos");
-    user.type("super").expectText("Helena Martins Couto").screenshot("/tmp/fs_compact.png").press(Qt::ALT | Qt::Key_O);
+    user.type("super").expectText("Helena Martins Couto").press(Qt::ALT | Qt::Key_O);
 
     EXPECT_EQ(Zozezova(ws, TPLIBEMIS), "001");
     EXPECT_EQ(ws.areas["curSenh"].trimmed("CODSEN"), "001");
@@ -67,7 +66,7 @@ TEST_F(ReleaseTest, ListsThePendenciesAndReleasesThoseThatThePasswordMay)
         EXPECT_EQ(grid.colors(grid.cursor()->row(1), 0).text, Qt::blue);
         EXPECT_EQ(grid.colors(grid.cursor()->row(2), 0).text, Qt::red);
     });
-    user.type("desc\n").screenshot("/tmp/fs_list.png").type("\n");
+    user.type("desc\n").type("\n");
 
     const Release release = releasePendencies(ws, "432");
     EXPECT_EQ(release.supervisor, "003");

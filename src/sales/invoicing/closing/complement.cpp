@@ -91,9 +91,10 @@ void writeTypedComplement(InvoiceRun& run, const Invoice& invoice, const Record&
     };
     for (const char* column : {"CIDADE", "CIDENTR"})
         row.push_back({column, run.isCheckout() ? typed.trimmed(column) : trimRight(typed.text(column))});
-    for (const char* column : {"RAZSOC", "PESSOA", "CGC", "INSCREST", "ENDERECO", "BAIRRO", "ESTADO", "CEP", "FONE",
-                               "ENDENTR", "BAIRENTR", "CEPENTR", "ESTENTR", "TIPOFRETE", "PLACA", "UF_VEIC", "OBSPED",
-                               "NUMEROSELO", "SERIESELO", "IMPDTSAI", "FLAGMENS", "FLAGTEXLI", "FLAGCARVO"})
+    for (const char* column :
+         {"RAZSOC", "PESSOA",     "CGC",       "INSCREST", "ENDERECO", "BAIRRO",    "ESTADO",   "CEP",
+          "FONE",   "ENDENTR",    "BAIRENTR",  "CEPENTR",  "ESTENTR",  "TIPOFRETE", "PLACA",    "UF_VEIC",
+          "OBSPED", "NUMEROSELO", "SERIESELO", "IMPDTSAI", "FLAGMENS", "FLAGTEXLI", "FLAGCARVO"})
         row.push_back({column, trimRight(typed.text(column))});
     insert(ws, ws.nhEmpresa, "COMPLNFFAT", row);
 

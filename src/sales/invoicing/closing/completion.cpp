@@ -19,9 +19,9 @@ QString invoiceNamedInHistory(const InvoiceRun& run)
 {
     const Invoice& invoice = run.isCheckout() ? run.invoices.front() : run.invoices.back();
     const bool isSalesOwn = run.isCheckout() && isSet(run.sale.nNordVen);
-    const Cursor header = query(run.ws, run.ws.nhEmpresa,
-                                {"select NUMNOTA, SERIE from NFSAIDACAD where NUMORD = ?",
-                                 isSalesOwn ? run.sale.nNordVen : invoice.numOrd});
+    const Cursor header = query(
+        run.ws, run.ws.nhEmpresa,
+        {"select NUMNOTA, SERIE from NFSAIDACAD where NUMORD = ?", isSalesOwn ? run.sale.nNordVen : invoice.numOrd});
     return header.trimmed("NUMNOTA") + " / " + header.trimmed("SERIE");
 }
 

@@ -1,6 +1,5 @@
 #include "sales/invoicing/closing/invoice_closing.h"
 
-#include "sales/quotas/sales_quotas.h"
 #include "datalayer/messages.h"
 #include "fiscal/rules/fiscal_book.h"
 #include "fiscal/rules/legal_messages.h"
@@ -9,6 +8,7 @@
 #include "sales/invoicing/closing/free_text.h"
 #include "sales/invoicing/closing/invoice_arithmetic.h"
 #include "sales/invoicing/closing/invoice_freight.h"
+#include "sales/quotas/sales_quotas.h"
 #include "stock/notes/deposit_notes.h"
 
 namespace korvel {
@@ -87,9 +87,9 @@ void referToCoupon(const InvoiceRun& run, const Invoice& invoice)
 {
     Workstation& ws = run.ws;
     const Record& coupon = ws.areas["Requisicao"];
-    run.updateHeader(invoice, {{"NUMNFECF", coupon.trimmed("CUPOM")},
-                               {"NUMECF", coupon.trimmed("SERIE")},
-                               {"CODNATOP", run.type.nature}});
+    run.updateHeader(
+        invoice,
+        {{"NUMNFECF", coupon.trimmed("CUPOM")}, {"NUMECF", coupon.trimmed("SERIE")}, {"CODNATOP", run.type.nature}});
     if (run.type.lif)
         updateOrInsert(ws, ws.nhEmpresa, "OBSERVALIF",
                        {{"NUMORD", invoice.numOrd},

@@ -102,9 +102,10 @@ bool insertRow(const InvoiceRun& run, const InvoiceLine& line, const ItemTaxes& 
 void copyWeights(const InvoiceRun& run, const InvoiceLine& line)
 {
     Workstation& ws = run.ws;
-    const Cursor weighed = query(ws, ws.nhEmpresa,
-                                 {"select PESOINICIAL, PESOFINAL from ITEMCLICOMPLEMENTO where NUMPED = ? and RITEM = ?",
-                                  run.order["NUMPED"], line.item["ITEM"]});
+    const Cursor weighed =
+        query(ws, ws.nhEmpresa,
+              {"select PESOINICIAL, PESOFINAL from ITEMCLICOMPLEMENTO where NUMPED = ? and RITEM = ?",
+               run.order["NUMPED"], line.item["ITEM"]});
     insert(ws, ws.nhEmpresa, "ITNFSAICOMPLEMENTO",
            {{"NUMORD", line.invoice.numOrd},
             {"PESOINICIAL", weighed.number("PESOINICIAL")},

@@ -58,7 +58,8 @@ void openLotAtDestination(const InvoiceRun& run, const InvoiceLine& line, const 
     if (reading.sawFailure())
         return;
     if (number.isEmpty())
-        throw RuntimeError{ErrorCode::InvalidArgument, "Não há número de lote livre para o produto " + line.code() + "."};
+        throw RuntimeError{ErrorCode::InvalidArgument,
+                           "Não há número de lote livre para o produto " + line.code() + "."};
 
     if (lot.isEmpty())
         lot.append({{"CODPRO", line.code()}});
