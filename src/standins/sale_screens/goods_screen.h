@@ -1,0 +1,44 @@
+#pragma once
+
+#include "standins/sale_screens/screen.h"
+
+namespace korvel {
+
+/// Shows rows like those of `ItensConf`.
+void showGoods(ListGrid& grid, Cursor& goods);
+
+/// The goods of a counter sale. Unless it is cancelled, it leaves the total in `nvalavista`.
+class GoodsScreen : public SaleScreen {
+public:
+    GoodsScreen(Workstation& ws, Customer& customer);
+
+private:
+    void setUpEntry();
+    void setUpAdjustment(Editor& box, Decimal& amount);
+    bool takeKey(QKeyCombination key);
+    bool identify();
+    void search();
+    void addLine();
+    void removeLine();
+    void clearEntry();
+    void showTotals();
+    void conclude();
+    void giveUp();
+
+    Customer& customer_;
+    Cursor& goods_;
+    /// The product that the code box names; without a row until it is identified.
+    Cursor product_;
+
+    Editor code_{ws, "", "@!"};
+    Editor quantity_{ws, 1, "999,999.999"};
+    tlabel description_;
+    ListGrid lines_{ws};
+    tcombobox seller_{ws, tcombobox::Style::List};
+    Figure goodsValue_;
+    Editor discount_{ws, 0, moneyPicture};
+    Editor freight_{ws, 0, moneyPicture};
+    AmountPanel total_;
+};
+
+} // namespace korvel

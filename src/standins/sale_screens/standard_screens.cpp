@@ -1,0 +1,100 @@
+#include "standins/sale_screens/standard_screens.h"
+
+#include "checkout/budgets.h"
+#include "platform/system/runtime_error.h"
+#include "standins/sale_screens/budget_screens.h"
+#include "standins/sale_screens/choice_screen.h"
+#include "standins/sale_screens/goods_screen.h"
+#include "standins/sale_screens/payment_screen.h"
+#include "standins/sale_screens/sale_data.h"
+
+namespace korvel {
+namespace {
+
+/// Runs a screen that the loop goes on from after an error. A budget is only given up when the program ends in it.
+void holdingBudget(Workstation& ws, const Customer& customer, const std::function<void()>& screen)
+{
+    try {
+        screen();
+    } catch (const EndProgram&) {
+        releaseBudget(ws, customer);
+        throw;
+    }
+}
+
+} // namespace
+
+Operation StandardScreens::ckoEsco(Workstation& ws, const Checkout& checkout)
+{
+    ChoiceScreen screen{ws, !checkout.lcheck_out_simplificado, std::exchange(last_, {})};
+    screen.run();
+    return screen.chosen;
+}
+
+std::int64_t StandardScreens::ckoNPed(Workstation& ws, Customer& customer)
+{
+    BudgetNumberScreen screen{ws, customer};
+    screen.run();
+    return screen.taken;
+}
+
+bool StandardScreens::CkoMerc(Workstation& ws, Customer& customer)
+{
+    if (!customer.hasBudget()) {
+        GoodsScreen screen{ws, customer};
+        screen.run();
+        return screen.wasCancelled();
+    }
+
+    bool isGivenUp = false;
+    holdingBudget(ws, customer, [&] {
+        takeBudgetValues(ws, customer);
+        BudgetGoodsScreen screen{ws, customer};
+        screen.run();
+        isGivenUp = screen.wasCancelled();
+    });
+    if (isGivenUp)
+        releaseBudget(ws, customer);
+    return isGivenUp;
+}
+
+void StandardScreens::ckoCDoc(Workstation& ws, Customer& customer)
+{
+    holdingBudget(ws, customer, [&] { BudgetDocumentsScreen{ws, customer}.run(); });
+}
+
+ScreenStatus StandardScreens::CkoVend(Workstation& ws, Customer& customer)
+{
+    const auto remembering = qScopeGuard([&] { remember(customer, 0); });
+    try {
+        takeBudgetValues(ws, customer);
+        if (openPaymentDocuments(ws)) {
+            BudgetSaleScreen screen{ws, customer};
+            screen.run();
+            if (screen.status == ScreenStatus::BackToGoods)
+                return screen.status;
+        }
+    } catch (...) {
+        releaseBudget(ws, customer);
+        throw;
+    }
+    releaseBudget(ws, customer);
+    return ScreenStatus::Done;
+}
+
+ScreenStatus StandardScreens::ckoPaga(Workstation& ws, Customer& customer)
+{
+    if (!openPaymentDocuments(ws))
+        return ScreenStatus::BackToGoods;
+    PaymentScreen screen{ws, customer};
+    const auto remembering = qScopeGuard([&] { remember(customer, screen.change()); });
+    screen.run();
+    return screen.wasCancelled() ? ScreenStatus::BackToGoods : ScreenStatus::Done;
+}
+
+void StandardScreens::remember(const Customer& customer, Decimal change)
+{
+    last_ = {customer.outcome, customer.sale.nNordVen, customer.numNota, customer.total(), change};
+}
+
+} // namespace korvel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "checkout/sale_screens.h"
+
+namespace korvel {
+
+/// The least that lets a cashier sell, all from the keyboard. The screens have no business rule of their own.
+class StandardScreens : public SaleScreens {
+public:
+    Operation ckoEsco(Workstation& ws, const Checkout& checkout) override;
+    std::int64_t ckoNPed(Workstation& ws, Customer& customer) override;
+    bool CkoMerc(Workstation& ws, Customer& customer) override;
+    void ckoCDoc(Workstation& ws, Customer& customer) override;
+    ScreenStatus CkoVend(Workstation& ws, Customer& customer) override;
+    ScreenStatus ckoPaga(Workstation& ws, Customer& customer) override;
+
+    /// What the choice screen tells of the customer who has just left.
+    struct LastSale {
+        SaleOutcome outcome = SaleOutcome::NotRecorded;
+        std::int64_t numOrd = 0;
+        QString numNota;
+        Decimal total;
+        Decimal change;
+    };
+
+private:
+    void remember(const Customer& customer, Decimal change);
+
+    LastSale last_;
+};
+
+} // namespace korvel
