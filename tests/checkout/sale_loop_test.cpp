@@ -1,0 +1,211 @@
+#include "checkout/checkout_test.h"
+#include "checkout/program.h"
+#include "shell/errors/error_handler.h"
+#include "standins/sale_screens/standard_screens.h"
+#include "support/forms/form_driver.h"
+#include "support/front_store/start_front_store.h"
+
+namespace korvel::test {
+namespace {
+
+using enum Qt::Key;
+
+/// The whole program, with its real screens and error handler, from the keyboard.
+class SaleLoopTest : public CheckoutTest {
+protected:
+    SaleLoopTest() { user.expectForm("Caixa").press(Key_Return); }
+
+    /// Plays the queued steps, after which the choice screen must be back.
+    void run()
+    {
+        user.expectForm("Nova venda").press(Key_F12);
+        const Frame program{ws, "ckoinici", CallLevel::Kind::Program};
+        const ErrorHandlerScope errors{[this](const RuntimeError& error) { return RotErro(ws, error); }};
+        ckoinici(ws, handOver(ws), screens, reader, tappedConnector(desk));
+    }
+
+    FormDriver& sellAtCounter(const QString& keys) { return user.expectForm("Nova venda").press(Key_F5).type(keys); }
+    FormDriver& payExactlyAndConfirm() { return user.press(Key_F2).expectForm("Pagamento").type("\n").press(Key_F2); }
+    FormDriver& passBudget(const QString& number)
+    {
+        user.expectForm("Orçamento " + number + ": mercadorias").type("\n");
+        user.expectForm("Orçamento " + number + ": documentos").type("\n");
+        return user.expectForm("Orçamento " + number + ": resumo");
+    }
+
+    /// A run-time error at the next such statement, and Sim to "Voltar para o Menu?".
+    void breakAt(const QString& statement)
+    {
+        user.check([this, statement] {
+            wiretap.before(statement, [] { raiseError(ErrorCode::Unexpected, "Defeito"); });
+            prompts.expect("Defeito");
+            prompts.expect("Voltar para o Menu?", Answer::Yes);
+        });
+    }
+
+    FormDriver user;
+    StandardScreens screens;
+    SilentCheckReader reader;
+};
+
+TEST_F(SaleLoopTest, NoSaleHoldsAnythingOfAnEarlierOne)
+{
+    user.press(Key_F6).type("1002\n");
+    passBudget("1002").expectText("Construtora Serra Azul").expectText("R$ 3.000,00").press(Key_F2);
+
+    user.press(Key_F7).type("1001\n77\nD\n08/03/2025").press(Qt::ALT | Key_O);
+    passBudget("1001").expectText("000077 / D").press(Key_F2);
+
+    sellAtCounter("11\n2\n").press(Key_F5).type("Raf\n").press(Key_F6).type("0,98\n").press(Key_F7).type("5\n");
+    user.check([this] {
+        ws.areas["itcarvolu"].append({{"marca", "FRÁGIL"}, {"quantidade", 1}});
+        ws.areas["tmptransp"].append({{"codtran", "002"}});
+        ws.areas["complnf"].append({{"observ", "Portão azul"}});
+    });
+    user.press(Key_F2).press(Key_Down).type("\n2\n4711\n").press(Key_F2);
+
+    sellAtCounter("12\n\n");
+    payExactlyAndConfirm();
+    run();
+
+    EXPECT_THAT(rows("select NUMPED, TOTVEN, FRETEORC, DTVEN, SITUACAO from VENDASSCAD order by NUMORD"),
+                ElementsAre("1002|3000|100|10/03/25|5", "1001|227|0|08/03/25|5", "0|34|5|10/03/25|5",
+                            "0|10|0|10/03/25|5"));
+    EXPECT_THAT(rows("select CODVEND, SERIE, DTEMIS, VALCONTAB, VALFRETE from NFSAIDACAD where NUMPED < 1000"
+                     " order by NUMORD"),
+                ElementsAre("00002|1|10/03/25|34|5", "|1|10/03/25|10|0"));
+    const Value last = store.value("select max(NUMORD) from VENDASSCAD");
+    EXPECT_THAT(rows({"select CODPRO, QUANT from ITNFSAICAD where NUMORD = ?", last}), ElementsAre("00012|1"));
+    EXPECT_THAT(rows({"select DOCUMEN, VALLANC from LANCHECCXA where NUMORD = ?", last}), ElementsAre("11056|10"));
+    EXPECT_THAT(rows({"select MARCA from CARVOLUFAT where NUMORD = ?", last}), IsEmpty());
+    EXPECT_THAT(rows({"select CODTRAN from NFSAIDACAD where NUMORD = ?", last}), Not(ElementsAre("002")));
+    for (const char* earlier : {"Serra Azul", "Maria", "Portão azul", "FRÁGIL", "Argamassa", "000077"})
+        EXPECT_THAT(store.printJobs("CHK1").last(), Not(HasText(earlier)));
+}
+
+TEST_F(SaleLoopTest, GoodsScreenRefusesWhatCannotBeSoldAndLinesCanBeRemoved)
+{
+    for (const char* refusal : {"A venda não tem nenhum item.", "Produto 98765 não cadastrado.",
+                                "A quantidade deve ser maior que zero.", "ainda não foi incluído",
+                                "O desconto deve ser menor"})
+        prompts.expect(refusal);
+
+    sellAtCounter("").press(Key_F2).type("98765\n");
+    user.type("11\n0\n").press(Key_F2).type("1,505\n").expectText("R$ 22,56");
+    user.type("rejun").press(Key_F3).expectForm("Produtos").type("\n").type("3\n");
+    user.type("2000000000114\n\n").expectText("R$ 67,55");
+    user.press(Key_Up).press(Key_F8).expectText("R$ 37,55");
+    user.press(Key_F6).type("37,55").press(Key_F2).type("7,55\n");
+    payExactlyAndConfirm();
+    run();
+
+    EXPECT_THAT(rows("select CODPRO, QUANT from ITNFSAICAD order by QUANT"), ElementsAre("00011|1", "00011|1.505"));
+    EXPECT_EQ(store.value("select VALCONTAB from NFSAIDACAD"), 30);
+}
+
+TEST_F(SaleLoopTest, ConfirmationWaitsForTheWholeTotalAndOnlyCashGetsChange)
+{
+    prompts.expect("Só há troco para pagamento em dinheiro.");
+    sellAtCounter("12\n5\n").press(Key_F2).type("20\n").press(Key_F2).expectText("R$ 30,00");
+    // Going back drops the payments, for the total may change.
+    user.press(Key_Escape).type("12\n5\n").press(Key_F2).expectText("FALTA PAGAR");
+    user.press(Key_Down).type("150\n1\n\n").type("60\n3\n9\n").expectText("R$ 40,00");
+    user.type("45\n").press(Key_F8).type("50,00\n").expectText("TROCO").expectText("R$ 10,00");
+    user.type("\n").expectForm("Nova venda").expectText("R$ 10,00");
+    run();
+
+    EXPECT_THAT(rows("select DOCUMEN, VALLANC from LANCHECCXA order by VALLANC"), ElementsAre("11056|40", "50301|60"));
+}
+
+TEST_F(SaleLoopTest, ConfirmationPressedTwiceRecordsOneSale)
+{
+    sellAtCounter("11\n\n").press(Key_F2).type("\n").check([this] {
+        user.form().keyboard.push(Key_F2);
+        user.form().keyboard.push(Key_F2);
+    });
+    user.press(Key_F2);
+    run();
+
+    EXPECT_EQ(count("VENDASSCAD"), 1);
+    EXPECT_EQ(stockOf("00011"), 99);
+}
+
+TEST_F(SaleLoopTest, AbandonedSalesLeaveNothingAndFreeTheirBudget)
+{
+    prompts.expect("Cancelar esta venda?", Answer::Yes);
+    sellAtCounter("11\n\n").press(Key_Escape);
+
+    user.press(Key_F6).type("1001\n").check([this] { EXPECT_EQ(situationOf(1001), "1|8"); });
+    user.press(Key_Escape).check([this] { EXPECT_EQ(situationOf(1001), "1|"); });
+
+    user.press(Key_F6).type("1001\n");
+    passBudget("1001").press(Key_F5).check([this] { EXPECT_EQ(situationOf(1001), "1|8"); });
+    passBudget("1001").press(Key_Escape);
+    run();
+
+    EXPECT_EQ(situationOf(1001), "1|");
+    EXPECT_EQ(count("VENDASSCAD"), 0);
+}
+
+TEST_F(SaleLoopTest, AfterAnErrorTheNextCustomerIsServed)
+{
+    sellAtCounter("11\n5\n").press(Key_F2).type("\n");
+    breakAt("FORMADEPAGAR_R");
+    user.press(Key_F2).expectForm("Nova venda");
+
+    user.press(Key_F6).type("1001\n");
+    passBudget("1001");
+    breakAt("from CLIENTECAD");
+    user.press(Key_F2).check([this] { EXPECT_EQ(situationOf(1001), "1|"); });
+
+    // The budget of the customer before must not come back.
+    user.press(Key_F6);
+    breakAt("from ITEMCLICAD");
+    user.type("1003\n");
+
+    sellAtCounter("12\n\n");
+    payExactlyAndConfirm();
+    run();
+
+    EXPECT_THAT(rows("select TOTVEN, SITUACAO from VENDASSCAD"), ElementsAre("10|5"));
+    EXPECT_THAT(rows("select VALLANC from LANCHECCXA"), ElementsAre("10"));
+}
+
+TEST_F(SaleLoopTest, SaleThatFailsInMidRecordingIsClosedAndPointedOut)
+{
+    sellAtCounter("11\n\n").check([this] {
+        wiretap.fail("insert into ITNFSAICAD");
+        prompts.allow("");
+    });
+    payExactlyAndConfirm().expectForm("Nova venda").expectText("não foi concluída");
+    run();
+
+    EXPECT_NE(store.value("select SITUACAO from VENDASSCAD"), "5");
+}
+
+TEST_F(SaleLoopTest, SimplifiedCheckoutGoesFromTheSearchStraightToTheSummary)
+{
+    store.setParameter("CHECKOUTSIMPLIFICADO", "S", headOffice);
+    user.press(Key_F6).press(Key_F3).type("\n").type("\n").expectText("resumo").press(Key_F2);
+    run();
+
+    EXPECT_THAT(rows("select SITUACAO from VENDASSCAD"), ElementsAre("5"));
+}
+
+TEST_F(SaleLoopTest, ManualNoteDialogKeepsTheOperatorAtWhatIsWrong)
+{
+    store.run("insert into NFSAIDACAD (NUMORD, FILIAL, NUMNOTA, SERIE) values (900001, '01', '000005', '1')");
+    for (const char* refusal : {"Número do pedido e da nota são obrigatórios.", "Já existe  nota", "Aguardando Liberação"})
+        prompts.expect(refusal);
+
+    const QKeyCombination ok = Qt::ALT | Key_O;
+    user.press(Key_F7).expectForm("Check-Out de Nota Manual").type("1004").press(ok);
+    user.type("5").press(ok).expectFocus("Número / Série da Nota:");
+    user.type("6").press(ok).expectFocus("Orçamento:");
+    user.click("Data de Emisão:").press(Qt::CTRL | Key_A).press(Key_Delete).type("\t");
+    user.expectFocus("Data de Emisão:").expectText("10/03/").press(Key_Escape);
+    run();
+}
+
+} // namespace
+} // namespace korvel::test
