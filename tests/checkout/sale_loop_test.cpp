@@ -13,7 +13,11 @@ using enum Qt::Key;
 /// The whole program, with its real screens and error handler, from the keyboard.
 class SaleLoopTest : public CheckoutTest {
 protected:
-    SaleLoopTest() { user.expectForm("Caixa").press(Key_Return); }
+    SaleLoopTest()
+    {
+        declineReprints(desk);
+        user.expectForm("Caixa").press(Key_Return);
+    }
 
     /// Plays the queued steps, after which the choice screen must be back.
     void run()
@@ -93,7 +97,7 @@ TEST_F(SaleLoopTest, GoodsScreenRefusesWhatCannotBeSoldAndLinesCanBeRemoved)
     sellAtCounter("").press(Key_F2).type("98765\n");
     user.type("11\n0\n").press(Key_F2).type("1,505\n").expectText("R$ 22,56");
     user.type("rejun").press(Key_F3).expectForm("Produtos").type("\n").type("3\n");
-    user.type("2000000000114\n\n").expectText("R$ 67,55");
+    user.type("2000000000114\n").expectText("R$ 67,55");
     user.press(Key_Up).press(Key_F8).expectText("R$ 37,55");
     user.press(Key_F6).type("37,55").press(Key_F2).type("7,55\n");
     payExactlyAndConfirm();
@@ -186,7 +190,8 @@ TEST_F(SaleLoopTest, SaleThatFailsInMidRecordingIsClosedAndPointedOut)
 TEST_F(SaleLoopTest, SimplifiedCheckoutGoesFromTheSearchStraightToTheSummary)
 {
     store.setParameter("CHECKOUTSIMPLIFICADO", "S", headOffice);
-    user.press(Key_F6).press(Key_F3).type("\n").type("\n").expectText("resumo").press(Key_F2);
+    user.press(Key_F6).press(Key_F3).press(Qt::ALT | Key_L).type("\n");
+    user.expectText("Emissão:").press(Key_F2);
     run();
 
     EXPECT_THAT(rows("select SITUACAO from VENDASSCAD"), ElementsAre("5"));

@@ -17,16 +17,17 @@ ttimercontingencia::ttimercontingencia(Workstation& ws, QWidget& mainWindow) : T
 
 goimglogoback::goimglogoback()
 {
-    QPixmap logo{420, 120};
+    // The room under the name keeps it clear of the dialogs in the middle of the screen.
+    QPixmap logo{420, 200};
     logo.fill(Qt::transparent);
     {
         QFont letters = font();
-        letters.setPixelSize(84);
+        letters.setPixelSize(60);
         letters.setBold(true);
         QPainter painter{&logo};
         painter.setFont(letters);
         painter.setPen(palette().color(QPalette::Mid));
-        painter.drawText(logo.rect(), Qt::AlignCenter, "Korvel");
+        painter.drawText(logo.rect(), Qt::AlignHCenter | Qt::AlignTop, "Korvel");
     }
     setPixmap(logo);
     setAlignment(Qt::AlignCenter);

@@ -36,7 +36,7 @@ std::vector<std::pair<QString, QString>> summaryOf(Workstation& ws, const Custom
     const QString series = sale.mSerieNFManual.isEmpty() ? ws.branch.mserie : sale.mSerieNFManual;
 
     return {{"Operação", itemName(ws, operationType(ws, budget.trimmed("TPO")).integer("oid"))},
-            {"Condição de pagamento", isSet(condition) ? itemName(ws, condition) : QString{}},
+            {"Pagamento", isSet(condition) ? itemName(ws, condition) : QString{}},
             {"Vendedor", sellers.trimmed("NOME")},
             {"Destino", budget.trimmed("DESTINO")},
             {"Nota manual", sale.mNumNFManual.isEmpty() ? QString{} : sale.mNumNFManual.trimmed() + " / " + series},
@@ -93,7 +93,7 @@ BudgetScreen::BudgetScreen(Workstation& ws, const Customer& customer, const QStr
 void BudgetScreen::place(const Layout& content, const std::vector<Layout>& actions)
 {
     SaleScreen::place(vertical({recipient_, address_,
-                                growing(horizontal({growing(content, 2), growing(vertical({stretch(), figures_}))}))}),
+                                growing(horizontal({growing(content, 7), growing(vertical({stretch(), figures_}), 3)}))}),
                       actions);
 }
 
@@ -148,7 +148,7 @@ BudgetSaleScreen::BudgetSaleScreen(Workstation& ws, Customer& customer)
         auto* shown = new tlabel;
         shown->setText(text);
         enlarge(*shown, 130, true);
-        lines.push_back({caption, *shown});
+        lines.push_back({caption + ':', *shown});
     }
     const auto back = [this] {
         status = ScreenStatus::BackToGoods;

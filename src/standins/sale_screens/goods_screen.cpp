@@ -28,9 +28,9 @@ void showGoods(ListGrid& grid, Cursor& goods)
 {
     grid.setCursor(goods, {{"codinterno", "Código", {}, grid.ws.company.mChaveMovimFl == "C" ? 6 : 12},
                            {"descr", "Descrição", {}, 20},
-                           {"qtd", "Qtde.", "999,999.999", 8},
-                           {"precounit", "Preço", moneyPicture, 8},
-                           {"precotot", "Total", "999,999,999.99", 10}});
+                           {"qtd", "Qtde.", "999,999.999", 7},
+                           {"precounit", "Preço", moneyPicture, 7},
+                           {"precotot", "Total", "999,999,999.99", 9}});
     grid.stretch(1);
 }
 
@@ -55,7 +55,7 @@ GoodsScreen::GoodsScreen(Workstation& ws, Customer& customer)
                                   total_});
     tbutton& payment = action(Qt::Key_F2, "Pagamento", [this] { conclude(); });
     enlarge(payment, 110, true);
-    place(horizontal({growing(vertical({entry, growing(lines_)}), 2), growing(side)}),
+    place(horizontal({growing(vertical({entry, growing(lines_)}), 7), growing(side, 3)}),
           {action(Qt::Key_Escape, "Cancelar a venda", [this] { giveUp(); }),
            action(Qt::Key_F3, "Pesquisar", [this] { search(); }),
            action(Qt::Key_F8, "Excluir o item", [this] { removeLine(); }), stretch(), payment});
@@ -104,9 +104,20 @@ bool GoodsScreen::takeKey(QKeyCombination key)
         addLine();
     else if (!code_.isCurrent())
         moveTo(code_);
-    else if (!code_.isEmpty() && identify())
-        quantity_.focus();
+    else if (!code_.isEmpty())
+        takeCode();
     return true;
+}
+
+void GoodsScreen::takeCode()
+{
+    if (!identify())
+        return;
+    // A bar code goes in at once, or the scanner's next one would be read as a quantity.
+    if (product_.trimmed(productKey(ws)).endsWith(code_.trimmed(), Qt::CaseInsensitive))
+        quantity_.focus();
+    else
+        addLine();
 }
 
 bool GoodsScreen::identify()
@@ -153,8 +164,7 @@ void GoodsScreen::search()
 
     code_.setValue(found.trimmed(key));
     product_ = {};
-    if (identify())
-        quantity_.focus();
+    takeCode();
 }
 
 void GoodsScreen::addLine()

@@ -16,6 +16,7 @@ private:
     void setUpEntry();
     void setUpAdjustment(Editor& box, Decimal& amount);
     bool takeKey(QKeyCombination key);
+    void takeCode();
     bool identify();
     void search();
     void addLine();

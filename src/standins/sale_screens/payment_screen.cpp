@@ -45,10 +45,10 @@ PaymentScreen::PaymentScreen(Workstation& ws, Customer& customer)
 
     const Layout entry = horizontal({
         growing(vertical({"Forma de pagamento (↑ ↓)", documents_})),
-        vertical({"Valor (Enter inclui)", value_,
-                  table({{"Parcelas", "Número"}, {instalments_, growing(number_)}}), stretch()}),
+        vertical({"Valor recebido (Enter inclui)", growing(value_, 0),
+                  table({{"Parcelas  ", "Número do documento"}, {instalments_, growing(number_)}}), stretch()}),
     });
-    place(horizontal({growing(vertical({entry, growing(paid_)}), 2), growing(vertical({stretch(), figures_, balance_}))}),
+    place(horizontal({growing(vertical({entry, growing(paid_)}), 7), growing(vertical({stretch(), figures_, balance_}), 3)}),
           {action(Qt::Key_Escape, "Voltar às mercadorias", [this] { release(); }),
            action(Qt::Key_F8, "Excluir o último pagamento", [this] { removeLastPayment(); }), stretch(), confirmation_});
     showState();

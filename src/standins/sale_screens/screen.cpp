@@ -11,7 +11,7 @@ const QColor amber{0x9A, 0x4B, 0x00};
 const QColor green{0x1B, 0x6B, 0x3A};
 
 /// In lines of text.
-constexpr QSize screenSize{56, 33};
+constexpr QSize screenSize{62, 33};
 
 void paint(QWidget& band, const QColor& color)
 {
@@ -124,7 +124,7 @@ tbutton& SaleScreen::action(Qt::Key key, const QString& caption, std::function<v
 
 void SaleScreen::bindKey(Qt::Key key, tbutton& button)
 {
-    button.setText(QKeySequence{key}.toString() + "  " + button.text());
+    button.setText("  " + QKeySequence{key}.toString() + "  " + button.text() + "  ");
     button.setMinimumHeight(fontMetrics().height() * 9 / 4);
     keys_.emplace_back(key, &button);
 }
@@ -148,6 +148,7 @@ QWidget& SaleScreen::heading()
 void SaleScreen::place(const Layout& body, const std::vector<Layout>& actions)
 {
     arrange(*this, vertical({heading(), growing(body), separator(), horizontal(actions)}));
+    layout()->setSpacing(fontMetrics().height() * 2 / 3);
 }
 
 } // namespace korvel

@@ -1,10 +1,16 @@
 #include "support/checkout/cashier.h"
 
 #include "checkout/program.h"
+#include "framework/application.h"
 #include "standins/sale_screens/sale_data.h"
 #include "support/front_store/start_front_store.h"
 
 namespace korvel::test {
+
+void declineReprints(Desk& desk)
+{
+    desk.prompts.allow("] novamente?", Answer::No);
+}
 
 Ticket& Ticket::discount(Decimal value)
 {
@@ -47,6 +53,11 @@ Receipt Ticket::confirm(Confirmation kind)
 
 Cashier::Cashier(Desk& desk, const QString& user, const QString& branch) : ws_{desk.ws}
 {
+    // The recording shows a form.
+    static const bool isSetUp = (setUpApplication(), true);
+    Q_UNUSED(isSetUp)
+
+    declineReprints(desk);
     startFrontStore(desk, user);
     ws_.program.cNomeSistema = checkoutName;
     ws_.user.mLocUsua = configuredCashBox(ws_);

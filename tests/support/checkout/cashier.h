@@ -8,6 +8,9 @@
 
 namespace korvel::test {
 
+/// Answers No whenever the desk offers to print an invoice again, as it does after each one. A `Cashier` does so.
+void declineReprints(Desk& desk);
+
 /// What became of a sale.
 struct Receipt {
     SaleOutcome outcome = SaleOutcome::NotRecorded;
