@@ -64,8 +64,9 @@ TEST_F(StartTest, SeriesAndStateAreTheWorkingBranchsButParametersTheDefaultOnes)
 {
     store.setParameter("DESCMERC", "17", headOffice);
     store.setParameter("DESCMERC", "5", 50012);
-    store.run("delete from ADITIVO where RDEFINICAO in"
-              " (select OID from CATEGORIA where NOMEINTERNO in ('TAMDESCPRO', 'NCTEXLIV'))");
+    for (const Oid owner : {oid::global, headOffice})
+        for (const char* parameter : {"TAMDESCPRO", "NCTEXLIV"})
+            store.setParameter(parameter, "", owner);
     store.run("update PARAMETCAD set NDECPRUNIT = 3");
     const Cashier cashier{desk, "ADMIN", "02"};
 
