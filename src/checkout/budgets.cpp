@@ -58,8 +58,8 @@ QString readAndCheck(Workstation& ws, std::int64_t numPed)
         return "Este orçamento não contém itens";
 
     const Cursor& budget = ws.areas.open(
-        "PediCli",
-        query(ws, ws.nhEmpresa, {"select * from PEDICLICAD where FILIAL = ? and NUMPED = ?", ws.branch.mFilUsua, numPed}));
+        "PediCli", query(ws, ws.nhEmpresa,
+                         {"select * from PEDICLICAD where FILIAL = ? and NUMPED = ?", ws.branch.mFilUsua, numPed}));
     if (budget.isEmpty())
         return "Orçamento não foi encontrado";
     if (budget.date("DTVALIDADE") < ws.program.mDataProc && isCompanyFlagOn(ws, "CONSISTE_VALIDADE_ORCAMENTO"))
@@ -73,9 +73,10 @@ bool hasStockOrRelease(Workstation& ws, const Record& budget)
         return true;
 
     const std::int64_t numPed = budget.integer("NUMPED");
-    const Cursor items = query(ws, ws.nhEmpresa,
-                               {"select CODPRO, QUANT, ITEM from ITEMCLICAD where FILIAL = ? and NUMPED = ? order by ITEM",
-                                ws.branch.mFilUsua, numPed});
+    const Cursor items =
+        query(ws, ws.nhEmpresa,
+              {"select CODPRO, QUANT, ITEM from ITEMCLICAD where FILIAL = ? and NUMPED = ? order by ITEM",
+               ws.branch.mFilUsua, numPed});
     return std::ranges::all_of(items, [&](const Row& item) {
         return ConfirmaEstoqueDisponivel(ws, ws.branch.mFilUsua, numPed, item.text("CODPRO"), item.number("QUANT"),
                                          AssemblyFilter::Loose, item.integer("ITEM"));
@@ -129,12 +130,13 @@ Taking takeBudgetOnManualNote(Workstation& ws, Customer& customer, std::int64_t 
     const QString number = storedNoteNumber(note.number);
     const QString series = isBlank(note.series) ? ws.branch.mserie : note.series;
     const Cursor namesakes = query(ws, ws.nhEmpresa,
-                                   {"select NUMORD from NFSAIDACAD where NUMNOTA = ? and SERIE = ? and FILIAL = ?", number,
-                                    series.isEmpty() ? " " : series, ws.branch.mFilUsua});
+                                   {"select NUMORD from NFSAIDACAD where NUMNOTA = ? and SERIE = ? and FILIAL = ?",
+                                    number, series.isEmpty() ? " " : series, ws.branch.mFilUsua});
     if (namesakes.failed())
         return Taking::Refused;
     if (!namesakes.isEmpty()) {
-        aviso(ws, "Já existe  nota fiscal cadastrada com\reste número. Inclua um número de série\rou tente outro número.");
+        aviso(ws,
+              "Já existe  nota fiscal cadastrada com\reste número. Inclua um número de série\rou tente outro número.");
         return Taking::NoteNumberInUse;
     }
 

@@ -27,7 +27,8 @@ public:
         if (customer_.cTemOrcamento == Operation::Finish)
             return false;
         if (customer_.cTemOrcamento == Operation::Counter || takeBudget())
-            while (showGoods() && confirm() == ScreenStatus::BackToGoods) {}
+            while (showGoods() && confirm() == ScreenStatus::BackToGoods) {
+            }
         return true;
     }
 
@@ -119,7 +120,8 @@ void ckocheck(Workstation& ws, SaleScreens& screens, CheckReader& reader)
     std::optional<Checkout> checkout;
     runLoopStep(loop, [&] { checkout = prepareCheckout(ws, reader); });
     if (checkout)
-        while (Visit{ws, loop, *checkout, screens}.serve()) {}
+        while (Visit{ws, loop, *checkout, screens}.serve()) {
+        }
 }
 
 void runLoopStep(const Frame& loop, const std::function<void()>& step)

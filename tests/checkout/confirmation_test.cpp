@@ -44,13 +44,16 @@ TEST_F(ConfirmationTest, CounterSaleIsRecordedInvoicedAndPrinted)
 TEST_F(ConfirmationTest, CardsAreFiledUnderTheirRootWithTheirAdministrator)
 {
     Cashier cashier{desk};
-    const Receipt sale =
-        cashier.sell({{"00012", 15}}).pay("Cartão Sabiá", 100, 3, "4711").pay("Cheque", 30, 0, "850").payCash(20).confirm();
+    const Receipt sale = cashier.sell({{"00012", 15}})
+                             .pay("Cartão Sabiá", 100, 3, "4711")
+                             .pay("Cheque", 30, 0, "850")
+                             .payCash(20)
+                             .confirm();
 
     EXPECT_TRUE(sale.isComplete());
-    EXPECT_THAT(lines(ws.areas["PrevCliVen"], "TIPODOC OIDCLIENTE VALPREV NUMPARC VALPARC NUMDOC TIPOPAR LOCALPORTA"),
-                ElementsAre("17763|50301|100|3|33.33|4711|0|50031", "11054|7|30|0|0|850|0|50031",
-                            "11056|7|20|0|0||0|50031"));
+    EXPECT_THAT(
+        lines(ws.areas["PrevCliVen"], "TIPODOC OIDCLIENTE VALPREV NUMPARC VALPARC NUMDOC TIPOPAR LOCALPORTA"),
+        ElementsAre("17763|50301|100|3|33.33|4711|0|50031", "11054|7|30|0|0|850|0|50031", "11056|7|20|0|0||0|50031"));
     EXPECT_EQ(store.value("select sum(VALLANC) from LANCHECCXA"), 150);
 }
 
@@ -178,8 +181,8 @@ TEST_F(ConfirmationTest, FailureBeforeTheInvoicesLeavesNothingAndTheSaleCanBeCon
 {
     Cashier cashier{desk};
     Ticket ticket = cashier.sellBudget(1001);
-    for (const char* statement : {"from PREVCLICAD", "insert into VENDASSCAD", "insert into ITEM", "insert into DOCDEORIGEM",
-                                  "insert into CLASSIFICACAO"}) {
+    for (const char* statement : {"from PREVCLICAD", "insert into VENDASSCAD", "insert into ITEM",
+                                  "insert into DOCDEORIGEM", "insert into CLASSIFICACAO"}) {
         SCOPED_TRACE(statement);
         wiretap.fail(statement);
         prompts.expect("");
@@ -217,11 +220,13 @@ protected:
     {
         store.run("update PRODUTOCAD set UNID2 = 'PL', FACONV = 4 where CODPRO = '00016'");
         store.run("update PEDICLICAD set SITVEN = 'E', DESTINO = '02' where NUMPED = 1001");
-        store.run("insert into PEDICLICAD (FILIAL, NUMPED, NUMORC, TPO, CODCLIE, SITVEN, SITCONF, DESTINO, VALPED, MOEDCOR)"
-                  " values ('01', -5, '1001', '901', 7, 'E', 3, '02', 227, 1)");
-        store.run("insert into ITEMCLICAD (FILIAL, NUMPED, CODPRO, UNID, QUANT, QUANTENT, PRECO, TIPOENTR, NUMCARGA) values"
-                  " ('01', -5, '00019', 'UN', 20, 0, 1.35, 'C', '0'), ('01', -5, '00016', 'PL', 10, 1, 20, 'C', '0'),"
-                  " ('01', -5, '00011', 'SC', 0, 0, 14.99, 'C', '0')");
+        store.run(
+            "insert into PEDICLICAD (FILIAL, NUMPED, NUMORC, TPO, CODCLIE, SITVEN, SITCONF, DESTINO, VALPED, MOEDCOR)"
+            " values ('01', -5, '1001', '901', 7, 'E', 3, '02', 227, 1)");
+        store.run(
+            "insert into ITEMCLICAD (FILIAL, NUMPED, CODPRO, UNID, QUANT, QUANTENT, PRECO, TIPOENTR, NUMCARGA) values"
+            " ('01', -5, '00019', 'UN', 20, 0, 1.35, 'C', '0'), ('01', -5, '00016', 'PL', 10, 1, 20, 'C', '0'),"
+            " ('01', -5, '00011', 'SC', 0, 0, 14.99, 'C', '0')");
         store.run("insert into ENTRCLICAD (FILIAL, NUMPED) values ('01', 1001)");
         store.run("insert into FRETPEDCAD (FILIAL, NUMPED) values ('01', 1001)");
         fAlterarChaveUnica(ws, fObterNovoOID(ws), KeyKind::NumPed, "-5");

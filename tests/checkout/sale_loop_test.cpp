@@ -72,9 +72,9 @@ TEST_F(SaleLoopTest, NoSaleHoldsAnythingOfAnEarlierOne)
     payExactlyAndConfirm();
     run();
 
-    EXPECT_THAT(rows("select NUMPED, TOTVEN, FRETEORC, DTVEN, SITUACAO from VENDASSCAD order by NUMORD"),
-                ElementsAre("1002|3000|100|10/03/25|5", "1001|227|0|08/03/25|5", "0|34|5|10/03/25|5",
-                            "0|10|0|10/03/25|5"));
+    EXPECT_THAT(
+        rows("select NUMPED, TOTVEN, FRETEORC, DTVEN, SITUACAO from VENDASSCAD order by NUMORD"),
+        ElementsAre("1002|3000|100|10/03/25|5", "1001|227|0|08/03/25|5", "0|34|5|10/03/25|5", "0|10|0|10/03/25|5"));
     EXPECT_THAT(rows("select CODVEND, SERIE, DTEMIS, VALCONTAB, VALFRETE from NFSAIDACAD where NUMPED < 1000"
                      " order by NUMORD"),
                 ElementsAre("00002|1|10/03/25|34|5", "|1|10/03/25|10|0"));
@@ -89,9 +89,9 @@ TEST_F(SaleLoopTest, NoSaleHoldsAnythingOfAnEarlierOne)
 
 TEST_F(SaleLoopTest, GoodsScreenRefusesWhatCannotBeSoldAndLinesCanBeRemoved)
 {
-    for (const char* refusal : {"A venda não tem nenhum item.", "Produto 98765 não cadastrado.",
-                                "A quantidade deve ser maior que zero.", "ainda não foi incluído",
-                                "O desconto deve ser menor"})
+    for (const char* refusal :
+         {"A venda não tem nenhum item.", "Produto 98765 não cadastrado.", "A quantidade deve ser maior que zero.",
+          "ainda não foi incluído", "O desconto deve ser menor"})
         prompts.expect(refusal);
 
     sellAtCounter("").press(Key_F2).type("98765\n");
@@ -200,7 +200,8 @@ TEST_F(SaleLoopTest, SimplifiedCheckoutGoesFromTheSearchStraightToTheSummary)
 TEST_F(SaleLoopTest, ManualNoteDialogKeepsTheOperatorAtWhatIsWrong)
 {
     store.run("insert into NFSAIDACAD (NUMORD, FILIAL, NUMNOTA, SERIE) values (900001, '01', '000005', '1')");
-    for (const char* refusal : {"Número do pedido e da nota são obrigatórios.", "Já existe  nota", "Aguardando Liberação"})
+    for (const char* refusal :
+         {"Número do pedido e da nota são obrigatórios.", "Já existe  nota", "Aguardando Liberação"})
         prompts.expect(refusal);
 
     const QKeyCombination ok = Qt::ALT | Key_O;

@@ -60,7 +60,9 @@ QString serialSettings(const Record& confcdl)
     return QString{"COM%1:%2,%3,%4,%5"}
         .arg(confcdl.integer("portaimp"))
         .arg(confcdl.integer("velocimp"))
-        .arg(parity == 1 ? 'E' : parity == 2 ? 'I' : 'N')
+        .arg(parity == 1   ? 'E'
+             : parity == 2 ? 'I'
+                           : 'N')
         .arg(confcdl.integer("tampalimp") == 1 ? 7 : 8)
         .arg(confcdl.integer("stopbitimp"));
 }

@@ -32,12 +32,16 @@ void createGoodsCursors(Workstation& ws)
     create(ws, "ItensConf",
            {text("codinterno", 16), text("descr", 35), quantity("qtd"), money("precounit"), money("precotot"),
             text("numcarga", 1), text("tpentrega", 1)});
-    create(ws, "tmpIGrdOrc",
-           {text("codinterno", 16), text("descr", 35), quantity("qtd"),
-            Column::number("precounit", 15, ws.masks.mndecprunit), money("precotot"), text("tpentrega", 1),
-            text("numcarga", 1), text("usulib", 3), text("libquant", 3), text("pendente", 1), text("tpa_cod", 2),
-            Column::logical("flagpreco"), money("descunit"), money("preconf"), money("precototnf"), quantity("qtdant"),
-            money("descrate"), money("precocomp"), money("precocompa"), whole("controlelote", 1)});
+    create(ws, "tmpIGrdOrc", {text("codinterno", 16), text("descr", 35),
+                              quantity("qtd"),        Column::number("precounit", 15, ws.masks.mndecprunit),
+                              money("precotot"),      text("tpentrega", 1),
+                              text("numcarga", 1),    text("usulib", 3),
+                              text("libquant", 3),    text("pendente", 1),
+                              text("tpa_cod", 2),     Column::logical("flagpreco"),
+                              money("descunit"),      money("preconf"),
+                              money("precototnf"),    quantity("qtdant"),
+                              money("descrate"),      money("precocomp"),
+                              money("precocompa"),    whole("controlelote", 1)});
     create(ws, "ItensCarga",
            {text("filial", 2), whole("numped", 10), text("numcarga", 1), text("ticket", 10), money("valor")});
 }

@@ -92,9 +92,10 @@ BudgetScreen::BudgetScreen(Workstation& ws, const Customer& customer, const QStr
 
 void BudgetScreen::place(const Layout& content, const std::vector<Layout>& actions)
 {
-    SaleScreen::place(vertical({recipient_, address_,
-                                growing(horizontal({growing(content, 7), growing(vertical({stretch(), figures_}), 3)}))}),
-                      actions);
+    SaleScreen::place(
+        vertical({recipient_, address_,
+                  growing(horizontal({growing(content, 7), growing(vertical({stretch(), figures_}), 3)}))}),
+        actions);
 }
 
 tbutton& BudgetScreen::onwards(const QString& caption)

@@ -40,7 +40,8 @@ void ChoiceScreen::tell(const StandardScreens::LastSale& last)
     if (last.outcome == SaleOutcome::Complete) {
         lastSale_.setText(QString{"Última venda: nota fiscal %1, de R$ %2"}.arg(last.numNota, moneyText(last.total)));
     } else if (last.outcome == SaleOutcome::Incomplete) {
-        lastSale_.setText(QString{"A venda nº %1 não foi concluída. Avise o gerente antes de refazê-la."}.arg(last.numOrd));
+        lastSale_.setText(
+            QString{"A venda nº %1 não foi concluída. Avise o gerente antes de refazê-la."}.arg(last.numOrd));
         lastSale_.setColor(Qt::darkRed);
     }
 }

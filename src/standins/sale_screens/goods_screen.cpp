@@ -48,11 +48,11 @@ GoodsScreen::GoodsScreen(Workstation& ws, Customer& customer)
     showTotals();
 
     const Layout entry = table({{"Produto", "Quantidade"}, {code_, horizontal({quantity_})}, {description_}});
-    const Layout side = vertical({"Vendedor (F5)", growing(seller_, 0), stretch(),
-                                  table({{"Mercadorias", goodsValue_},
-                                         {"Desconto (F6)", growing(discount_)},
-                                         {"Frete (F7)", growing(freight_)}}),
-                                  total_});
+    const Layout side = vertical(
+        {"Vendedor (F5)", growing(seller_, 0), stretch(),
+         table(
+             {{"Mercadorias", goodsValue_}, {"Desconto (F6)", growing(discount_)}, {"Frete (F7)", growing(freight_)}}),
+         total_});
     tbutton& payment = action(Qt::Key_F2, "Pagamento", [this] { conclude(); });
     enlarge(payment, 110, true);
     place(horizontal({growing(vertical({entry, growing(lines_)}), 7), growing(side, 3)}),
@@ -126,8 +126,8 @@ bool GoodsScreen::identify()
         product_ = findProduct(ws, code_.trimmed());
     const Decimal price = product_.isEmpty() ? 0 : unitPrice(ws, product_);
     if (price > 0) {
-        description_.setText(QString{"%1  ·  R$ %2 / %3"}.arg(product_.trimmed("DESCR"), moneyText(price),
-                                                              product_.trimmed("UNID1")));
+        description_.setText(
+            QString{"%1  ·  R$ %2 / %3"}.arg(product_.trimmed("DESCR"), moneyText(price), product_.trimmed("UNID1")));
         return true;
     }
 
@@ -151,10 +151,10 @@ void GoodsScreen::search()
         return;
 
     found.addIndex({"DESCR", "UPPER(DESCR)", [](const Record& row) { return Value{row.text("DESCR").toUpper()}; }});
-    const QString title = found.rowCount() < mostProductsListed
-                              ? "Produtos"
-                              : QString{"Os primeiros %1 produtos: digite o início da descrição antes de F3"}.arg(
-                                    mostProductsListed);
+    const QString title =
+        found.rowCount() < mostProductsListed
+            ? "Produtos"
+            : QString{"Os primeiros %1 produtos: digite o início da descrição antes de F3"}.arg(mostProductsListed);
     if (!Procura(ws, found, title,
                  {{"DESCR", "\\<Descrição", true, "@!"},
                   {key, "Código"},

@@ -48,9 +48,11 @@ PaymentScreen::PaymentScreen(Workstation& ws, Customer& customer)
         vertical({"Valor recebido (Enter inclui)", growing(value_, 0),
                   table({{"Parcelas  ", "Número do documento"}, {instalments_, growing(number_)}}), stretch()}),
     });
-    place(horizontal({growing(vertical({entry, growing(paid_)}), 7), growing(vertical({stretch(), figures_, balance_}), 3)}),
+    place(horizontal(
+              {growing(vertical({entry, growing(paid_)}), 7), growing(vertical({stretch(), figures_, balance_}), 3)}),
           {action(Qt::Key_Escape, "Voltar às mercadorias", [this] { release(); }),
-           action(Qt::Key_F8, "Excluir o último pagamento", [this] { removeLastPayment(); }), stretch(), confirmation_});
+           action(Qt::Key_F8, "Excluir o último pagamento", [this] { removeLastPayment(); }), stretch(),
+           confirmation_});
     showState();
 }
 
@@ -108,7 +110,8 @@ void PaymentScreen::addPayment()
     if (handed <= 0)
         return refuse("O valor deve ser maior que zero.", value_);
     if (handed > remaining() && chosenKind() != oid_tipo_din)
-        return refuse("Só há troco para pagamento em dinheiro.\rFalta pagar R$ " + moneyText(remaining()) + '.', value_);
+        return refuse("Só há troco para pagamento em dinheiro.\rFalta pagar R$ " + moneyText(remaining()) + '.',
+                      value_);
     if (instalments_.isEnabled() && count < 1)
         return refuse("Informe o número de parcelas.", instalments_);
 

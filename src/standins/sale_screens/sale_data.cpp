@@ -58,11 +58,12 @@ void removeGoods(Workstation& ws, Customer& customer)
 
 bool openPaymentDocuments(Workstation& ws)
 {
-    const Cursor types = query(ws, ws.nhHv,
-                               {"select t.OID, t.NOME, t.RSUPER, d.RSUPER as RAIZ from DESCENDENCIA d, TIPODEDOCUMENTO_R t"
-                                " where d.RSUPER in (?) and t.OID = d.RSUB and substring(t.CAMPOOBRIGATORIO, 3, 1) = '1'"
-                                " order by t.NOME",
-                                ValueList{oid_tipo_din, oid_tipo_che, oid_tipo_aut, oid_tipo_dev, oid_compromisso}});
+    const Cursor types =
+        query(ws, ws.nhHv,
+              {"select t.OID, t.NOME, t.RSUPER, d.RSUPER as RAIZ from DESCENDENCIA d, TIPODEDOCUMENTO_R t"
+               " where d.RSUPER in (?) and t.OID = d.RSUB and substring(t.CAMPOOBRIGATORIO, 3, 1) = '1'"
+               " order by t.NOME",
+               ValueList{oid_tipo_din, oid_tipo_che, oid_tipo_aut, oid_tipo_dev, oid_compromisso}});
     const Cursor companies = query(ws, ws.nhHv,
                                    {"select p.OID, p.NOME, c.RCATEGORIA from CLASSIFICACAO c, PESSOA_R p"
                                     " where c.RCATEGORIA in (?) and p.OID = c.RITEM order by p.NOME",
@@ -113,9 +114,9 @@ Cursor budgetGoods(Workstation& ws, const Customer& customer)
 Cursor budgetPayments(Workstation& ws, const Customer& customer)
 {
     const Cursor payments = query(ws, ws.nhEmpresa,
-                            {"select DTPREV, TIPODOC, OIDCLIENTE, NUMDOC, VALPREV from PREVCLICAD"
-                             " where FILIAL = ? and NUMPED = ? order by DTPREV, ITEM",
-                             ws.branch.mFilUsua, customer.nNumPed});
+                                  {"select DTPREV, TIPODOC, OIDCLIENTE, NUMDOC, VALPREV from PREVCLICAD"
+                                   " where FILIAL = ? and NUMPED = ? order by DTPREV, ITEM",
+                                   ws.branch.mFilUsua, customer.nNumPed});
     Cursor shown{{Column::date("DTPREV"), Column::text("DOCUMEN", 30), Column::text("NUMDOC", 11),
                   Column::number("VALPREV", 15, 2)}};
     for (const Row& payment : payments) {
