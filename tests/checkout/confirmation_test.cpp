@@ -57,6 +57,24 @@ TEST_F(ConfirmationTest, CardsAreFiledUnderTheirRootWithTheirAdministrator)
     EXPECT_EQ(store.value("select sum(VALLANC) from LANCHECCXA"), 150);
 }
 
+TEST_F(ConfirmationTest, EveryDemoProductIsInvoicedAtWhatThePaymentScreenAsks)
+{
+    Cashier cashier{desk};
+    const QStringList documents{"Dinheiro", "Cheque", "Cartão Sabiá", "Financeira Jatobá"};
+    const Cursor products = store.rows("select CODPRO from PRODUTOCAD where PRECOVEN > 0");
+    for (const Row& product : products) {
+        SCOPED_TRACE(product.text("CODPRO").toStdString());
+        Ticket ticket = cashier.sell({{product.text("CODPRO"), 1.505_d}});
+        const Decimal total = ticket.customer.total();
+        const Receipt sale = ticket.pay(documents[product.rowNumber() % 4], total, 1, "1").confirm();
+
+        EXPECT_TRUE(sale.isComplete());
+        EXPECT_EQ(store.value({"select sum(VALCONTAB) from NFSAIDACAD where NORDVEN = ? and TPO = '201'", sale.numOrd}),
+                  total);
+        EXPECT_EQ(store.value({"select sum(VALLANC) from LANCHECCXA where NUMORD = ?", sale.numOrd}), total);
+    }
+}
+
 TEST_F(ConfirmationTest, GoodsGoByTheirReferenceWhenTheCompanySaysSo)
 {
     store.setParameter("CHAVEMOVIMFL", "R", company);

@@ -197,6 +197,17 @@ TEST_F(SaleLoopTest, SimplifiedCheckoutGoesFromTheSearchStraightToTheSummary)
     EXPECT_THAT(rows("select SITUACAO from VENDASSCAD"), ElementsAre("5"));
 }
 
+TEST_F(SaleLoopTest, TemporaryBudgetGetsTheTransferButton)
+{
+    store.run("update PEDICLICAD set NUMPED = -5, NUMORC = '1001', SITVEN = 'E' where NUMPED = 1006");
+    store.run("update ITEMCLICAD set NUMPED = -5 where NUMPED = 1006");
+    user.press(Key_F6).type("-5\n");
+    passBudget("-5").press(Key_F2);
+    run();
+
+    EXPECT_THAT(rows("select FILIAL from PEDICLICAD where NUMPED in (1001, -5)"), ElementsAre("02"));
+}
+
 TEST_F(SaleLoopTest, ManualNoteDialogKeepsTheOperatorAtWhatIsWrong)
 {
     store.run("insert into NFSAIDACAD (NUMORD, FILIAL, NUMNOTA, SERIE) values (900001, '01', '000005', '1')");

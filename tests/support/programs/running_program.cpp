@@ -1,0 +1,92 @@
+#include "support/programs/running_program.h"
+
+#include "support/paths.h"
+
+#include <QDeadlineTimer>
+#include <gtest/gtest.h>
+
+namespace korvel::test {
+namespace {
+
+/// Generous, for a busy machine: only a failing test ever waits that long.
+constexpr int patienceMs = 60'000;
+constexpr int pollMs = 20;
+
+} // namespace
+
+RunningProgram::RunningProgram(const QString& name, const QString& folder, const QStringList& arguments)
+{
+    // The server picks a free display, and tells its number once it is ready.
+    display_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"});
+    while (!display_.canReadLine() && display_.waitForReadyRead(patienceMs)) {
+    }
+    hasFailed_ = !display_.canReadLine();
+    if (hasFailed_) {
+        ADD_FAILURE() << "Xvfb did not start: " << display_.readAllStandardError().toStdString();
+        return;
+    }
+
+    environment_.insert("DISPLAY", ':' + display_.readLine().trimmed());
+    environment_.insert("QT_QPA_PLATFORM", "xcb");
+    program_.setProcessEnvironment(environment_);
+    program_.setProcessChannelMode(QProcess::ForwardedChannels);
+    program_.setWorkingDirectory(folder);
+    program_.start(buildPath("bin/" + name), arguments);
+    EXPECT_TRUE(program_.waitForStarted(patienceMs)) << program_.errorString().toStdString();
+}
+
+RunningProgram::~RunningProgram()
+{
+    for (QProcess* process : {&program_, &display_}) {
+        process->terminate();
+        process->waitForFinished(patienceMs);
+    }
+}
+
+RunningProgram& RunningProgram::expectWindow(const QString& caption)
+{
+    const QDeadlineTimer deadline{patienceMs};
+    while (!hasFailed_ && !xdotool({"search", "--onlyvisible", "--name", '^' + caption + '$', "windowfocus"})) {
+        program_.waitForFinished(pollMs);
+        hasFailed_ = program_.state() == QProcess::NotRunning || deadline.hasExpired();
+        EXPECT_FALSE(hasFailed_) << "There is no window " << caption.toStdString();
+    }
+    return *this;
+}
+
+RunningProgram& RunningProgram::type(const QString& text)
+{
+    return step({"type", "--", QString{text}.replace('\n', '\r')});
+}
+
+RunningProgram& RunningProgram::press(const QString& key)
+{
+    return step({"key", key});
+}
+
+int RunningProgram::exitCode()
+{
+    if (!hasFailed_)
+        program_.waitForFinished(patienceMs);
+    const bool hasEnded = program_.state() == QProcess::NotRunning && program_.exitStatus() == QProcess::NormalExit;
+    return hasEnded ? program_.exitCode() : -1;
+}
+
+bool RunningProgram::xdotool(const QStringList& arguments)
+{
+    QProcess tool;
+    tool.setProcessEnvironment(environment_);
+    tool.start("xdotool", arguments);
+    return tool.waitForFinished(patienceMs) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+RunningProgram& RunningProgram::step(const QStringList& arguments)
+{
+    if (!hasFailed_) {
+        hasFailed_ = !xdotool(arguments);
+        EXPECT_FALSE(hasFailed_) << "xdotool " << arguments.join(' ').toStdString();
+    }
+    return *this;
+}
+
+} // namespace korvel::test
