@@ -37,11 +37,13 @@ private:
     void showPendencies(Cursor& list)
     {
         pendencies_.setCursor(list, {{.field = "TModulo", .title = "Módulo", .width = 14},
-                                     {.field = "TMensagem", .title = "Pendências Encontradas", .width = 60}});
+                                     {.field = "TMensagem", .title = "Pendências Encontradas", .width = 48}});
         pendencies_.setLines(5);
         pendencies_.tabStop = false;
+        // A background of their own keeps the selection bar from hiding the modules' colours.
         pendencies_.colors = [](const Row& row, int column) {
-            return column == 0 ? CellColors{.text = row.integer("tCor") == 2 ? Qt::blue : Qt::red} : CellColors{};
+            const QColor ofModule = row.integer("tCor") == 2 ? Qt::blue : Qt::red;
+            return CellColors{.text = column == 0 ? ofModule : Qt::black, .background = Qt::white};
         };
     }
 

@@ -163,10 +163,19 @@ TEST_F(SingleDatabaseFrontStoreTest, ReadsNoTableWholeThatGrowsWithTrade)
     ASSERT_TRUE(stdstartup(ws, arguments, tappedConnector(desk)));
 
     const Handle server = connectNamed(ws.folder, "hv").handle;
-    for (const Statement& statement : wiretap.textsWith("").isEmpty() ? std::vector<Statement>{} : wiretap.sent)
-        if (statement.text().startsWith("select"))
-            std::cout << statement.text().left(100).toStdString() << "\n   "
-                      << embedded::queryPlan(*server, statement).replace('\n', " | ").toStdString() << "\n";
+    const QStringList settingsTables{"TABELAS_SPT", "TABELAS_COMUNS", "CONTROLAOID", "OPCSISTCAD", "PARAMETCAD",
+                                     "USUARIOCAD",  "GRUPUSUCAD",     "MOEDA_R",     "TPO_R"};
+    int explained = 0;
+    for (const Statement& statement : wiretap.sent) {
+        if (!statement.text().startsWith("select"))
+            continue;
+        // A settings table may be read whole, but nothing that is joined to it.
+        const QString table = statement.text().toUpper().section(" FROM ", 1).section(' ', 0, 0);
+        const int allowed = settingsTables.contains(table) ? 1 : 0;
+        EXPECT_LE(embedded::queryPlan(*server, statement).count("SCAN t"), allowed) << statement.text().toStdString();
+        ++explained;
+    }
+    EXPECT_GT(explained, 0);
 }
 
 } // namespace
