@@ -155,7 +155,9 @@ void Grid::followCursor()
     const int line = cursor() ? model_->lineOf(cursor()->rowNumber()) : -1;
     if (line >= 0) {
         selectionModel()->setCurrentIndex(model_->index(line, std::max(0, currentColumn())),
-                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                                          selectionMode() == NoSelection
+                                              ? QItemSelectionModel::NoUpdate
+                                              : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     } else {
         selectionModel()->clear();
         if (cursor() && cursor()->atEnd())

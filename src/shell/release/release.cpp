@@ -40,10 +40,9 @@ private:
                                      {.field = "TMensagem", .title = "Pendências Encontradas", .width = 48}});
         pendencies_.setLines(5);
         pendencies_.tabStop = false;
-        // A background of their own keeps the selection bar from hiding the modules' colours.
+        pendencies_.setSelectionMode(Grid::NoSelection); // its bar would hide the module's colour
         pendencies_.colors = [](const Row& row, int column) {
-            const QColor ofModule = row.integer("tCor") == 2 ? Qt::blue : Qt::red;
-            return CellColors{.text = column == 0 ? ofModule : Qt::black, .background = Qt::white};
+            return column == 0 ? CellColors{.text = row.integer("tCor") == 2 ? Qt::blue : Qt::red} : CellColors{};
         };
     }
 
