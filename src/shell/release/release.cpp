@@ -36,11 +36,11 @@ public:
 private:
     void showPendencies(Cursor& list)
     {
+        pendencies_.setSelectionMode(Grid::NoSelection); // its bar would hide the module's colour
         pendencies_.setCursor(list, {{.field = "TModulo", .title = "Módulo", .width = 14},
                                      {.field = "TMensagem", .title = "Pendências Encontradas", .width = 48}});
         pendencies_.setLines(5);
         pendencies_.tabStop = false;
-        pendencies_.setSelectionMode(Grid::NoSelection); // its bar would hide the module's colour
         pendencies_.colors = [](const Row& row, int column) {
             return column == 0 ? CellColors{.text = row.integer("tCor") == 2 ? Qt::blue : Qt::red} : CellColors{};
         };

@@ -63,6 +63,7 @@ TEST_F(ReleaseTest, ListsThePendenciesAndReleasesThoseThatThePasswordMay)
     prompts.expect("Senha não possui autorização para:\rLiberar pendência de Estoque");
     user.expectText("Produto 00011 sem saldo").check([&] {
         const Grid& grid = user.grid();
+        EXPECT_FALSE(grid.selectionModel()->hasSelection());
         EXPECT_EQ(grid.colors(grid.cursor()->row(1), 0).text, Qt::blue);
         EXPECT_EQ(grid.colors(grid.cursor()->row(2), 0).text, Qt::red);
     });
