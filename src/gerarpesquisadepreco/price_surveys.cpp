@@ -88,9 +88,12 @@ SurveyOutcome createPriceSurveys(Workstation& ws, const SurveyOptions& options, 
 
     for (const Row& product : products) {
         observer({SurveyProgress::Stage::Survey, product.rowNumber(), products.rowCount()});
+        // No later run would give a survey the compositions that it lacks.
+        Transaction whole{ws, ws.nhHv};
         if (const std::optional<Oid> survey = writeSurvey(ws, product, options)) {
             observer({SurveyProgress::Stage::Compositions, product.rowNumber(), products.rowCount()});
             writeCompositions(ws, *survey, types);
+            whole.commit();
         }
     }
     return watch.sawFailure() ? SurveyOutcome::Failed : SurveyOutcome::Created;

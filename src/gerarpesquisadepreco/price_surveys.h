@@ -17,7 +17,7 @@ struct SurveyProgress {
     int product; ///< from 1
     int products;
 };
-/// Called before each stage of each product. Throwing from `Stage::Survey` leaves no product half written.
+/// Called before each stage of each product.
 using SurveyObserver = std::function<void(const SurveyProgress&)>;
 
 enum class SurveyOutcome {
@@ -27,7 +27,7 @@ enum class SurveyOutcome {
 };
 
 /// Gives every product that has no price survey one, for its supplier, with one composition for each standard
-/// survey type.
+/// survey type. A product gets all of them or nothing.
 SurveyOutcome createPriceSurveys(Workstation& ws, const SurveyOptions& options, const SurveyObserver& observer);
 
 } // namespace korvel

@@ -57,8 +57,6 @@ struct Sale {
     std::optional<QString> pcProdTrans;
 
     // What other programs may ask of the invoices.
-    /// Table prices are worked out from the replacement cost, which the items then record too.
-    bool glNewPrecoTab = false;
     /// An ICMS rule for the operation type as a whole comes before any rule without one.
     bool glOrdenaBase = false;
     /// The technical text lists the codes of the units sold.

@@ -1,5 +1,6 @@
 #include "support/store/processes.h"
 
+#include <csignal>
 #include <iostream>
 
 namespace korvel::test {
@@ -97,6 +98,22 @@ QStringList inProcesses(Store& store, int count, const Work& work)
         all += texts;
     }
     return all;
+}
+
+void inDoomedProcess(Store& store, const std::function<void(Desk&)>& work)
+{
+    if (qEnvironmentVariableIsSet(storeVariable))
+        workAsChild([&](Desk& desk, int) { return work(desk), QStringList{}; });
+
+    const QTemporaryDir scratch;
+    QProcess child;
+    startChild(child, store, scratch.path(), 0);
+    EXPECT_TRUE(awaitReady(child));
+    child.closeWriteChannel();
+    child.waitForFinished(patience);
+    EXPECT_TRUE(child.exitStatus() == QProcess::CrashExit && child.exitCode() == SIGKILL)
+        << "The process was not killed:\n"
+        << child.readAll().toStdString();
 }
 
 } // namespace korvel::test

@@ -10,4 +10,7 @@ namespace korvel::test {
 /// Each process runs the calling test again, on a store of its own, up to this call: so call it once in a test.
 QStringList inProcesses(Store& store, int count, const std::function<QStringList(Desk& desk, int number)>& work);
 
+/// Runs the work in one such process, which the work is to kill. Returns when it is dead.
+void inDoomedProcess(Store& store, const std::function<void(Desk& desk)>& work);
+
 } // namespace korvel::test

@@ -1,5 +1,6 @@
 #include "sales/invoicing/closing/completion.h"
 
+#include "platform/value/text.h"
 #include "credit/forecasts/cash_flow.h"
 #include "datalayer/services/operation_types.h"
 #include "fiscal/invoice/invoice_printing.h"
@@ -109,7 +110,7 @@ void issueInvoices(const InvoiceRun& run)
 
     const InvoiceKind kind = run.isService() ? InvoiceKind::Service : InvoiceKind::Goods;
     const InvoicePrintOptions options{.msuframa = run.recipient.msuframa,
-                                      .resellerSale = run.sale.ltemclienteb && run.isResale(),
+                                      .resellerSale = run.sale.ltemclienteb && sameText(run.sale.cTipoVenda, "R"),
                                       .mserie = run.mserie};
     for (std::size_t place = 1; place <= run.invoices.size(); ++place) {
         do

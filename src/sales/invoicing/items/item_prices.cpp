@@ -29,7 +29,7 @@ Cursor areaPriceOf(const InvoiceRun& run, const InvoiceLine& line)
 
 bool pricesFromCost(const InvoiceRun& run)
 {
-    return run.isCheckout() && run.sale.glNewPrecoTab;
+    return run.isCheckout() && run.ws.company.glPrecoVendaDinamico;
 }
 
 Decimal costWithMarkup(Workstation& ws, const InvoiceLine& line, Decimal markup)

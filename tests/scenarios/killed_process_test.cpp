@@ -1,0 +1,116 @@
+#include "gerarpesquisadepreco/price_surveys.h"
+#include "scenarios/scenario.h"
+#include "support/store/processes.h"
+
+#include <sqlite3.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+namespace korvel::test {
+namespace {
+
+/// Kills the process a moment after that many further statements, so that it may die inside one, or inside a commit.
+void killAfter(Wiretap& wiretap, int statements, std::chrono::microseconds moment)
+{
+    wiretap.before("", [&wiretap, statements, moment] {
+        if (statements > 0)
+            return killAfter(wiretap, statements - 1, moment);
+        std::thread{[moment] {
+            std::this_thread::sleep_for(moment);
+            std::raise(SIGKILL);
+        }}.detach();
+    });
+}
+
+[[noreturn]] void awaitDeath()
+{
+    std::this_thread::sleep_for(std::chrono::minutes{1});
+    std::exit(EXIT_FAILURE);
+}
+
+std::string integrityOf(const QString& file)
+{
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(qPrintable(file), &database, SQLITE_OPEN_READWRITE, nullptr);
+    // The server's own collation is unknown here, and this check does without it.
+    std::string verdict;
+    const auto keep = [](void* text, int, char** values, char**) {
+        *static_cast<std::string*>(text) += values[0];
+        return 0;
+    };
+    if (sqlite3_exec(database, "pragma quick_check", keep, &verdict, nullptr) != SQLITE_OK)
+        verdict = sqlite3_errmsg(database);
+    sqlite3_close(database);
+    return verdict;
+}
+
+/// The parameter is the seed.
+class KilledProcessTest : public testing::TestWithParam<int> {
+protected:
+    void killWithin(Desk& desk, int statements)
+    {
+        killAfter(desk.wiretap, static_cast<int>(random() % statements), std::chrono::microseconds{random() % 300});
+    }
+
+    void expectIntactDatabases()
+    {
+        for (const QString name : {"REDIZUVA", "VAVED", "VAVED01"})
+            EXPECT_EQ(integrityOf(store.folder() + '/' + name + ".sqlite"), "ok") << name.toStdString();
+    }
+
+    Store store;
+    std::mt19937 random{static_cast<unsigned>(GetParam())};
+};
+
+TEST_P(KilledProcessTest, DuringSales)
+{
+    const Audit audit{store};
+    inDoomedProcess(store, [&](Desk& desk) {
+        Cashier cashier{desk};
+        killWithin(desk, 400);
+        sellSample(cashier, SaleKind::Counter);
+        sellSample(cashier, SaleKind::Budget);
+        for (int more = 0; more < 3; ++more)
+            sellSample(cashier, SaleKind::Counter);
+        awaitDeath();
+    });
+    expectIntactDatabases();
+    EXPECT_LE(audit.unfinishedSales(), 1);
+    EXPECT_THAT(audit.findings(), IsEmpty());
+
+    const Audit nextRun{store};
+    Desk desk{store};
+    Cashier cashier{desk};
+    EXPECT_TRUE(sellSample(cashier, SaleKind::Counter).isComplete());
+    EXPECT_TRUE(cashier.sellBudget(1003).confirm().isComplete());
+    EXPECT_EQ(nextRun.completeSales(), 2);
+    EXPECT_THAT(nextRun.findings(), IsEmpty());
+}
+
+TEST_P(KilledProcessTest, DuringAPriceSurvey)
+{
+    const auto survey = [](Desk& desk) { return createPriceSurveys(desk.ws, {{2025, 12, 31}}, [](const auto&) {}); };
+    const Audit audit{store};
+    inDoomedProcess(store, [&](Desk& desk) {
+        killWithin(desk, 150);
+        survey(desk);
+        awaitDeath();
+    });
+    expectIntactDatabases();
+
+    Desk desk{store};
+    EXPECT_NE(survey(desk), SurveyOutcome::Failed);
+    const Decimal products = store.value("select count(*) from PRODUTOCAD").number();
+    const Decimal types = store.value("select count(*) from TIPOPESQUISA_R where OID <> 7 and OID < 100000").number();
+    EXPECT_EQ(store.value("select count(distinct CODIGOEXTERNO) from PESQUISA"), products);
+    EXPECT_EQ(store.value("select count(*) from PESQUISA"), products);
+    EXPECT_EQ(store.value("select count(*) from COMPOSICAO"), products * types);
+    EXPECT_THAT(audit.findings(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, KilledProcessTest, testing::Range(0, sweepSize(3, 40)));
+
+} // namespace
+} // namespace korvel::test
