@@ -1,8 +1,9 @@
+#include "datalayer/connection_container.h"
 #include "gerarpesquisadepreco/price_surveys.h"
+#include "platform/embedded/inspection.h"
+#include "platform/embedded/storage/sqlite.h"
 #include "scenarios/scenario.h"
 #include "support/store/processes.h"
-
-#include <sqlite3.h>
 
 #include <csignal>
 #include <random>
@@ -30,22 +31,6 @@ void killAfter(Wiretap& wiretap, int statements, std::chrono::microseconds momen
     std::exit(EXIT_FAILURE);
 }
 
-std::string integrityOf(const QString& file)
-{
-    sqlite3* database = nullptr;
-    sqlite3_open_v2(qPrintable(file), &database, SQLITE_OPEN_READWRITE, nullptr);
-    // The server's own collation is unknown here, and this check does without it.
-    std::string verdict;
-    const auto keep = [](void* text, int, char** values, char**) {
-        *static_cast<std::string*>(text) += values[0];
-        return 0;
-    };
-    if (sqlite3_exec(database, "pragma quick_check", keep, &verdict, nullptr) != SQLITE_OK)
-        verdict = sqlite3_errmsg(database);
-    sqlite3_close(database);
-    return verdict;
-}
-
 /// The parameter is the seed.
 class KilledProcessTest : public testing::TestWithParam<int> {
 protected:
@@ -56,8 +41,12 @@ protected:
 
     void expectIntactDatabases()
     {
-        for (const QString name : {"REDIZUVA", "VAVED", "VAVED01"})
-            EXPECT_EQ(integrityOf(store.folder() + '/' + name + ".sqlite"), "ok") << name.toStdString();
+        for (const char* name : {"hv", "kv", "kv01"}) {
+            const Handle server = connectNamed(store.folder(), name).handle;
+            ASSERT_TRUE(server) << name;
+            const auto verdict = embedded::sqliteOf(*server).rows("pragma integrity_check");
+            EXPECT_EQ(std::get<QString>(verdict.at(0).at(0)), "ok") << name;
+        }
     }
 
     Store store;

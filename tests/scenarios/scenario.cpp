@@ -61,17 +61,20 @@ void addBudget(Store& store, std::int64_t numPed, const Budget& budget)
 {
     addHeader(store, numPed, budget);
     for (const Budget::Item& item : budget.items)
-        store.run({"insert into ITEMCLICAD (FILIAL, NUMPED, CODPRO, DV, UNID, QUANT, PRECO, DESCUNIT, TIPOENTR, NUMCARGA)"
-                   " select '01', ?, CODPRO, DV, UNID1, ?, ?, ?, ?, ? from PRODUTOCAD where CODPRO = ?",
-                   numPed, item.quantity, item.price, item.unitDiscount, item.delivery, item.load, item.product});
+        store.run(
+            {"insert into ITEMCLICAD (FILIAL, NUMPED, CODPRO, DV, UNID, QUANT, PRECO, DESCUNIT, TIPOENTR, NUMCARGA)"
+             " select '01', ?, CODPRO, DV, UNID1, ?, ?, ?, ?, ? from PRODUTOCAD where CODPRO = ?",
+             numPed, item.quantity, item.price, item.unitDiscount, item.delivery, item.load, item.product});
     for (const auto& [load, value] : budget.freightOfLoads)
-        store.run({"insert into FRETPEDCAD (FILIAL, NUMPED, NUMCARGA, VALOR) values ('01', ?, ?, ?)", numPed, load, value});
+        store.run(
+            {"insert into FRETPEDCAD (FILIAL, NUMPED, NUMCARGA, VALOR) values ('01', ?, ?, ?)", numPed, load, value});
     addPayments(store, numPed, budget);
 }
 
 Receipt sellSample(Cashier& cashier, SaleKind kind, const std::function<void()>& beforeConfirming)
 {
-    Ticket ticket = kind == SaleKind::Budget ? cashier.sellBudget(1002) : cashier.sell({{"00011", 2}, {"00014", 1.5_d}});
+    Ticket ticket =
+        kind == SaleKind::Budget ? cashier.sellBudget(1002) : cashier.sell({{"00011", 2}, {"00014", 1.5_d}});
     if (kind == SaleKind::Counter) {
         ticket.discount(1.98_d).freight(12).payCash(20);
         ticket.pay("Cartão Sabiá", ticket.customer.total() - 20, 2);

@@ -38,7 +38,8 @@ void addBudget(Store& store, std::int64_t numPed, const Budget& budget);
 /// The sales that failures are tried on. The counter sale has two rates, a discount, freight and two payments; the
 /// budget gives two invoices, an expedition and three titles.
 enum class SaleKind { Counter, Budget };
-Receipt sellSample(Cashier& cashier, SaleKind kind, const std::function<void()>& beforeConfirming = [] {});
+Receipt sellSample(
+    Cashier& cashier, SaleKind kind, const std::function<void()>& beforeConfirming = [] {});
 void PrintTo(SaleKind kind, std::ostream* out);
 
 } // namespace korvel::test

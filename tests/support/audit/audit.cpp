@@ -177,7 +177,7 @@ void checkStock(Report& report, Audit::StockFigures due, std::int64_t lastNumOrd
 /// Reads a print of the demo's layout. One that was cut short may lack its last items and its total.
 void checkPrint(Report& report, const QString& page)
 {
-    static const QRegularExpression numberAndSeries{R"(Nº +(\d{6})\n.*Série +(\S+))"};
+    static const QRegularExpression numberAndSeries{R"(Nº +(\d{6})\n.*Série *(\S*))"};
     static const QRegularExpression itemLine{R"(^ (\d{5}) \S)", QRegularExpression::MultilineOption};
     static const QRegularExpression total{R"(TOTAL DA NOTA\n.* ([\d.]+,\d\d)\n)"};
 
@@ -202,11 +202,18 @@ void checkPrint(Report& report, const QString& page)
         report.add(name + " has a total that is not stored: " + printedTotal);
 }
 
+std::int64_t lastNumOrdOf(Store& store)
+{
+    return store
+        .value("select max(NUMORD) from (select NUMORD from VENDASSCAD union all select NUMORD from NFSAIDACAD) taken")
+        .integer();
+}
+
 } // namespace
 
 Audit::Audit(Store& store)
-    : store_{store}, lastNumOrd_{store.value("select NUMORD from PARAMETCAD").integer()},
-      printedBefore_{store.printJobs(invoicePrinter).size()}, openingStock_{stockOf(store)}
+    : store_{store}, lastNumOrd_{lastNumOrdOf(store)}, printedBefore_{store.printJobs(invoicePrinter).size()},
+      openingStock_{stockOf(store)}
 {
 }
 

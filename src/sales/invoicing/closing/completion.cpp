@@ -1,9 +1,9 @@
 #include "sales/invoicing/closing/completion.h"
 
-#include "platform/value/text.h"
 #include "credit/forecasts/cash_flow.h"
 #include "datalayer/services/operation_types.h"
 #include "fiscal/invoice/invoice_printing.h"
+#include "platform/value/text.h"
 #include "sales/invoicing/items/item_effects.h"
 #include "sales/transfers/transfer_entry.h"
 #include "shell/release/release.h"
