@@ -8,6 +8,7 @@ insert into #DADO (OID, NOME, NOMEINTERNO) values
     (16353, 'Data de nascimento',                         ''),
     (17648, 'Contribuinte de ICMS',                       ''),
     (18028, 'Inscrição Suframa',                          ''),
+    (27154, 'Órgão público',                              ''),
     (23735, 'Apelido',                                    'APELIDO_CLIENTE'),
     (19566, 'Cidade da área da Suframa',                  ''),
     (16139, 'Caixa do usuário',                           ''),

@@ -129,9 +129,10 @@ insert into ADITIVO (OID, RITEM, RDEFINICAO, SVALOR) select 63400 + N, RITEM, 30
 insert into ADITIVO (OID, RITEM, RDEFINICAO, SVALOR) select 63600 + N, RITEM, 17648, CONTRIBUINTE from #INSCRICAO;
 drop table #INSCRICAO;
 
--- A Suframa registration, an alias and two birthdays.
+-- A Suframa registration, a public body, an alias and two birthdays.
 insert into ADITIVO (OID, RITEM, RDEFINICAO, SVALOR) values
     (63801, 50104, 18028, '200741596'),
+    (63811, 50105, 27154, 'S'),
     (63802, 50101, 23735, 'Dona Ceição');
 insert into ADITIVO (OID, RITEM, RDEFINICAO, DTVALOR) values
     (63803, 50101, 16353, '19680821'),

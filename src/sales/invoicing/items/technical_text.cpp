@@ -31,7 +31,7 @@ QString supplierHeading(Workstation& ws, Oid supplier)
     if (person.isEmpty())
         person = query(ws, ws.nhHv, {"select NOME, CGC from CLIENTECAD where OID = ?", supplier});
     const QString registration = person.isEmpty() ? QString{} : fObterInscrEst(ws, supplier);
-    return "| " + trimRight(person.text("NOME")) + " - CNPJ:" + (person.isEmpty() ? QString{} : person.text("CGC")) +
+    return "| " + trimRight(person.text("NOME")) + " - CNPJ:" + trimRight(person.text("CGC")) +
            " - I.E.:" + registration + " NF. Aquis.:";
 }
 
