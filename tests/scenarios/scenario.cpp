@@ -34,6 +34,13 @@ void addPayments(Store& store, std::int64_t numPed, const Budget& budget)
         plan(value, "2", oid_tipo_dup);
 }
 
+Ticket sampleAtCounter(Cashier& cashier)
+{
+    Ticket ticket = cashier.sell({{"00011", 2}, {"00014", 1.5_d}});
+    ticket.discount(1.98_d).freight(12).payCash(20);
+    return ticket.pay("Cartão Sabiá", ticket.customer.total() - 20, 2);
+}
+
 } // namespace
 
 int sweepSize(int quick, int full)
@@ -73,12 +80,7 @@ void addBudget(Store& store, std::int64_t numPed, const Budget& budget)
 
 Receipt sellSample(Cashier& cashier, SaleKind kind, const std::function<void()>& beforeConfirming)
 {
-    Ticket ticket =
-        kind == SaleKind::Budget ? cashier.sellBudget(1002) : cashier.sell({{"00011", 2}, {"00014", 1.5_d}});
-    if (kind == SaleKind::Counter) {
-        ticket.discount(1.98_d).freight(12).payCash(20);
-        ticket.pay("Cartão Sabiá", ticket.customer.total() - 20, 2);
-    }
+    Ticket ticket = kind == SaleKind::Budget ? cashier.sellBudget(1002) : sampleAtCounter(cashier);
     beforeConfirming();
     return ticket.confirm();
 }

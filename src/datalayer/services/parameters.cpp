@@ -11,8 +11,9 @@ namespace {
 /// The owner's row and the global one.
 Statement rowsOfParameter(const QString& name, Oid owner)
 {
-    return {"select A.OID, A.RITEM, A.RDEFINICAO, A.SVALOR, A.DTVALOR from CATEGORIA C, DADOADICIONAL D, ADITIVO A"
-            " where C.NOMEINTERNO = ? and D.RTIPO = C.OID and A.RDEFINICAO = D.OID and A.RITEM in (?, ?)",
+    return {"select OID, RITEM, RDEFINICAO, SVALOR, DTVALOR from ADITIVO where RDEFINICAO in"
+            " (select D.OID from CATEGORIA C, DADOADICIONAL D where C.NOMEINTERNO = ? and D.RTIPO = C.OID)"
+            " and RITEM in (?, ?)",
             name.toUpper(), owner, oid::global};
 }
 

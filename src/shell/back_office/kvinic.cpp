@@ -87,7 +87,7 @@ void identifyUser(Workstation& ws, std::optional<QString> password)
 {
     // The user register hands over the name that it already holds.
     if (ws.program.sistema != "sis" || ws.user.sUsuario.isEmpty())
-        ws.user.sUsuario = readSetting(ws, "Halvora", "Usuario");
+        ws.user.sUsuario = readSetting(ws, "Halvora", "Usuario", "", 99);
     if (!logIn(ws, std::move(password)))
         throw EndProgram{0};
 }

@@ -71,7 +71,9 @@ bool ExcluiHexaPedido(Workstation& ws, const QString& filial, std::int64_t numPe
             aviso(ws, "Código Hexa!\rItens desse pedido já foram faturados!");
         return false;
     }
-    return !units.failed() && update(ws, ws.nhEmpresa, "ITEMHEXCAD", {{"FILIAL", ""}, {"NUMPED", oid::none}}, ofOrder);
+    if (units.failed())
+        return false;
+    return update(ws, ws.nhEmpresa, "ITEMHEXCAD", {{"FILIAL", ""}, {"NUMPED", oid::none}}, ofOrder).ok;
 }
 
 } // namespace korvel
