@@ -2,6 +2,13 @@
 
 namespace korvel {
 
+const std::vector<InstalledPrinter>& Printers::installed()
+{
+    if (!installed_)
+        installed_ = installedPrinters(folder_);
+    return *installed_;
+}
+
 void Printers::abort(const QString& lastLines)
 {
     if (!isPrinting())

@@ -10,7 +10,8 @@ class Printers {
 public:
     explicit Printers(const Workstation& ws) : folder_{ws.folder} {}
 
-    std::vector<InstalledPrinter> installed() const { return installedPrinters(folder_); }
+    /// As they were when first asked for: a print server can be slow to answer, and no sale should wait for it.
+    const std::vector<InstalledPrinter>& installed();
 
     /// Where prints go from now on; at first, to the default printer.
     void directTo(PrintTarget target) { target_ = std::move(target); }
@@ -28,6 +29,7 @@ public:
 
 private:
     QString folder_;
+    std::optional<std::vector<InstalledPrinter>> installed_;
     PrintTarget target_;
     CharacterPrinter printer_;
 };

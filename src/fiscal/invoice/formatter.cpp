@@ -32,33 +32,37 @@ FormatterRow formatterRowOf(const Record& row)
             .priPag = pageConditionOf(row.text("PRIPAG"))};
 }
 
-/// Older tables have no `TipoNota`, and hold the goods layout alone.
-bool isOfKind(const Record& row, InvoiceKind kind)
-{
-    const QString tipoNota = row.has("TIPONOTA") ? row.trimmed("TIPONOTA").toUpper() : QString{};
-    return kind == InvoiceKind::Service ? tipoNota == "S" : tipoNota != "S" && tipoNota != "C";
-}
-
-Formatter layoutIn(const Cursor& rows, const QString& branch, InvoiceKind kind)
+Formatter layoutOf(Workstation& ws, const QString& branch, const QString& ofKind)
 {
     Formatter layout;
-    for (const Row& row : rows)
-        if (row.is("FILIAL", branch) && isOfKind(row, kind))
-            layout.push_back(formatterRowOf(row));
+    for (const Row& row : query(ws, ws.nhEmpresa,
+                                {"select CAMPO, CODCALC, CODINST, COLUNA, LINHA, MASCARA, TAMIMPR, DECIMAIS, PRIPAG"
+                                 " from FORNFISFAT where FILIAL = ?" +
+                                     ofKind + " order by LINHA, COLUNA",
+                                 branch}))
+        layout.push_back(formatterRowOf(row));
     return layout;
+}
+
+/// The conditions that pick the rows of a kind of invoice, and then those that it makes do with.
+QStringList conditionsFor(Workstation& ws, InvoiceKind kind)
+{
+    // Older tables hold the goods layout alone.
+    if (!emptyCursorOf(ws, ws.nhEmpresa, "FORNFISFAT").has("TIPONOTA"))
+        return {""};
+    const QString goods = " and (TIPONOTA is null or TIPONOTA not in ('S', 'C'))";
+    return kind == InvoiceKind::Service ? QStringList{" and TIPONOTA = 'S'", goods} : QStringList{goods};
 }
 
 } // namespace
 
 Formatter readFormatter(Workstation& ws, InvoiceKind kind)
 {
-    const Cursor rows =
-        query(ws, ws.nhEmpresa,
-              {"select * from FORNFISFAT where FILIAL in (?, ' ') order by LINHA, COLUNA", ws.branch.mFilUsua});
-    for (const InvoiceKind sought : {kind, InvoiceKind::Goods})
-        for (const QString& branch : {ws.branch.mFilUsua, QString{}})
-            if (Formatter layout = layoutIn(rows, branch, sought); !layout.empty())
-                return layout;
+    const FailureWatch watch{ws};
+    for (const QString& ofKind : conditionsFor(ws, kind))
+        for (const QString& branch : {ws.branch.mFilUsua, QString{" "}})
+            if (Formatter layout = layoutOf(ws, branch, ofKind); !layout.empty() || watch.sawFailure())
+                return watch.sawFailure() ? Formatter{} : layout;
     return {};
 }
 

@@ -79,16 +79,28 @@ QString findName(const QStringList& names, const QString& name)
     return {};
 }
 
+qint64 highestJobIn(const QDir& spool)
+{
+    int highest = 0;
+    for (const QString& job : spool.entryList({"*.prn"}, QDir::Files, QDir::Unsorted))
+        highest = std::max(highest, job.section('.', 0, 0).toInt());
+    return highest;
+}
+
 std::unique_ptr<PrintOutput> openSpoolJob(const QDir& spool)
 {
-    int last = 0;
-    for (const QString& job : spool.entryList({"*.prn"}, QDir::Files, QDir::Unsorted))
-        last = std::max(last, job.section('.', 0, 0).toInt());
+    // The note only says where to start, and spares a look at years of jobs.
+    QFile note{spool.filePath(".last")};
+    const int noted = note.open(QFile::ReadWrite) ? note.readLine(16).trimmed().toInt() : 0;
 
     // Another program may take a number first.
-    for (qint64 number = last + qint64{1};; ++number) {
-        const QString path = spool.filePath(QString::number(number).rightJustified(6, '0') + ".prn");
-        if (auto output = FileOutput::open(path, QFile::NewOnly); output || !QFile::exists(path))
+    for (qint64 number = (noted > 0 ? noted : highestJobIn(spool)) + 1;; ++number) {
+        const QString name = QString::number(number).rightJustified(6, '0');
+        const QString path = spool.filePath(name + ".prn");
+        auto output = FileOutput::open(path, QFile::NewOnly);
+        if (output && note.isOpen() && note.seek(0))
+            note.write(name.toLatin1() + '\n');
+        if (output || !QFile::exists(path))
             return output;
     }
 }
