@@ -17,6 +17,8 @@ using Positions = std::vector<int>;
 struct View final : CursorOrigin {
     Handle handle;
     ViewDefinition definition;
+    /// Reads the rows; without it they are the whole table.
+    std::function<SqlResult()> search;
     /// The table's columns. Any that the cursor gets later are its own, and never sent.
     Columns columns;
     /// The columns that find a row.
@@ -165,17 +167,34 @@ Outcome fetchRow(const View& view, const Cells& cells, Cells& found)
     return {};
 }
 
+SqlResult readRows(const View& view)
+{
+    const QStringList& keyColumns = view.definition.keyColumns;
+    if (!view.search)
+        return select(view, keyColumns.isEmpty() ? QString{} : " order by " + keyColumns.join(", "));
+
+    SqlResult result = view.search();
+    const auto beginsWithTable = [&](const Columns& found) {
+        return std::ranges::mismatch(view.columns, found, {}, &Column::name, &Column::name).in1 == view.columns.end();
+    };
+    if (!result.error && !(result.rows && beginsWithTable(result.rows->columns())))
+        result.error = refusal("A consulta não trouxe as colunas da tabela " + view.definition.table + ".");
+    return result;
+}
+
 Outcome load(View& view, Cursor& cursor)
 {
     const QStringList& keyColumns = view.definition.keyColumns;
-    SqlResult result = select(view, keyColumns.isEmpty() ? QString{} : " order by " + keyColumns.join(", "));
+    SqlResult result = readRows(view);
     if (result.error)
         return result.error;
     Cursor& rows = *result.rows;
     const std::vector<Column>& shown = cursor.columns().list();
-    const std::vector<Column> ownColumns(shown.begin() + view.columns.size(), shown.end());
+    std::vector<Column> ownColumns(shown.begin() + view.columns.size(), shown.end());
+    std::erase_if(ownColumns, [&](const Column& column) { return rows.has(column.name); });
 
-    view.columns = rows.columns();
+    if (!view.search)
+        view.columns = rows.columns();
     view.keys = columnsWhere(view, [&](int at) {
         const Column& column = view.columns[at];
         return keyColumns.isEmpty() ? isComparable(column) : keyColumns.contains(column.name, Qt::CaseInsensitive);
@@ -349,6 +368,18 @@ Outcome requery(Cursor& cursor)
     if (hasPendingChanges(cursor))
         return refusal("A visão de " + view->definition.table + " tem alterações não gravadas.");
     return load(*view, cursor);
+}
+
+Outcome requery(Cursor& cursor, std::function<SqlResult()> search)
+{
+    View* view = viewOf(cursor);
+    if (!view)
+        return {};
+    std::swap(view->search, search);
+    const Outcome error = requery(cursor);
+    if (error)
+        view->search = std::move(search);
+    return error;
 }
 
 } // namespace korvel

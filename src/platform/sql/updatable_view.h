@@ -36,5 +36,8 @@ void revertRow(Cursor& cursor);
 std::optional<SqlError> refreshRow(Cursor& cursor);
 /// Reads all rows again and goes to the top; indexes and filter stay. Refused while changes are pending.
 std::optional<SqlError> requery(Cursor& cursor);
+/// The same, but the rows come from `search`, now and at each later requery. Its result begins with the table's
+/// columns; any others are only shown. After a failure the view stays as it was.
+std::optional<SqlError> requery(Cursor& cursor, std::function<SqlResult()> search);
 
 } // namespace korvel

@@ -62,11 +62,6 @@ bool passesMarkerCheck(Workstation& ws, int group)
 
 } // namespace
 
-ModulePermissions& mPerm(Workstation& ws)
-{
-    return ws.user.permissions["*"];
-}
-
 bool Permite(Workstation& ws, int group, int item)
 {
     if (group < 1 || group > std::ssize(menuGroups) || item < 1)

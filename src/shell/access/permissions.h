@@ -2,12 +2,9 @@
 
 // A user's group has one row of GRUPUSUCAD for each module. The start-ups load them into `ws.user.permissions`.
 
-#include "datalayer/workstation.h"
+#include "datalayer/services/rights.h"
 
 namespace korvel {
-
-/// The strings that `Permite` answers from. Whoever enters a module puts that module's strings here.
-ModulePermissions& mPerm(Workstation& ws);
 
 /// Whether the user may open an item (from 1) of a menu group (1 to 6) of the module `sistema`.
 /// A stored string whose marker is wrong has been tampered with: it is zeroed, here and on the server.

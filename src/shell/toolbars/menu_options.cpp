@@ -1,5 +1,6 @@
 #include "shell/toolbars/menu_options.h"
 
+#include "datalayer/services/rights.h"
 #include "framework/protocol/keyboard.h"
 #include "shell/program/main_window.h"
 
@@ -32,6 +33,7 @@ void fDisableButtons(Workstation& ws, QToolBar* toolbar, const QAction* chosen)
     ws.masks.currencies = ws.masks.savedCurrencies;
     ws.masks.mmascquan = ws.masks.mxmascquan;
 
+    ws.component<RunningOption>().exists = true;
     ws.menu.op = ws.menu.ops = 0;
     ws.menu.opcao.clear();
     if (chosen)
@@ -46,6 +48,7 @@ void fDisableButtons(Workstation& ws, QToolBar* toolbar, const QAction* chosen)
 
 void fEnableButtons(Workstation& ws, QToolBar* toolbar)
 {
+    ws.component<RunningOption>().exists = false;
     auto& window = ws.component<MainWindow>();
     window.placeLogo(MainWindow::LogoPlace::AboveTheMiddle);
     window.enableMenu(true);
