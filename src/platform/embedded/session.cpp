@@ -2,6 +2,7 @@
 
 #include "platform/embedded/syntax/parser.h"
 #include "platform/embedded/translation/definitions.h"
+#include "platform/value/text.h"
 
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -20,8 +21,11 @@ Value cellOf(Datum datum, SqlType type, const Column& column)
     QString* text = std::get_if<QString>(&datum);
     if (!text)
         return toValue(datum, type);
-    if (column.type == ColumnType::Text || type.kind == SqlType::Char)
-        text->resize(type.size, u' ');
+    if (column.type != ColumnType::Text && type.kind != SqlType::Char)
+        return std::move(*text);
+    if (withoutTrailingBlanks(*text).isEmpty())
+        return blanks(type.size);
+    text->resize(type.size, u' ');
     return std::move(*text);
 }
 

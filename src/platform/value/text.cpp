@@ -28,7 +28,14 @@ qsizetype skipDigits(QStringView text, qsizetype position)
 
 QString blanks(int count)
 {
-    return QString{std::max(count, 0), QChar{' '}};
+    // Most cells of a wide row are blank, so they share their texts.
+    static const auto shared = [] {
+        std::array<QString, 255> ofWidth;
+        for (std::size_t width = 0; width < ofWidth.size(); ++width)
+            ofWidth[width] = QString(width, u' ');
+        return ofWidth;
+    }();
+    return count < std::ssize(shared) ? shared[std::max(count, 0)] : QString(count, u' ');
 }
 
 QString padRight(const QString& text, int width, QChar fill)
