@@ -227,7 +227,7 @@ TEST_F(ConfirmationTest, FurtherItemsCostFewStatements)
 
     const auto ofOne = statementsOf({{"00011", 1}});
     const auto ofFive = statementsOf({{"00011", 1}, {"00012", 1}, {"00038", 1}, {"00039", 1}, {"00040", 1}});
-    EXPECT_LE(ofFive - ofOne, 4 * 15);
+    EXPECT_LE(ofFive - ofOne, 4 * 6);
 }
 
 /// Budget 1001 waits for its goods in Campinas, and the temporary budget -5 takes them there. Of its cement, sold in

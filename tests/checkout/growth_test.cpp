@@ -36,7 +36,8 @@ TEST_F(GrowthTest, NeitherTheStartNorASaleReadsAGrowingTableWhole)
     int explained = 0;
     for (const Statement& statement : wiretap.sent)
         if (statement.text().contains(searchesGrowingTable) && !statement.text().contains(readsNoRow)) {
-            EXPECT_THAT(embedded::queryPlan(*server, statement), Not(HasText("SCAN t")))
+            EXPECT_THAT(embedded::queryPlan(*server, statement),
+                        testing::AllOf(HasText("SEARCH"), Not(HasText("SCAN t"))))
                 << statement.text().toStdString();
             ++explained;
         }

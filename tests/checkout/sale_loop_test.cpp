@@ -187,6 +187,18 @@ TEST_F(SaleLoopTest, SaleThatFailsInMidRecordingIsClosedAndPointedOut)
     EXPECT_NE(store.value("select SITUACAO from VENDASSCAD"), "5");
 }
 
+TEST_F(SaleLoopTest, InvoiceWrittenBeforeAnErrorStillNumbersItsOriginDocument)
+{
+    sellAtCounter("11\n\n").press(Key_F2).type("\n");
+    breakAt("insert into LANCHECCXA");
+    user.press(Key_F2).expectForm("Nova venda").expectText("não foi concluída");
+    run();
+
+    const Value document = store.value("select OIDDOCDEORIGEM from VENDASSCAD");
+    EXPECT_THAT(rows({"select CODIGO from ITEM where OID = ?", document}),
+                ElementsAre(rows("select NUMNOTA from NFSAIDACAD").at(0)));
+}
+
 TEST_F(SaleLoopTest, SimplifiedCheckoutGoesFromTheSearchStraightToTheSummary)
 {
     store.setParameter("CHECKOUTSIMPLIFICADO", "S", headOffice);

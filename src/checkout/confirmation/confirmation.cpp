@@ -41,6 +41,17 @@ const Cursor& stampOriginDocument(Workstation& ws, const Sale& sale)
     return invoice;
 }
 
+/// An invoice that was written before an error sent the operator back to the menu still gives its number.
+bool recordInvoices(Workstation& ws, Customer& customer)
+{
+    try {
+        return ckonfis(ws, customer);
+    } catch (...) {
+        stampOriginDocument(ws, customer.sale);
+        throw;
+    }
+}
+
 } // namespace
 
 SaleOutcome confirmSale(Workstation& ws, Customer& customer, Confirmation kind)
@@ -69,7 +80,7 @@ SaleOutcome confirmSale(Workstation& ws, Customer& customer, Confirmation kind)
     if (transfer)
         customer.nNumPed = transfer->budget;
     const QScopedValueRollback tracedSale{ws.ecf.nNordVen, std::optional{customer.sale.nNordVen}};
-    const bool isRecorded = ckonfis(ws, customer);
+    const bool isRecorded = recordInvoices(ws, customer);
 
     const Cursor& invoice = stampOriginDocument(ws, customer.sale);
     customer.numNota = invoice.trimmed("NUMNOTA");

@@ -1,5 +1,6 @@
 #include "checkout/confirmation/order_cursors.h"
 
+#include "checkout/start/work_cursors.h"
 #include "credit/objects.h"
 #include "credit/persons/getters.h"
 #include "datalayer/format/formatting.h"
@@ -64,7 +65,7 @@ std::map<QString, Product> readProducts(Workstation& ws, const Cursor& goods)
         identifiers << trimRight(line.text("codinterno"));
     identifiers.removeDuplicates();
 
-    const QString key = ws.company.mChaveMovimFl == "C" ? "CODPRO" : "CODINTERNO";
+    const QString key = productKey(ws);
     std::map<QString, Product> products;
     for (qsizetype first = 0; first < identifiers.size(); first += longestList) {
         const Cursor rows = query(ws, ws.nhEmpresa,

@@ -91,4 +91,9 @@ void createWorkCursors(Workstation& ws)
         createListOfGoodsWithoutStock(ws);
 }
 
+QString productKey(const Workstation& ws)
+{
+    return ws.company.mChaveMovimFl == "C" ? "CODPRO" : "CODINTERNO";
+}
+
 } // namespace korvel

@@ -8,4 +8,7 @@ namespace korvel {
 /// goods of a counter sale from `ItensConf`, and its payments from `ItensaVista`.
 void createWorkCursors(Workstation& ws);
 
+/// "CODPRO" or "CODINTERNO": the column of PRODUTOCAD by which `ItensConf.codinterno` names a product.
+QString productKey(const Workstation& ws);
+
 } // namespace korvel

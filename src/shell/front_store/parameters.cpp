@@ -1,7 +1,6 @@
-#include "datalayer/services/parameters.h"
-
 #include "platform/value/text.h"
 #include "shell/context/common_steps.h"
+#include "shell/context/owner_parameters.h"
 #include "shell/front_store/steps.h"
 
 namespace korvel {
@@ -11,18 +10,7 @@ constexpr Oid oid_areavenda_usuario{20001};
 constexpr int widestFreeText = 76;
 constexpr int widestDescription = 70;
 
-/// The parameters of one owner.
-struct ParametersOf {
-    Workstation& ws;
-    Oid owner;
-
-    QString text(const char* name) const { return fObterValorParametro(ws, name, owner); }
-    QString capitals(const char* name) const { return text(name).toUpper(); }
-    int number(const char* name) const { return leadingNumber(text(name)).toInt(); }
-    Date date(const char* name) const { return Date::parse(text(name), ws.program.yearWindow); }
-};
-
-bool loadInternalBudgetType(Workstation& ws, const ParametersOf& ofBranch)
+bool loadInternalBudgetType(Workstation& ws, const OwnerParameters& ofBranch)
 {
     QString& type = ws.branch.ctpo_orcamento_interno;
     type = ofBranch.text("TPO_ORCAMENTO_INTERNO");
@@ -34,7 +22,7 @@ bool loadInternalBudgetType(Workstation& ws, const ParametersOf& ofBranch)
     return true;
 }
 
-void loadUnitPriceMask(MaskContext& masks, const ParametersOf& ofCompany)
+void loadUnitPriceMask(MaskContext& masks, const OwnerParameters& ofCompany)
 {
     const int stored = ofCompany.number("NDECPRUNIE");
     const int decimals = stored < 1 || stored > 5 ? 2 : stored;
@@ -44,12 +32,10 @@ void loadUnitPriceMask(MaskContext& masks, const ParametersOf& ofCompany)
         masks.computedDecimals = decimals + 1;
 }
 
-void loadCompany(CompanyContext& company, const ParametersOf& of)
+void loadCompany(CompanyContext& company, const OwnerParameters& of)
 {
     company.mChaveMovim = of.text("CHAVEMOVIM");
-    company.mChaveMovimFl = of.text("CHAVEMOVIMFL");
-    if (company.mChaveMovimFl.isEmpty())
-        company.mChaveMovimFl = company.mChaveMovim;
+    company.mChaveMovimFl = of.textOr("CHAVEMOVIMFL", company.mChaveMovim);
     company.gcpreco_lista_oferta = of.text("PRECO_LISTA_OFERTA");
     company.glPrecoVendaDinamico = of.text("PRECO_VENDA_DINAMICO").startsWith('S');
 
@@ -59,7 +45,7 @@ void loadCompany(CompanyContext& company, const ParametersOf& of)
     company.msenhahistorc = of.capitals("Senha_Historico_Orcamento");
     company.mLiberaCkoSemEst = of.capitals("Libera_CheckOut_Sem_Estoque");
     company.gcliberacancelamentocheckoutecf = of.capitals("SENHA_LIBERA_CANCELAMENTO_ECF");
-    company.gncondpagto_troca_posterior = of.number("CONDPAGTO_TROCA_POSTERIOR");
+    company.gncondpagto_troca_posterior = of.reference("CONDPAGTO_TROCA_POSTERIOR");
     company.glbloquear_alteracao_vencimento_parcela = of.capitals("Bloquear_Alteracao_Vencimento_Parcela") == "S";
 
     company.gcTpoChequeDevolvido = of.text("TPO_CHEQUE_DEV");
@@ -71,7 +57,7 @@ void loadCompany(CompanyContext& company, const ParametersOf& of)
     company.gdTerminoPeriodoValidoLiF = of.date("TERMINO_PERIODO_VALIDO_LIVROS_FISCAIS");
 }
 
-void loadInvoiceForm(BranchContext& branch, const ParametersOf& of)
+void loadInvoiceForm(BranchContext& branch, const OwnerParameters& of)
 {
     branch.mDescMerE = of.number("DESCMERCE");
     branch.mQuantItem = of.number("QUANTITEM");
@@ -98,10 +84,10 @@ void loadInvoiceForm(BranchContext& branch, const ParametersOf& of)
     branch.mObsSufra3 = of.text("OBSSUFRA3");
 }
 
-void loadBranch(BranchContext& branch, const ParametersOf& of)
+void loadBranch(BranchContext& branch, const OwnerParameters& of)
 {
     loadInvoiceForm(branch, of);
-    branch.nContaBol = of.number("CONTABOLETA");
+    branch.nContaBol = of.reference("CONTABOLETA");
     branch.mdigref = of.text("DIGREF");
     branch.mNumAutNFE = of.text("NUMAUTNFE");
     branch.mseriee = of.text("SERIEE");
@@ -116,7 +102,7 @@ void loadBranch(BranchContext& branch, const ParametersOf& of)
 void loadUser(Workstation& ws)
 {
     UserContext& user = ws.user;
-    const ParametersOf of{ws, user.m_rUsuario};
+    const OwnerParameters of{ws, user.m_rUsuario};
     user.mordenafichadecreadiario = of.text("ORDENAFICHADECREDIARIO");
     user.mcliberaorccliente = of.capitals("Libera_Orc_Cliente");
     user.mareavenus = fObterValorDadoAdicional(ws, user.m_rUsuario, oid_areavenda_usuario, DatumType::Number).integer();
@@ -127,13 +113,13 @@ void loadUser(Workstation& ws)
 
 void InicializarParametros(Workstation& ws)
 {
-    const ParametersOf ofBranch{ws, ws.branch.m_rFilialDefault};
+    const OwnerParameters ofBranch{ws, ws.branch.m_rFilialDefault};
     ws.branch.mDescMerc = ofBranch.number("DESCMERC");
     ws.branch.mTpoSufra = ofBranch.text("TPOSUFRA");
     if (!loadInternalBudgetType(ws, ofBranch))
         return;
 
-    const ParametersOf ofCompany{ws, ws.company.m_rEmpresa};
+    const OwnerParameters ofCompany{ws, ws.company.m_rEmpresa};
     loadCompany(ws.company, ofCompany);
     loadUnitPriceMask(ws.masks, ofCompany);
     loadBranch(ws.branch, ofBranch);

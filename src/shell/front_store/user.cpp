@@ -1,6 +1,5 @@
 #include "datalayer/messages.h"
 #include "datalayer/services/parameters.h"
-#include "datalayer/services/server_clock.h"
 #include "datalayer/sql/sql.h"
 #include "platform/value/text.h"
 #include "shell/access/login.h"
@@ -61,8 +60,7 @@ void listAuthorisedBranches(Workstation& ws)
 
 void LoginUsuario(Workstation& ws, const FrontStoreArguments& arguments)
 {
-    if (const DateTime now = fObterDataHora(ws); !now.isEmpty())
-        ws.program.mDataProc = now.date();
+    readProcessingDate(ws);
 
     if (ws.program.mainProgram.toUpper() == kioskProgram) {
         ws.user.m_rUsuario = oid::administrator;

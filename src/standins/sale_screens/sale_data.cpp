@@ -12,11 +12,6 @@ constexpr int productCodeWidth = 5;
 
 } // namespace
 
-QString productKey(const Workstation& ws)
-{
-    return ws.company.mChaveMovimFl == "C" ? "CODPRO" : "CODINTERNO";
-}
-
 Cursor findProduct(Workstation& ws, const QString& typed)
 {
     const QString key = productKey(ws);

@@ -3,14 +3,12 @@
 // What the sale screens read and put into the work cursors.
 
 #include "checkout/customer.h"
-#include "datalayer/workstation.h"
+#include "checkout/start/work_cursors.h"
 
 namespace korvel {
 
 /// The row of PRODUTOCAD that a typed identifier or a bar code names; without a row when there is none.
 Cursor findProduct(Workstation& ws, const QString& typed);
-/// "CODPRO" or "CODINTERNO": the column by which the front store names products.
-QString productKey(const Workstation& ws);
 /// The price of one unit at the working branch, to the cent.
 Decimal unitPrice(Workstation& ws, const Record& product);
 

@@ -165,6 +165,11 @@ TEST_F(SingleDatabaseFrontStoreTest, ReadsNoTableWholeThatGrowsWithTrade)
     const Handle server = connectNamed(ws.folder, "hv").handle;
     const QStringList settingsTables{"TABELAS_SPT", "TABELAS_COMUNS", "CONTROLAOID", "OPCSISTCAD", "PARAMETCAD",
                                      "USUARIOCAD",  "GRUPUSUCAD",     "MOEDA_R",     "TPO_R"};
+    const auto scansOf = [&](const Statement& statement) {
+        return embedded::queryPlan(*server, statement).count("SCAN t");
+    };
+    ASSERT_EQ(scansOf("select * from UTILIZACAO"), 1) << "a table that is read whole must show";
+
     int explained = 0;
     for (const Statement& statement : wiretap.sent) {
         if (!statement.text().startsWith("select"))
@@ -172,7 +177,7 @@ TEST_F(SingleDatabaseFrontStoreTest, ReadsNoTableWholeThatGrowsWithTrade)
         // A settings table may be read whole, but nothing that is joined to it.
         const QString table = statement.text().toUpper().section(" FROM ", 1).section(' ', 0, 0);
         const int allowed = settingsTables.contains(table) ? 1 : 0;
-        EXPECT_LE(embedded::queryPlan(*server, statement).count("SCAN t"), allowed) << statement.text().toStdString();
+        EXPECT_LE(scansOf(statement), allowed) << statement.text().toStdString();
         ++explained;
     }
     EXPECT_GT(explained, 0);
