@@ -276,10 +276,10 @@ void payResellerWithoutTitle(OrderRun& run, Oid document)
     }
 }
 
+/// After a skipped payment it does not count as the last, since the remainder holds that payment's share too.
 void writeSinglePayable(OrderRun& run)
 {
     run.planned.goTo(run.singlePayable->row);
-    run.reseller.paymentNumber = run.reseller.paymentCount;
     payReseller(run, run.singlePayable->document, run.invoiced.pnfsai);
 }
 

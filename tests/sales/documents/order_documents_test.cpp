@@ -155,6 +155,15 @@ TEST_F(OrderDocumentsTest, ResellerGetsAllThatHeIsOwedInEveryOrderOfPayments)
     EXPECT_THAT(payables(), ElementsAre("000123|30", "000123|70"));
 }
 
+TEST_F(OrderDocumentsTest, SkippedPaymentEarnsTheResellerNothingAgain)
+{
+    record(resale().pay(oid_tipo_din, 300).pay(oid_tipo_din, 700, {{"RECDOCENTREGA", 1}}));
+    EXPECT_THAT(payables(), ElementsAre("01/1234|70", "000123|30"));
+
+    gerdocumenre(ws, sale, invoice());
+    EXPECT_THAT(payables(), ElementsAre("01/1234|70", "000123|30", "000123|30"));
+}
+
 TEST_F(OrderDocumentsTest, ACustomerWhoIsAResellerRepresentsHimself)
 {
     record(resale().header({{"OIDREVENDA", 50107}}).pay(oid_tipo_dup, 1000, dueIn(30)));
