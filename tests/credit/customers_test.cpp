@@ -100,6 +100,16 @@ TEST_F(CustomersTest, UpdateKeepsWhatIsNotGiven)
     EXPECT_EQ(fObterEstado(ws, customer), "SP");
 }
 
+TEST_F(CustomersTest, FailedReadDoesNotMakeACpfACnpj)
+{
+    const Oid customer = fLevarNovoCliente(ws, "F", entry);
+    entry.contributor = true;
+    prompts.allow("");
+    wiretap.fail("from PESSOAFISICA");
+    fAlterarCliente(ws, customer, firstAddress(ws, customer).oid, entry);
+    EXPECT_THAT(dataOf(customer), ElementsAre("9044|864.937.512-04|", "16353||04/05/70", "17648|S|"));
+}
+
 TEST_F(CustomersTest, UpdateWithoutAnAddressAddsAMainOne)
 {
     entry.address.rua = "Alameda Nova";

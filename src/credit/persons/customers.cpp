@@ -141,6 +141,19 @@ void insertData(Workstation& ws, Oid person, PersonEntry entry, bool isCompany)
                       {datum.isDate() ? "DTVALOR" : "SVALOR", datum.value}});
 }
 
+void updateData(Workstation& ws, Oid person, const PersonEntry& entry)
+{
+    const Cursor individual = query(ws, ws.nhHv, {"select OID from PESSOAFISICA where OID = ?", person});
+    for (const Datum& datum : dataOf(entry, individual.isEmpty())) {
+        // A failed read would pass for a company, and a CPF be stored as its CNPJ.
+        if (individual.failed() &&
+            (datum.definition == oid::personCnpj || datum.definition == oid::personStateRegistration))
+            continue;
+        fLevarValorDadoAdicional(ws, person, datum.value, datum.definition,
+                                 datum.isDate() ? DatumType::Date : DatumType::Text);
+    }
+}
+
 void insertFreeFields(Workstation& ws, Oid person, ObjectClass cid, const std::vector<Oid>& types)
 {
     const Cursor definitions =
@@ -181,7 +194,6 @@ void fAlterarCliente(Workstation& ws, Oid customer, Oid address, const PersonEnt
 {
     const Frame frame{ws, "fAlterarCliente"};
     updateItem(ws, customer, {{"NOME", person.nome.trimmed()}});
-    const bool isCompany = query(ws, ws.nhHv, {"select OID from PESSOAFISICA where OID = ?", customer}).isEmpty();
 
     if (isSet(person.address.cidade) && isSet(address)) {
         updateItem(ws, address, {{"NOME", addressName(person.address)}});
@@ -195,9 +207,7 @@ void fAlterarCliente(Workstation& ws, Oid customer, Oid address, const PersonEnt
 
     if (!isBlank(person.razaoSocial))
         update(ws, ws.nhHv, "PESSOA", {{"RAZAOSOCIAL", person.razaoSocial.trimmed()}}, {"OID = ?", customer});
-    for (const Datum& datum : dataOf(person, isCompany))
-        fLevarValorDadoAdicional(ws, customer, datum.value, datum.definition,
-                                 datum.isDate() ? DatumType::Date : DatumType::Text);
+    updateData(ws, customer, person);
 }
 
 Oid fLevarNovoEndereco(Workstation& ws, Oid person, const AddressEntry& entry, const QStringList& kinds, Oid address)
