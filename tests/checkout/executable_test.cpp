@@ -1,6 +1,15 @@
 #include "checkout/checkout_test.h"
+#include "shell/back_office/kvinic.h"
+#include "shell/program/outside_programs.h"
+#include "shell/toolbars/toolbars.h"
+#include "support/forms/form_driver.h"
 #include "support/front_store/start_front_store.h"
+#include "support/paths.h"
 #include "support/programs/running_program.h"
+
+#include <QTest>
+
+#include <csignal>
 
 namespace korvel::test {
 namespace {
@@ -40,6 +49,39 @@ TEST_F(ExecutableTest, UserOfTheToolbarIsNotAskedForAPassword)
     checkout.expectWindow("Caixa").press("Escape");
 
     EXPECT_EQ(checkout.exitCode(), 0);
+}
+
+TEST_F(ExecutableTest, MainToolbarStartsTheCheckoutInItsOwnSessionOfUse)
+{
+    // The toolbar lets go of what it starts, so a script in between notes which process to end.
+    QFile script{ws.path("korvchec")};
+    ASSERT_TRUE(script.open(QFile::WriteOnly));
+    script.write("#!/bin/sh\necho $$ > pid\nQT_QPA_PLATFORM=offscreen exec '" + buildPath("bin/korvchec").toUtf8() +
+                 "' \"$@\"\n");
+    script.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    script.close();
+
+    const auto pressAndWait = [this] {
+        auto& toolbar = dynamic_cast<ttbprinc&>(*ws.component<Toolbars>().oToolPrinc);
+        toolbar.show();
+        toolbar.button("Check-Out")->press();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return count("SESSAOAPLICATIVO") == 2; }, 60'000));
+    };
+    FormDriver user;
+    ws.program.sistema = "uti";
+    ws.component<OutsidePrograms>().costAgentMaker = [] { return nullptr; };
+    kvinic(ws, {.title = "Korvel", .command = pressAndWait, .password = "demo", .connector = tappedConnector(desk)});
+
+    // The back office has ended, and the session stays open for the checkout.
+    EXPECT_THAT(rows("select SITUACAO from SESSAODEUSO"), ElementsAre("1"));
+    EXPECT_THAT(rows("select RUSUARIO, EXECUTAVEL from SESSAOAPLICATIVO where TERMINO is null"),
+                ElementsAre("1|Frente de Loja - Check-out"));
+
+    QFile noted{ws.path("pid")};
+    ASSERT_TRUE(noted.open(QFile::ReadOnly));
+    const int checkout = noted.readAll().trimmed().toInt();
+    ASSERT_GT(checkout, 0);
+    kill(checkout, SIGKILL);
 }
 
 } // namespace
