@@ -3,6 +3,7 @@
 #include "support/paths.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace korvel::test {
@@ -45,8 +46,24 @@ RunningProgram::~RunningProgram()
 
 RunningProgram& RunningProgram::expectWindow(const QString& caption)
 {
+    return focusWindow(caption, {});
+}
+
+RunningProgram& RunningProgram::expectAnotherWindow(const QString& caption)
+{
+    return focusWindow(caption, focused_);
+}
+
+RunningProgram& RunningProgram::focusWindow(const QString& caption, const QString& except)
+{
     const QDeadlineTimer deadline{patienceMs};
-    while (!hasFailed_ && !xdotool({"search", "--onlyvisible", "--name", '^' + caption + '$', "windowfocus"})) {
+    while (!hasFailed_) {
+        const QString found = xdotool({"search", "--onlyvisible", "--name", '^' + caption + '$'}).value_or("");
+        for (const QString& window : found.split('\n', Qt::SkipEmptyParts))
+            if (window != except && xdotool({"windowfocus", window})) {
+                focused_ = window;
+                return *this;
+            }
         program_.waitForFinished(pollMs);
         hasFailed_ = program_.state() == QProcess::NotRunning || deadline.hasExpired();
         EXPECT_FALSE(hasFailed_) << "There is no window " << caption.toStdString();
@@ -72,12 +89,20 @@ int RunningProgram::exitCode()
     return hasEnded ? program_.exitCode() : -1;
 }
 
-bool RunningProgram::xdotool(const QStringList& arguments)
+QByteArray RunningProgram::commandLine() const
+{
+    QFile listed{QString{"/proc/%1/cmdline"}.arg(program_.processId())};
+    return listed.open(QIODevice::ReadOnly) ? listed.readAll() : QByteArray{};
+}
+
+std::optional<QString> RunningProgram::xdotool(const QStringList& arguments)
 {
     QProcess tool;
     tool.setProcessEnvironment(environment_);
     tool.start("xdotool", arguments);
-    return tool.waitForFinished(patienceMs) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    if (!tool.waitForFinished(patienceMs) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return {};
+    return tool.readAllStandardOutput();
 }
 
 RunningProgram& RunningProgram::step(const QStringList& arguments)

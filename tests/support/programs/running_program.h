@@ -2,6 +2,8 @@
 
 #include <QProcess>
 
+#include <optional>
+
 namespace korvel::test {
 
 /// One of the built programs on a virtual display of its own, worked through real key events.
@@ -15,20 +17,27 @@ public:
 
     /// Waits for a window whose whole caption matches the pattern, and gives it the keyboard.
     RunningProgram& expectWindow(const QString& caption);
+    /// The same for a window other than the one that has the keyboard: message boxes all have one caption.
+    RunningProgram& expectAnotherWindow(const QString& caption);
     /// "\n" is Enter.
     RunningProgram& type(const QString& text);
     /// By its X name: "F2", "Escape", "alt+o".
     RunningProgram& press(const QString& key);
     /// Waits for the end of the program; -1 when it crashes or goes on.
     int exitCode();
+    /// As other users of the machine can list it.
+    QByteArray commandLine() const;
 
 private:
-    bool xdotool(const QStringList& arguments);
+    RunningProgram& focusWindow(const QString& caption, const QString& except);
+    /// What it prints; nothing when it fails.
+    std::optional<QString> xdotool(const QStringList& arguments);
     RunningProgram& step(const QStringList& arguments);
 
     QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
     QProcess display_;
     QProcess program_;
+    QString focused_;
     bool hasFailed_ = false;
 };
 
