@@ -29,6 +29,8 @@ RunningProgram::RunningProgram(const QString& name, const QString& folder, const
 
     environment_.insert("DISPLAY", ':' + display_.readLine().trimmed());
     environment_.insert("QT_QPA_PLATFORM", "xcb");
+    environment_.insert("LSAN_OPTIONS",
+                        "print_suppressions=0:suppressions=" + sourcePath("tests/support/programs/system_leaks.txt"));
     program_.setProcessEnvironment(environment_);
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
     program_.setWorkingDirectory(folder);
