@@ -72,6 +72,39 @@ TEST_F(InvoiceFieldsTest, ItemValues)
     expectFields({amount("1,55", 5)});
 }
 
+TEST_F(InvoiceFieldsTest, AColumnThatOnlyOtherItemsHaveIsEmpty)
+{
+    addItem("00022");
+    addItem("T0003");
+    expectFields({{"", "produto->desctext2", 0, 20},
+                  {"", "itnfsai->textotecnico"},
+                  next("T0003"),
+                  {"0,00", "Str(produto->precocomp, 4) + ',00'"}});
+
+    useLayout({{"produto->desctext9"}});
+    prompts.expect("coluna desconhecida: produto.desctext9");
+    EXPECT_FALSE(ImpNota(ws, numOrd));
+}
+
+TEST_F(InvoiceFieldsTest, TextProductsTakeTheSalesTextWhereTheLayoutOrTheCallerAsks)
+{
+    options.serviceGoods.gltpo_saida_produtos_terceiros = true;
+    for (const char* text : {"Bomba", "Motor", "Serra"})
+        add("VENDATEXTOPADRAO",
+            {{"NUMPED", numOrd}, {"ITEM", addItem("T0003")}, {"DESCR", text}, {"DESCTEXT2", "220 V"}});
+    addItem("T0003");
+    const QString own = "Palete retornável";
+    expectFields({{"Bomba", "produto->descr", 0, 37},
+                  {"220 V", "produto->desctext2"},
+                  {own, "produto->descr", 0, 98},
+                  {own, "produto->descr", 0, 9},
+                  {"Serra", "produto->descr", 0, 36},
+                  {own, "produto->descr", 0, 36}});
+
+    options.tlImprimeVendaTexPadrao = true;
+    expectFields({{own, "produto->descr"}, {"Bomba", "produto->descr", 0, 98}, {"Bomba", "", 17}});
+}
+
 TEST_F(InvoiceFieldsTest, Totals)
 {
     addItem("00011", 3, 10.335_d);
@@ -313,6 +346,16 @@ TEST_F(InvoiceFieldsTest, TheBranchsOwnLayoutComesFirstAndTheGoodsLayoutLast)
     EXPECT_EQ(chosen(InvoiceKind::Service), "services");
     EXPECT_EQ(chosen(InvoiceKind::Goods), "ten") << "lines are ordered as texts";
     EXPECT_EQ(readFormatter(ws, InvoiceKind::Goods).size(), 2);
+}
+
+TEST_F(InvoiceFieldsTest, AnOlderTableWithoutKindsServesBothInvoices)
+{
+    store.run("drop table FORNFISFAT");
+    store.run("create table FORNFISFAT (FILIAL char(2), CAMPO char(50), CODCALC smallint, CODINST smallint,"
+              " COLUNA char(3), LINHA char(2), MASCARA char(80), TAMIMPR smallint, DECIMAIS smallint, PRIPAG char(1))");
+    add("FORNFISFAT", {{"FILIAL", " "}, {"CAMPO", "mnumnota"}});
+    EXPECT_EQ(print().trimmed(), "000500");
+    EXPECT_EQ(print(InvoiceKind::Service).trimmed(), "000500");
 }
 
 TEST_F(InvoiceFieldsTest, APackedRowHasItsPartsInFixedPlaces)

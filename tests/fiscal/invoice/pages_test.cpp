@@ -138,6 +138,24 @@ TEST_F(InvoicePagesTest, TheSuframaLegendSurvivesABodyThatTheItemsFillExactly)
     EXPECT_THAT(printPages().at(0).at(5), HasText("Subtotal dos precos"));
 }
 
+TEST_F(InvoicePagesTest, ADiscountRowPrintsUnderTheItemTotalsOnlyAfterTheLastItem)
+{
+    Formatter rows = form();
+    for (int line = 1; line <= 4; ++line)
+        rows.push_back({"", 4, 98, 20, line, "99.99", 0, 2});
+    rows.push_back({"", 53, 0, 0, 6, "99.99"});
+    useLayout(rows);
+    addLooseItems(4);
+    EXPECT_THAT(print(), testing::Not(HasText("Desconto")));
+
+    setHeader({{"DESCONTO", 7}});
+    EXPECT_EQ(printPages().at(0).mid(4, 2), (QStringList{" 4 Item 4           10,00", "          Desconto   7,00"}));
+    addLooseItems(4);
+    const Pages pages = printPages();
+    EXPECT_EQ(pages.at(0).at(5), "");
+    EXPECT_EQ(pages.at(1).at(5), "          Desconto   7,00");
+}
+
 TEST_F(InvoicePagesTest, TheHighlightedFreightPrintsOnceWhereThereIsRoom)
 {
     options.freightHighlight = FreightHighlight{100, "1", 80, 12, 9.6_d};

@@ -1,5 +1,6 @@
 #include "fiscal/invoice/engine/field_names.h"
 
+#include "datalayer/sql/sql.h"
 #include "fiscal/invoice/invoice_helpers.h"
 #include "platform/value/text.h"
 
@@ -105,6 +106,15 @@ const QHash<QString, Value (*)(PrintRun&)> variables{
     {"p_usuario", [](PrintRun& run) { return Value{run.ws.user.p_usuario}; }},
 };
 
+/// Whether other items or invoices have a column that this one lacks. One layout serves them all.
+bool isColumnOfOthers(Workstation& ws, const QString& source, const QString& name)
+{
+    if (source == "itnfsai")
+        return QStringList{"unidadenf", "quantnf", "precounitnf", "ordem", "textotecnico"}.contains(name);
+    return source == "produto" && (emptyCursorOf(ws, ws.nhEmpresa, "PRODUTOCAD").has(name) ||
+                                   emptyCursorOf(ws, handleOf(ws, "cadtextcad"), "CADTEXTCAD").has(name));
+}
+
 class FieldScope : public ExpressionScope {
 public:
     explicit FieldScope(PrintRun& run) : run_{run} {}
@@ -118,7 +128,8 @@ public:
         if (const int position = row.columns().find(name); position >= 0)
             return row.at(position);
         // A source that had nothing to be read for has no columns either.
-        return row.columns().size() == 0 ? std::optional{Value{}} : std::nullopt;
+        const bool readsEmpty = row.columns().size() == 0 || isColumnOfOthers(run_.ws, source, name);
+        return readsEmpty ? std::optional{Value{}} : std::nullopt;
     }
 
     std::optional<Value> variable(const QString& name) override

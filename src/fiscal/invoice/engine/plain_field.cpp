@@ -55,14 +55,7 @@ Value productField(PrintRun& run, const Field& field)
     }
     if (run.invoice.isServiceInvoice())
         return item.row["CODPRO"];
-    if (item.kind != ItemKind::Text || item.isServiceApart)
-        return {};
-    try {
-        return evaluate(run, field.campo);
-    } catch (const ExpressionError&) {
-        // Text products lack most columns of the catalogue.
-        return {};
-    }
+    return item.kind == ItemKind::Text && !item.isServiceApart ? evaluate(run, field.campo) : Value{};
 }
 
 bool hasAnyDiscount(const PrintRun& run)
