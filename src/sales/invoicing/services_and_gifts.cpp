@@ -96,6 +96,9 @@ void priceGifts(Workstation& ws, Cursor& gifts, const QString& branch)
             gifts.set("PRECOCUSTO", query(ws, ws.nhEmpresa, cost).number("PRECOCOMP"));
         }
         gifts.set({{"PRECO", gifts[hasGiftPrice ? "PRECO2" : "PRECOCUSTO"]}, {"ITEMRELACIONADO", 0}});
+        // On a fiscal printer the recorder goes by the note price alone.
+        if (ws.ecf.glECF)
+            gifts.set("PRECONF", gifts.number("PRECO"));
     }
     gifts.goTop();
 }
@@ -163,6 +166,9 @@ bool GeraNotaBrinde(Workstation& ws, Sale& sale, const QString& branch, std::int
     priceGifts(ws, gifts, branch);
     const Decimal total = valueOf(gifts);
     header.set({{"VALPED", total}, {"DESCONTO", 0}, {"TPO", giftOperationType(ws)}});
+    // On a fiscal printer the freight is not shared out: the goods have borne all of it.
+    if (ws.ecf.glECF)
+        header.set("FRETEORC", 0);
     if (watch.sawFailure())
         return false;
 

@@ -191,5 +191,16 @@ TEST_P(DerivedInvoicesTest, GiftsGoOnAnInvoiceOfTheirOwn)
     EXPECT_EQ(ws.user.mLocUsua, 50032);
 }
 
+TEST_F(OrderInvoicingTest, GiftsOnAFiscalPrinterHaveTheirPriceAndNoFreight)
+{
+    promiseGifts();
+    invoiceOrder(budget(1002), {.ptipofat = "FAT"});
+
+    ws.ecf.glECF = true;
+    ASSERT_TRUE(GeraNotaBrinde(ws, sale, "01", 1002, "'C'"));
+    EXPECT_EQ(headers("TPO, VALFRETE, VALCONTAB").back(), "804|0|19");
+    EXPECT_THAT(stored("select * from LOGECF"), SizeIs(0));
+}
+
 } // namespace
 } // namespace korvel::test

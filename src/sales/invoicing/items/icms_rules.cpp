@@ -18,7 +18,7 @@ Cursor candidatesFor(Workstation& ws, const IcmsRuleSearch& search)
             classes.push_back(leadingInteger(category));
         select += {" and (CLASSIFICACAOCLIENTE in (?) or CLASSIFICACAOCLIENTE is null)", ValueList(classes)};
     }
-    return query(ws, ws.nhEmpresa, select);
+    return query(ws, handleOf(ws, "BASECALFAT"), select);
 }
 
 bool names(const Record& rule, ColumnName column, const QString& value)

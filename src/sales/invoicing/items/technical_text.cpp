@@ -72,13 +72,13 @@ QString unitCodesOf(Workstation& ws, const OrderedProduct& ordered)
 
 TechnicalText LinhasTextoTecnico(Workstation& ws, const OrderedProduct& ordered)
 {
-    const Cursor stored = query(ws, ws.nhEmpresa,
-                                {"select p.TEXTONF, t.* from PRODUTOCAD p join PRODGESCAD t on t.CODPRO = p.CODPRO"
-                                 " where p.CODPRO = ?",
-                                 ordered.product});
-    if (!stored.is("TEXTONF", "S"))
+    const Cursor product =
+        query(ws, ws.nhEmpresa, {"select TEXTONF from PRODUTOCAD where CODPRO = ?", ordered.product});
+    if (!product.is("TEXTONF", "S"))
         return {};
 
+    const Cursor stored =
+        query(ws, handleOf(ws, "PRODGESCAD"), {"select * from PRODGESCAD where CODPRO = ?", ordered.product});
     QString text;
     for (int piece = 1; piece <= textPieces; ++piece)
         text += stored.trimmed(QString{"TEXTO" + StrZero(piece, 2)});
