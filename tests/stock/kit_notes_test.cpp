@@ -59,6 +59,9 @@ TEST_F(KitNotesTest, LooseComponentsLeaveOnceAndTheUndoRestoresEveryColumn)
     store.run("update PRODUTOCAD set ORIGEM = 'H', CM = '01' where CODPRO = '00033'");
     EXPECT_GT(GeraNFOutrasSaidasMontagem(ws, looseParts), 0);
     EXPECT_EQ(GeraNFOutrasSaidasMontagem(ws, looseParts), 0);
+    wiretap.fail("DTCANCEL is null");
+    prompts.expect("");
+    EXPECT_EQ(GeraNFOutrasSaidasMontagem(ws, looseParts), 0);
 
     EXPECT_THAT(
         select("select FILIAL, NUMNOTA, SERIE, DTEMIS, ESTADO, TPO, CFO, VALCONTAB, VALSEMIPI, VALSEMICM, CODCLIE,"

@@ -127,6 +127,15 @@ TEST_F(KitTreesTest, APlainProductNeedsTheStocksThatItsOrderMoves)
     EXPECT_FALSE(has(11));
 }
 
+TEST_F(KitTreesTest, ATreeThatCouldNotBeReadWholeIsNotReportedAsBuilt)
+{
+    prompts.allow("");
+    wiretap.fail("select h.CODCOMP");
+    EXPECT_FALSE(GeraConjunto(ws, "registered", {"CodPro = ?", "00037"}));
+    wiretap.fail("select r.* from RESERVAITEMCONJUNTO");
+    EXPECT_FALSE(GeraConjuntoReserva(ws, "reserved", {"01", 1005}));
+}
+
 TEST_F(KitTreesTest, WrongCallsAreRefusedWithAMessage)
 {
     ws.areas.open("taken", Cursor{Columns{}});

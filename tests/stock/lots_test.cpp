@@ -78,6 +78,13 @@ TEST_F(LotsTest, AnInvoicedItemShowsBothItsLots)
     EXPECT_THAT(texts(ws.areas["curItensSelTexto"]), ElementsAre("8001|00028|00001|0"));
 }
 
+TEST_F(LotsTest, LinesThatCouldNotBeReadAreNotReplaced)
+{
+    wiretap.fail("select OID, DESCR from FORAESTFAT");
+    prompts.expect("");
+    EXPECT_THAT(lotLines(LotSource::ExitNote, {"PISO", "BEGE"}), ElementsAre("PISO", "BEGE"));
+}
+
 TEST_F(LotsTest, AnOrdersTypedLotComesBeforeItsReservations)
 {
     EXPECT_THAT(lotLines(LotSource::Order, {"PISO"}), ElementsAre("PISO - L:PB2411A 50 V:11/34"));

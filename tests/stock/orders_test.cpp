@@ -95,6 +95,10 @@ TEST_F(OrdersTest, ChangingAnEntryWhoseUnitsAreOrderedSendsThoseOrdersBackToChec
     prompts.expect("relacioandos à pedidos!\rdeseja continuar?", Answer::No);
     EXPECT_FALSE(entryMayChange());
     EXPECT_EQ(checks(), "343");
+    wiretap.fail("Update PEDICLICAD");
+    prompts.expect("deseja continuar?", Answer::Yes);
+    prompts.expect("");
+    EXPECT_FALSE(entryMayChange());
     prompts.expect("deseja continuar?", Answer::Yes);
     EXPECT_TRUE(entryMayChange());
     EXPECT_EQ(checks(), "143");

@@ -84,6 +84,35 @@ TEST_F(OtherNotesTest, ASaleFromADepositWritesItsEntryNoteAndMovesOnlyTheDeposit
     EXPECT_THAT(moves(), IsEmpty());
 }
 
+TEST_F(OtherNotesTest, BoxesSoldFromADepositLeaveItAsUnits)
+{
+    // 00029 comes twelve to the box. A factor that the line itself holds comes first.
+    store.run("insert into ITNFSAICAD (NUMORD, ITEM, FILIAL, CODPRO, UNIDADE, QUANT, FACONV) values"
+              " (8001, '00001', '01', '00029', 'CX', 2, 0), (8001, '00002', '01', '00029', 'UN', 5, 0),"
+              " (8002, '00001', '01', '00029', 'CX', 1, 10)");
+    OtherNote note{.mFilial = "01", .mNumOrd = 8001, .type = otherEntry, .deposit = "DA"};
+    const std::int64_t entry = GerarNFOutrasEnt(ws, {note}).numOrd;
+    EXPECT_THAT(moves(), ElementsAre("00029@01/DA QUANT-29 ESTESTRATE-29"));
+
+    GerarNFOutrasSai(ws, {{.mFilial = "01", .mNumOrd = entry, .type = otherExit, .deposit = "DA"}});
+    EXPECT_THAT(moves(), IsEmpty());
+
+    note.mNumOrd = 8002;
+    GerarNFOutrasEnt(ws, {note});
+    EXPECT_THAT(moves(), ElementsAre("00029@01/DA QUANT-10 ESTESTRATE-10"));
+}
+
+TEST_F(OtherNotesTest, TwoDesksThatReadTheRmaCounterTogetherGetDifferentNumbers)
+{
+    store.setParameter("NUMERO_NF_AUT_RMA", "000041", 50011);
+    Desk other{store};
+    QString theirs;
+    wiretap.before("Update ADITIVO", [&] { theirs = drawFromCounter(other.ws, "NUMERO_NF_AUT_RMA", 50011, 6); });
+
+    EXPECT_EQ(GerarNFOutrasSai(ws, {prepare(OtherNoteMode::Rma, otherExit, 1)}).cNotaOutras, "000043");
+    EXPECT_EQ(theirs, "000042");
+}
+
 TEST_F(OtherNotesTest, RmaAndAdjustmentNotesTakeConsecutiveNumbers)
 {
     store.setParameter("NUMERO_NF_AUT_RMA", "000041", 50011);
@@ -182,6 +211,15 @@ TEST_F(OtherNotesTest, DeletingAnInvoiceReversesWhatItsTypeMoved)
         EXPECT_EQ(moves(), expected.moves);
         EXPECT_THAT(noteRows(), IsEmpty());
     }
+}
+
+TEST_F(OtherNotesTest, DeletingACancelledInvoiceMovesNoStockAgain)
+{
+    writeThreeAtTen(Flow::Exit);
+    store.run("update NFSAIDACAD set DTCANCEL = '20250310'");
+    fExcluirNotaFiscal(ws, Flow::Exit, "01", 8001);
+    EXPECT_THAT(noteRows(), IsEmpty());
+    EXPECT_THAT(moves(), IsEmpty());
 }
 
 TEST_F(OtherNotesTest, AnInvoiceStaysWhenItIsAnotherBranchsOrCannotBeRead)

@@ -59,7 +59,7 @@ TEST(PlainText, LosesAccentsOrPunctuation)
     EXPECT_EQ(TiraAcento("Ação São João nº 5, ÜÑÊ ª"), "Acao Sao Joao no 5, UNE ª");
     EXPECT_EQ(ObterNomeColuna("Preço (R$)/Unid."), "Preço RUnid");
     EXPECT_EQ(ObterNomeColuna(" Valor Total ", " _"), "Valor_Total");
-    EXPECT_EQ(ObterNomeColuna("\"a\\b|c-d\" %", "-"), "abcd");
+    EXPECT_EQ(ObterNomeColuna("\"a\\b|c-d\" %", "-"), "\"abcd\"");
 }
 
 } // namespace

@@ -90,6 +90,13 @@ bool changeValue(Workstation& ws, const Record& row, const ColumnValue& value)
     return update(ws, ws.nhHv, "ADITIVO", {value}, {"OID = ?", row["OID"]}).ok;
 }
 
+/// Changes no row when another desk has moved the counter since it was read.
+Written replaceCounter(Workstation& ws, Oid row, const QString& current, const QString& number)
+{
+    return update(ws, ws.nhHv, "ADITIVO", {{"SVALOR", number}},
+                  {"OID = ? and (rtrim(SVALOR) = ? or rtrim(SVALOR) is null)", row, current});
+}
+
 } // namespace
 
 QString fObterValorParametro(Workstation& ws, const QString& name, Oid owner)
@@ -148,7 +155,6 @@ QString readCounter(Workstation& ws, const QString& name, Oid owner)
 
 bool advanceCounter(Workstation& ws, const QString& number, const QString& name, Oid owner)
 {
-    // The write holds only if the counter is still as it was read. When it is not, another desk has moved it.
     for (std::optional<QString> seen;;) {
         const Cursor row = rowToWrite(ws, name, owner);
         const QString current = trimRight(row.text("SVALOR"));
@@ -157,11 +163,26 @@ bool advanceCounter(Workstation& ws, const QString& number, const QString& name,
         if (leadingInteger(current) >= leadingInteger(number))
             return true;
 
-        const Written written =
-            update(ws, ws.nhHv, "ADITIVO", {{"SVALOR", number}},
-                   {"OID = ? and (rtrim(SVALOR) = ? or rtrim(SVALOR) is null)", row["OID"], current});
+        const Written written = replaceCounter(ws, row.integer("OID"), current, number);
         if (!written || written.rows > 0)
             return written.ok;
+        seen = current;
+    }
+}
+
+QString drawFromCounter(Workstation& ws, const QString& name, Oid owner, int width)
+{
+    for (std::optional<QString> seen;;) {
+        const Cursor row = rowToWrite(ws, name, owner);
+        const QString current = trimRight(row.text("SVALOR"));
+        const std::int64_t last = leadingInteger(valueInForce(row, owner, "SVALOR").text().trimmed());
+        const QString number = QString::number(last + 1).rightJustified(width, '0');
+        if (row.atEnd() || current == seen)
+            return number;
+
+        const Written written = replaceCounter(ws, row.integer("OID"), current, number);
+        if (!written || written.rows > 0)
+            return number;
         seen = current;
     }
 }

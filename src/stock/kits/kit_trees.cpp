@@ -307,7 +307,7 @@ bool GeraConjunto(Workstation& ws, const QString& alias, const Statement& condit
         if (!walk.addKit(links))
             break;
     ws.areas.open(alias, std::move(walk.tree)).goTop();
-    return true;
+    return !kits.failed() && !subKits.failed();
 }
 
 bool GeraConjuntoReserva(Workstation& ws, const QString& alias, const ReservedTreeRequest& request)
@@ -318,8 +318,9 @@ bool GeraConjuntoReserva(Workstation& ws, const QString& alias, const ReservedTr
         return refuse(ws, "Não foi passado a Filial.");
     if (request.numPed == 0)
         return refuse(ws, "Não foi passado o Número do Pedido.");
+    const FailureWatch watch{ws};
     ws.areas.open(alias, reservedTree(ws, request));
-    return true;
+    return !watch.sawFailure();
 }
 
 bool ConfirmaEstoqueDisponivel(Workstation& ws, const QString& filial, std::int64_t numPed, const QString& product,

@@ -10,7 +10,7 @@ namespace korvel {
 
 /// Opens and selects, under a free alias, the structures of the kits whose PRODCONEST rows meet the condition:
 /// `{"CODPRO = ?", kit}`. Without a condition it lists all, each with its own row. Quantities are per unit of the
-/// parent. A kit that holds itself ends at level 99. False after a programmer's message.
+/// parent. A kit that holds itself ends at level 99. False after a programmer's message or a failed read.
 ///
 /// Columns: codpro, codinterno, quant, percentual, NaoMonta, Especifica, Alinhamento, Conjunto, DESCR, Mostra, nivel,
 /// and Arvore and RegConj for the kit dialog to fill.

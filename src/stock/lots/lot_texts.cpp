@@ -151,7 +151,10 @@ void Acrescenta_Lotes_Texto_Tecnico(Workstation& ws, const QString& filial, std:
 
     for (const Row& item : ws.areas.open("curItensSelTexto", itemsWithTexts(ws.areas["ItNFSai"], source))) {
         const ItemLines lines{ws, item};
-        if (fromNote ? lines.read().isEmpty() : item.number("TEXTO").isZero())
+        const Cursor own = lines.read();
+        if (own.failed())
+            continue;
+        if (fromNote ? own.isEmpty() : item.number("TEXTO").isZero())
             startWithDescription(ws, lines, item.text("CODPRO"), width);
         const Cursor lots = fromNote ? lotsOfNote(ws, filial, item) : lotsOfOrder(ws, filial, numPed, item);
         extend(lines, lotsText(lots, expiry), width, mostLines);

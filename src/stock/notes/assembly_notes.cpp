@@ -165,12 +165,13 @@ QString entrySeries(Workstation& ws, const AssemblyRequest& request, const QStri
 }
 
 /// An order may be invoiced in several goes, but its loose components all leave with the first.
-bool looseComponentsHaveLeft(Workstation& ws, const KitNote& note)
+bool looseComponentsMayHaveLeft(Workstation& ws, const KitNote& note)
 {
-    return !query(ws, ws.nhEmpresa,
-                  {"select NUMORD from NFSAIDACAD where NUMNOTA = ? and SERIE = ? and FILIAL = ? and DTCANCEL is null",
-                   note.number, looseComponentsSeries, note.branch})
-                .isEmpty();
+    const Cursor earlier =
+        query(ws, ws.nhEmpresa,
+              {"select NUMORD from NFSAIDACAD where NUMNOTA = ? and SERIE = ? and FILIAL = ? and DTCANCEL is null",
+               note.number, looseComponentsSeries, note.branch});
+    return earlier.failed() || !earlier.isEmpty();
 }
 
 /// Outside the assembly form's own steps, an entry numbers its lines on from those of the order's last assembly exit.
@@ -201,7 +202,7 @@ std::int64_t GeraNFOutrasSaidasMontagem(Workstation& ws, const AssemblyRequest& 
     if (note.lines.empty())
         return 0;
     note.series = exitSeries(ws, request, note.number);
-    if (note.series == looseComponentsSeries && looseComponentsHaveLeft(ws, note))
+    if (note.series == looseComponentsSeries && looseComponentsMayHaveLeft(ws, note))
         return 0;
 
     const Cursor order = query(ws, ws.nhEmpresa,

@@ -12,7 +12,6 @@
 namespace korvel {
 namespace {
 
-constexpr auto rmaCounter = "NUMERO_NF_AUT_RMA";
 constexpr int seriesWidth = 3;
 
 Flow opposite(Flow flow)
@@ -38,8 +37,7 @@ OtherNoteNumber depositNumber(Workstation& ws, Flow flow, const OtherNote& note)
 OtherNoteNumber countedNumber(Workstation& ws, const OtherNote& note)
 {
     const Oid branch = branchOid(ws, ws.branch.mFilUsua);
-    const QString number = StrZero(leadingInteger(readCounter(ws, rmaCounter, branch)) + 1, 6);
-    advanceCounter(ws, number, rmaCounter, branch);
+    const QString number = drawFromCounter(ws, "NUMERO_NF_AUT_RMA", branch, 6);
     return {note.cNumOrd, number, fObterValorParametro(ws, "SERIE_NF_AUT_RMA", branch).left(seriesWidth)};
 }
 
@@ -62,9 +60,16 @@ Cursor itemsOf(Workstation& ws, Flow flow, const OtherNote& note)
 {
     if (note.mode != OtherNoteMode::Deposit)
         return ws.areas["AuxItens"];
-    return query(ws, ws.nhEmpresa,
-                 {QString{"select * from %1 where NUMORD = ? order by ITEM"}.arg(noteTables(opposite(flow)).lines),
-                  note.mNumOrd});
+
+    // A sale stores no factor on its lines, although the deposit counts in the product's first unit.
+    const QString lines = "select i.*, p.FACONV as UNITFACTOR from %1 i"
+                          " left join PRODUTOCAD p on p.CODPRO = i.CODPRO and p.UNID2 = i.UNIDADE"
+                          " where i.NUMORD = ? order by i.ITEM";
+    Cursor items = query(ws, ws.nhEmpresa, {lines.arg(noteTables(opposite(flow)).lines), note.mNumOrd});
+    for (items.goTop(); !items.atEnd(); items.skip())
+        if (items.number("FACONV").isZero())
+            items.set("FACONV", items.number("UNITFACTOR"));
+    return items;
 }
 
 /// The two letters of a state; blank for anything longer, such as the undetermined one.

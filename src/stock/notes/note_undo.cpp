@@ -74,7 +74,8 @@ using ReservationTest = std::function<bool(const QString& product)>;
 void takeStockBack(Workstation& ws, const QString& branch, const StoredNote& note, ColumnName price,
                    const ReservationTest& movesReservation)
 {
-    if (!note.rule.est)
+    // Cancelling a note has given its stock back already.
+    if (!note.rule.est || note.isCancelled)
         return;
     for (const Row& line : note.lines) {
         const Decimal quantity = line.number("QUANT");
@@ -103,8 +104,7 @@ void undoAssemblyNote(Workstation& ws, Flow flow, const Statement& condition, co
     if (!cancels)
         deleteRows(ws, note->tables().links, *note);
     // An exit fed the month's accumulators at the sale price, which its lines keep in PRECOTAB.
-    if (!note->isCancelled)
-        takeStockBack(ws, undo.filial, *note, isExit ? "PRECOTAB" : "PRECO", movesReservation);
+    takeStockBack(ws, undo.filial, *note, isExit ? "PRECOTAB" : "PRECO", movesReservation);
 }
 
 /// The order that sold the product which came back on that return note.

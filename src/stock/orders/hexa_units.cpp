@@ -5,12 +5,10 @@
 #include "datalayer/sql/sql.h"
 #include "fiscal/rules/tax_situation.h"
 #include "platform/value/text.h"
+#include "stock/orders/situations.h"
 
 namespace korvel {
 namespace {
-
-// SITCONF of an order.
-constexpr int awaitingCheck = 1, partlyChecked = 2, checked = 3;
 
 bool keepsHexaCodes(Workstation& ws)
 {
@@ -52,8 +50,9 @@ bool VerificaHexaNotaEntrada(Workstation& ws, const QString& numNota, const QStr
         return false;
 
     for (const auto& [filial, numPed] : orders)
-        update(ws, ws.nhEmpresa, "PEDICLICAD", {{"SITCONF", awaitingCheck}},
-               {"FILIAL = ? and NUMPED = ? and SITCONF in (?, ?)", filial, numPed, partlyChecked, checked});
+        if (!update(ws, ws.nhEmpresa, "PEDICLICAD", {{"SITCONF", STCAGUARDANDO}},
+                    {"FILIAL = ? and NUMPED = ? and SITCONF in (?, ?)", filial, numPed, STCPARCIAL, STCCONFERIDO}))
+            return false;
     return true;
 }
 

@@ -17,7 +17,7 @@ QString TiraAcento(const QString& text)
 
 QString ObterNomeColuna(const QString& name, const QString& pair)
 {
-    QString punctuation = R"("'!@#$%¨&*()-+=[{}]´^~?/:;.><,|\)";
+    QString punctuation = R"('!@#$%¨&*()-+=[{}]´^~?/:;.><,|\)";
     QString result = name.trimmed();
     if (!pair.isEmpty()) {
         punctuation.remove(pair.front());
