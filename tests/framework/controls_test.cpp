@@ -1,6 +1,8 @@
 #include "framework/controls/shortcut_menu.h"
 #include "framework/form_test.h"
 
+#include <QTest>
+
 namespace korvel::test {
 namespace {
 
@@ -41,6 +43,14 @@ TEST_F(ControlsTest, DateThatIsNoneOrCannotBeStoredIsRefused)
 
     EXPECT_EQ(day.date(), Date(1753, 1, 1));
     EXPECT_EQ(prompts.notices, (QStringList{"Data inválida.", "Data inválida."}));
+}
+
+TEST_F(ControlsTest, TextBoxBoundToADateRefusesWhatIsNone)
+{
+    tedittext day{ws};
+    day.bind(products, "ENTRADA");
+    user.type("30022025").expectFocus(day).press(Qt::Key_Escape);
+    run(day);
 }
 
 TEST_F(ControlsTest, BoundBoxesFollowTheCurrentRowAndWriteOnlyWhatWasChanged)
@@ -103,6 +113,8 @@ TEST_F(ControlsTest, PageTurnsOnlyWhenItsFieldAcceptsAndComesUpForAFieldOnIt)
     tedittext name{ws}, hidden{ws}, street{ws};
     hidden.setShown(false);
     name.onValid = [&] { return acceptIf(!name.isEmpty()); };
+    int departures = 0;
+    name.onLostFocus = [&] { ++departures; };
     arrange(pages.addPage("\\<Dados"), horizontal({"Nome:", name}));
     arrange(pages.addPage("\\<Endereço"), horizontal({hidden, "Rua:", street}));
 
@@ -111,6 +123,7 @@ TEST_F(ControlsTest, PageTurnsOnlyWhenItsFieldAcceptsAndComesUpForAFieldOnIt)
     user.type("Ana").press(Qt::CTRL | Qt::Key_Tab).expectFocus(street).check([&] { name.focus(); });
     user.expectText("Ana").type("\t").expectFocus("OK").click("Endereço").expectFocus(street).click("OK");
     run(pages);
+    EXPECT_EQ(departures, 2) << "by Ctrl+Tab and by Tab";
 }
 
 TEST_F(ControlsTest, CursorFollowsTheGridAndTheGridFollowsTheCursor)
@@ -148,6 +161,27 @@ TEST_F(ControlsTest, GridCellIsEditedUnderItsValidation)
     EXPECT_FALSE(form.wasCancelled());
     EXPECT_EQ(products.row(3).number("PRECO"), 61.5_d);
     EXPECT_TRUE(!products.row(1).flag("MARCA") && products.row(2).flag("MARCA") && products.row(3).flag("MARCA"));
+}
+
+TEST_F(ControlsTest, RefusedClickThatSlipsLeavesTheGridOnItsRow)
+{
+    txt name{ws};
+    Grid grid{ws};
+    name.bind(products, "DESCR");
+    name.onValid = [&] { return acceptIf(!name.isEmpty()); };
+    grid.setCursor(products,
+                   {{.field = "PRECO", .editable = true, .onValid = [] { return Verdict::Refuse; }}, {"DESCR"}});
+    const auto clickAndSlip = [&] {
+        const QPoint cell = grid.viewport()->mapTo(&form, grid.visualRect(grid.model()->index(2, 1)).center());
+        QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, cell);
+        QTest::mouseMove(form.windowHandle(), cell + QPoint{2, 0});
+        QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, cell + QPoint{2, 0});
+    };
+    const auto isOnFirstRow = [&] { EXPECT_EQ(products.rowNumber(), 1); };
+
+    user.press(Qt::Key_Delete).check(clickAndSlip).check(isOnFirstRow).expectFocus(name);
+    user.type("Cal").clickCell(0).type("5").check(clickAndSlip).check(isOnFirstRow).click("Cancelar");
+    run(vertical({name, grid}));
 }
 
 TEST_F(ControlsTest, RightClickChoosesTheOperatorOfTheSearch)

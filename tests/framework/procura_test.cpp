@@ -54,6 +54,15 @@ TEST_F(ProcuraTest, DateKeyCompletesOnlyAShortYear)
     EXPECT_EQ(search(), "Torneira");
 }
 
+TEST_F(ProcuraTest, AmountIsSoughtAsItIsShown)
+{
+    products.removeIndexes();
+    products.addIndex("PRECO", {"PRECO"});
+    user.type("1.234,50\n");
+    EXPECT_TRUE(Procura(ws, products, "Produtos", {{"PRECO", "Preço", true, "99,999.99"}}));
+    EXPECT_EQ(products.number("PRECO"), 1234.5_d);
+}
+
 TEST_F(ProcuraTest, CompoundKeyJoinsTheBoxesUpToTheOneLeft)
 {
     user.click("Filial").type("2\n");

@@ -82,6 +82,8 @@ void tpageframe::turnTo(int index)
 {
     if (index == currentIndex() || !isTabEnabled(index) || (form() && !form()->validateCurrent()))
         return;
+    if (const Field* left = form() ? form()->currentField() : nullptr; left && left->onLostFocus)
+        left->onLostFocus();
 
     setCurrentIndex(index);
     for (Field* field : fieldsOf(page(index))) {

@@ -207,6 +207,13 @@ void Grid::mousePressEvent(QMouseEvent* event)
     });
 }
 
+void Grid::mouseMoveEvent(QMouseEvent* event)
+{
+    // An edit that was refused must not be dragged to another row.
+    if (editor_->isHidden())
+        QTableView::mouseMoveEvent(event);
+}
+
 const GridColumn* Grid::editableColumn() const
 {
     if (!currentIndex().isValid() || cursor()->atEnd() || !model_->column(currentColumn()).editable)

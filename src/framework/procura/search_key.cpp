@@ -1,5 +1,6 @@
 #include "framework/procura/search_key.h"
 
+#include "framework/protocol/entry.h"
 #include "platform/value/text.h"
 
 namespace korvel {
@@ -27,7 +28,7 @@ bool isNumeric(const Column& field)
 
 Decimal typedNumber(const Value& typed)
 {
-    return leadingNumber(typed.text().replace(',', '.'));
+    return NumberMask{"999999999999999.999999"}.read(typed.text()).value_or(leadingNumber(typed.text()));
 }
 
 /// The part as it stands in a key of several, or at the start of one.

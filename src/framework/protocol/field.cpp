@@ -232,7 +232,8 @@ void Field::refresh()
         // What the user is typing stays as it is, unless the source was given something else.
         const Value stored = source_.read();
         const Value shown = value();
-        if (!isCurrent() || stored.type() != shown.type() || compare(stored, shown) != 0) {
+        const bool isInUse = isCurrent() && widget().isEnabled();
+        if (!isInUse || stored.type() != shown.type() || compare(stored, shown) != 0) {
             display(stored);
             if (isCurrent())
                 entered();

@@ -127,6 +127,9 @@ bool tform::filterMouse(QWidget& target, QEvent& event)
     // The wheel scrolls any list, but changes no field behind the back of the current one.
     if (event.type() == QEvent::Wheel)
         return field && !field->isCurrent() && !qobject_cast<QAbstractScrollArea*>(&field->widget());
+    // A list would follow the mouse even though it was refused the click.
+    if (event.type() == QEvent::MouseMove)
+        return field && !field->isCurrent() && !dynamic_cast<Command*>(field);
 
     // What was typed before the click comes first.
     serveKeys();

@@ -147,6 +147,10 @@ bool FormStack::eventFilter(QObject* watched, QEvent* event)
         return filterWindowEvent(*static_cast<QWindow*>(watched), *event);
 
     switch (event->type()) {
+    case QEvent::MouseMove:
+        if (!static_cast<QMouseEvent*>(event)->buttons())
+            return false;
+        [[fallthrough]];
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::ContextMenu:

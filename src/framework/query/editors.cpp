@@ -86,7 +86,8 @@ void tedittext::procurartodos(const QString& pNomeInterno)
 
 Verdict tedittext::check()
 {
-    Editor::check();
+    if (Editor::check() == Verdict::Refuse)
+        return Verdict::Refuse;
     if (cid == 0)
         return Verdict::Accept;
     // Looked up by its start, a picked name could turn into a longer one, or into none at all.

@@ -36,7 +36,11 @@ tescolhe::tescolhe(Workstation& ws, QString table, QString alias)
 {
     variables.append();
     setUpButtons();
-    Timer1.onTick = [this] { readViewAgain(); };
+    // Timers also fire while a long procedure shows its progress, and that one may be walking the cursor.
+    connect(&Timer1, &QTimer::timeout, this, [this, &ws] {
+        if (ws.component<FormStack>().isIdle())
+            guarded(ws, [this] { readViewAgain(); });
+    });
 
     status_.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     arrange(*this, vertical({horizontal({cmdTop, cmdPrev, cmdNext, cmdEnd, stretch(), cmdFind, cmdPesquisa, cmdAdd,

@@ -27,7 +27,7 @@ protected:
 
     FormDriver& tick()
     {
-        return user.check([this] { bar.Timer1.onTick(); });
+        return user.check([this] { QMetaObject::invokeMethod(&bar.Timer1, "timeout"); });
     }
 };
 
@@ -179,6 +179,13 @@ TEST_P(EitherRegisterTest, PermissionDigitOfTheRunningOptionLimitsTheButtons)
     runToTheEnd();
 }
 
+TEST_F(PassThroughTest, CancelWipesAHalfTypedDate)
+{
+    press(bar.cmdAdd).press(Qt::ALT | Qt::Key_V).type("\t120").expectText("12/0").press(Qt::Key_Escape);
+    user.check([this] { EXPECT_EQ(form.changed.text(), ""); });
+    runToTheEnd();
+}
+
 TEST_F(PassThroughTest, ChangedKeyMovesTheRecordAndNeverOverwritesAnother)
 {
     findByCode("001");
@@ -281,6 +288,20 @@ TEST_F(ViewRegisterTest, ChangeOfAnotherWorkstationAppearsOnlyWhileBrowsing)
     expectShown(Edit, "002", "Meu").type("\n");
     tick();
     expectShown(Browse, "002", "Deles");
+    runToTheEnd();
+}
+
+TEST_F(ViewRegisterTest, RefreshLeavesTheCursorAloneWhileTheFormWorksOnIt)
+{
+    bar.cmdPrint.onClick = [this] {
+        bar.Timer1.start(0);
+        execute(ws, ws.nhEmpresa, "delete from TRAJETOS where CODIGO = '003'");
+        ws.component<FormStack>().repaint();
+        EXPECT_EQ(bar.cursor().rowCount(), 3);
+        bar.Timer1.stop();
+    };
+    press(bar.cmdPrint);
+    tick().check([this] { EXPECT_EQ(bar.cursor().rowCount(), 2); });
     runToTheEnd();
 }
 
