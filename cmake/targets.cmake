@@ -1,7 +1,7 @@
 # One library per folder, one test program per library. A folder's sources are found by themselves.
 
 # Every target sees the same Qt settings, so that all can share the precompiled headers below.
-foreach(module Core Gui Widgets PrintSupport Sql Test)
+foreach(module Core Gui Widgets PrintSupport Test)
     get_target_property(folders Qt6::${module} INTERFACE_INCLUDE_DIRECTORIES)
     include_directories(SYSTEM ${folders})
 endforeach()
