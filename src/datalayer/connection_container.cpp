@@ -66,6 +66,11 @@ Connected connectNamed(const QString& folder, const QString& name, std::shared_p
     return connectOdbc(odbc, databaseOf(container, name));
 }
 
+bool isEmbedded(const QString& folder, const QString& name)
+{
+    return !Profile::read(containerPath(folder)).value(name, "File").isEmpty();
+}
+
 Connected connectDataSource(const QString& folder, const QString& source, const QString& login, const QString& password,
                             std::shared_ptr<const Clock> clock)
 {

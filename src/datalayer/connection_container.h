@@ -20,6 +20,9 @@ inline constexpr auto containerFileName = "korvel.ini";
 /// Opens "hv", "kv" or "kv01". The embedded server takes its time from the clock, or from the machine without one.
 Connected connectNamed(const QString& folder, const QString& name, std::shared_ptr<const Clock> clock = {});
 
+/// Whether the container names a file of the embedded server for the connection.
+bool isEmbedded(const QString& folder, const QString& name);
+
 /// Opens an ODBC data source with that login. A connection of the container with the same name stands in for it.
 Connected connectDataSource(const QString& folder, const QString& source, const QString& login, const QString& password,
                             std::shared_ptr<const Clock> clock = {});

@@ -5,7 +5,7 @@ namespace korvel {
 const std::vector<InstalledPrinter>& Printers::installed()
 {
     if (!installed_)
-        installed_ = installedPrinters(folder_);
+        installed_ = listing_.valid() ? listing_.get() : installedPrinters(folder_);
     return *installed_;
 }
 

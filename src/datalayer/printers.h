@@ -3,6 +3,8 @@
 #include "datalayer/workstation.h"
 #include "platform/print/character_printer.h"
 
+#include <future>
+
 namespace korvel {
 
 /// The workstation's printers and its one print in progress: `ws.component<Printers>()`.
@@ -12,6 +14,8 @@ public:
 
     /// As they were when first asked for: a print server can be slow to answer, and no sale should wait for it.
     const std::vector<InstalledPrinter>& installed();
+    /// Starts asking for them on another thread, so that the first to need them waits less or not at all.
+    void listInAdvance() { listing_ = std::async(std::launch::async, installedPrinters, folder_); }
 
     /// Where prints go from now on; at first, to the default printer.
     void directTo(PrintTarget target) { target_ = std::move(target); }
@@ -30,6 +34,7 @@ public:
 private:
     QString folder_;
     std::optional<std::vector<InstalledPrinter>> installed_;
+    std::future<std::vector<InstalledPrinter>> listing_;
     PrintTarget target_;
     CharacterPrinter printer_;
 };

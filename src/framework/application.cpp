@@ -1,6 +1,7 @@
 #include "framework/application.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QPalette>
 #include <QTranslator>
@@ -83,6 +84,11 @@ void setUpLanguage()
 }
 
 } // namespace
+
+std::jthread readFontsInAdvance()
+{
+    return std::jthread{[] { QFontDatabase::families(); }};
+}
 
 void setUpApplication()
 {

@@ -21,6 +21,21 @@ TEST_F(PrintersTest, AnAbortedPrintEndsWithTheHandlersLines)
     EXPECT_EQ(store.printJobs("CHK1"), QStringList{"nota\n  total\nABORTADA\nmotivo\n"});
 }
 
+TEST_F(PrintersTest, TheListAskedForInAdvanceIsTheSame)
+{
+    const std::vector<InstalledPrinter> direct = installedPrinters(ws.folder);
+    ASSERT_FALSE(direct.empty());
+    Printers& printers = ws.component<Printers>();
+    printers.listInAdvance();
+    const auto namesOf = [](const std::vector<InstalledPrinter>& list) {
+        QStringList names;
+        for (const InstalledPrinter& printer : list)
+            names << printer.name;
+        return names;
+    };
+    EXPECT_EQ(namesOf(printers.installed()), namesOf(direct));
+}
+
 TEST_F(PrintersTest, AJobOnAPrinterThatIsNotReadyPrintsNothing)
 {
     const ErrorHandlerScope goOn{[](const RuntimeError&) { return Recovery::GoOn; }};

@@ -5,9 +5,40 @@
 #include "datalayer/sql/sql.h"
 #include "platform/system/profile.h"
 
+#include <future>
+#include <map>
+
 namespace korvel {
 
 namespace {
+
+/// The connections that `openConnectionsEarly` is opening, or has opened.
+class EarlyConnections {
+public:
+    void open(const Workstation& ws, const QString& name)
+    {
+        pending_[name] = std::async(std::launch::async, [folder = ws.folder, name, clock = ws.clock] {
+            Connected connected = connectNamed(folder, name, clock);
+            if (connected.handle)
+                connected.handle->readAhead();
+            return connected;
+        });
+    }
+
+    /// Null when it failed or was never asked for.
+    Handle take(const QString& name)
+    {
+        const auto found = pending_.find(name);
+        if (found == pending_.end())
+            return {};
+        Handle handle = found->second.get().handle;
+        pending_.erase(found);
+        return handle;
+    }
+
+private:
+    std::map<QString, std::future<Connected>> pending_;
+};
 
 constexpr auto generalFailed = "Erro ao tentar conexão com o Banco de Dados Geral. (KV)";
 constexpr auto backOfficeFailed = "Erro ao tentar conexão com o Banco de Dados Halvora. (HV)";
@@ -35,6 +66,8 @@ void readServerSettings(Workstation& ws)
 
 Handle open(Workstation& ws, const Connector& connector, const QString& name)
 {
+    if (Handle early = connector ? nullptr : ws.component<EarlyConnections>().take(name))
+        return early;
     return (connector ? connector(name) : connectNamed(ws.folder, name, ws.clock)).handle;
 }
 
@@ -67,6 +100,14 @@ QString readSetting(const Workstation& ws, const QString& section, const QString
                     int buffer)
 {
     return Profile::read(profilePath(ws.folder, "vantrel.ini")).value(section, key, fallback, buffer).trimmed();
+}
+
+void openConnectionsEarly(Workstation& ws)
+{
+    // A server that cannot be reached would hold up the end of the run, so its connections wait for their turn.
+    for (const char* name : {"kv", "hv", "kv01"})
+        if (isEmbedded(ws.folder, name))
+            ws.component<EarlyConnections>().open(ws, name);
 }
 
 void connectDatabases(Workstation& ws, const Connector& connector)

@@ -18,6 +18,11 @@ using Connector = std::function<Connected(const QString& name)>;
 /// A connection that fails is reported and throws `EndProgram`.
 void connectDatabases(Workstation& ws, const Connector& connector = {});
 
+/// Starts opening the container's embedded "kv", "hv" and "kv01" on other threads, for `connectDatabases` and
+/// `connectCompany` to take when they come to them. One that fails there is opened again then, and so reports its
+/// failure as usual.
+void openConnectionsEarly(Workstation& ws);
+
 /// The two start-ups word a failed company connection differently.
 enum class StartUp { BackOffice, FrontStore };
 

@@ -17,8 +17,16 @@ ttimercontingencia::ttimercontingencia(Workstation& ws, QWidget& mainWindow) : T
 
 goimglogoback::goimglogoback()
 {
+    setAlignment(Qt::AlignCenter);
+}
+
+void goimglogoback::showEvent(QShowEvent* event)
+{
+    Image::showEvent(event);
+    if (!pixmap().isNull())
+        return;
     // The room under the name keeps it clear of the dialogs in the middle of the screen.
-    QPixmap logo{420, 200};
+    QPixmap logo{naturalSize};
     logo.fill(Qt::transparent);
     {
         QFont letters = font();
@@ -30,7 +38,6 @@ goimglogoback::goimglogoback()
         painter.drawText(logo.rect(), Qt::AlignHCenter | Qt::AlignTop, "Korvel");
     }
     setPixmap(logo);
-    setAlignment(Qt::AlignCenter);
 }
 
 } // namespace korvel

@@ -13,10 +13,17 @@ public:
     ttimercontingencia(Workstation& ws, QWidget& mainWindow);
 };
 
-/// The logo behind the main window's content.
+/// The logo behind the main window's content. It is drawn when first shown, so that a start-up need not wait for the
+/// fonts before it has something to show.
 class goimglogoback : public Image {
 public:
     goimglogoback();
+
+    /// Its size unscaled.
+    static constexpr QSize naturalSize{420, 200};
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace korvel

@@ -60,6 +60,12 @@ public:
         return attempt([&] { session_.prepare(statement); });
     }
 
+    void readAhead() override
+    {
+        // A statement that needs what could not be read reports the failure itself.
+        attempt([&] { session_.readAhead(); });
+    }
+
     std::optional<SqlError> begin() override { return transact(ast::Transaction::Begin); }
     std::optional<SqlError> commit() override { return transact(ast::Transaction::Commit); }
     std::optional<SqlError> rollback() override { return transact(ast::Transaction::Rollback); }

@@ -21,6 +21,8 @@ public:
 
     void observe(Observer observer) { observer_ = std::move(observer); }
     Sqlite& sqlite() { return catalog_.sqlite(); }
+    /// See `Connection::readAhead`.
+    void readAhead() { catalog_.readHome(); }
 
 private:
     struct Compiled {

@@ -42,6 +42,8 @@ public:
     virtual SqlResult execute(const Statement& statement) = 0;
     /// Checks a statement and keeps it ready, without running it.
     virtual std::optional<SqlError> prepare(const Statement& statement) = 0;
+    /// Learns at once what statements will need to know of the database, for a connection opened before it is used.
+    virtual void readAhead() {}
 
     virtual std::optional<SqlError> begin() = 0;
     virtual std::optional<SqlError> commit() = 0;

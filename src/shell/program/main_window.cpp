@@ -44,7 +44,7 @@ void MainWindow::placeLogo(LogoPlace place)
 
     logoPlace_ = place;
     const QSize room = centralWidget()->size();
-    const QSize natural = image_->pixmap().deviceIndependentSize().toSize();
+    const QSize natural = goimglogoback::naturalSize;
     const QSize size{fitted(natural.width(), room.width()), fitted(natural.height(), room.height())};
     const int top = place == LogoPlace::Top ? 0 : std::max(0, room.height() / 2 - size.height());
     image_->setScaledContents(size != natural);

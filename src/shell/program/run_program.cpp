@@ -1,5 +1,7 @@
 #include "shell/program/run_program.h"
 
+#include "datalayer/printers.h"
+#include "datalayer/sql/connections.h"
 #include "framework/application.h"
 #include "framework/forms/widget_prompts.h"
 #include "shell/access/session_timer.h"
@@ -50,6 +52,11 @@ int runProgram(int argc, char** argv, const QString& mainProgram, const ProgramB
 
     WidgetPrompts prompts;
     Workstation ws{QDir::currentPath(), prompts};
+    // The start-up would wait longest for these, one after another; now they come while the main window is made.
+    openConnectionsEarly(ws);
+    ws.component<Printers>().listInAdvance();
+    const std::jthread fonts = readFontsInAdvance();
+
     prompts.attach(ws);
     prompts.setMainWindow(&ws.component<MainWindow>());
     return runMainProgram(ws, mainProgram, body, where);

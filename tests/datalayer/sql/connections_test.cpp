@@ -63,6 +63,23 @@ TEST_F(ConnectionsTest, WithoutASettingsFileTheDefaultsReachTheStore)
     EXPECT_EQ(serverNameOf(ws, "Produto"), "ProdutoCad");
 }
 
+TEST_F(ConnectionsTest, ConnectionsOpenedEarlyServeTheStartUpOrFailInTheirTurn)
+{
+    openConnectionsEarly(ws);
+    connectDatabases(ws);
+    connectCompany(ws);
+    EXPECT_THAT((QStringList{ws.nhHv->database(), ws.nh->database(), ws.nhEmpresa->database()}),
+                ElementsAre("REDIZUVA", "VAVED", "VAVED01"));
+    EXPECT_GT(query(ws, ws.nhEmpresa, "select count(*) as N from PRODUTOCAD").integer("N"), 0);
+
+    Workstation later{store.folder(), prompts, store.clock};
+    ASSERT_TRUE(QFile::rename(later.path("VAVED.sqlite"), later.path("VAVED.moved")));
+    openConnectionsEarly(later);
+    prompts.expect("Banco de Dados Geral. (KV)");
+    EXPECT_THROW(connectDatabases(later), EndProgram);
+    EXPECT_FALSE(QFile::exists(later.path("VAVED.sqlite")));
+}
+
 TEST_F(ConnectionsTest, TheFirstConnectionThatFailsEndsTheProgram)
 {
     unreachable = {"kv", "hv", "kv01"};

@@ -78,6 +78,22 @@ TEST_F(ServerWrites, KeptStatementsFollowAnotherConnectionsSchemaChanges)
     EXPECT_EQ(rows(cities), "1|CE|1.5");
 }
 
+TEST_F(ServerWrites, AConnectionThatReadItsCatalogAheadSeesTheSameAndFollowsChanges)
+{
+    const Handle ahead = connect("OFFICE");
+    ahead->readAhead();
+    EXPECT_EQ(rows("select CODCLIE, NOME, DOBRO from cliente where CODCLIE = 30", ahead), "30|Maria|201");
+    run("insert into EXCLUIDO values (40)", ahead);
+    EXPECT_EQ(rows("select OID from ITEM", ahead), "30; 10; 20");
+    EXPECT_EQ(rows("declare @oid int exec ATUALOID @oid output select @oid", ahead), "510");
+    EXPECT_EQ(refusal("select * from NENHUMA", ahead), 208);
+
+    run("create table NENHUMA (OID int primary key); insert into NENHUMA values (7)", office);
+    EXPECT_EQ(rows("select OID from NENHUMA", ahead), "7");
+    run("drop view CLIENTE; create view CLIENTE as select NOME from ITEM where OID = 10", office);
+    EXPECT_EQ(rows("select * from CLIENTE", ahead), "JOÃO");
+}
+
 TEST_F(ServerWrites, AProcedureAnswersThroughAVariableOrAnOutputParameter)
 {
     EXPECT_EQ(rows("declare @oid int exec ATUALOID @oid output select @oid", office), "510");

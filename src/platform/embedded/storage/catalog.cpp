@@ -17,6 +17,34 @@ EmbeddedOptions withClock(EmbeddedOptions options)
     return options;
 }
 
+ModulePtr parsedModule(const QString& definition)
+{
+    const ast::Script script = Parser::parse(definition);
+    return std::make_shared<ast::CreateModule>(std::get<ast::CreateModule>(script.statements.at(0).action));
+}
+
+/// SQLite's description of a column, as `pragma table_info` gives it from its second column on.
+TableColumn columnOf(std::span<const Datum> described)
+{
+    enum { Name, Type, NotNull, Default, PrimaryKey };
+    // Only an identity column is a primary key to SQLite.
+    return {std::get<QString>(described[Name]), SqlType::fromName(std::get<QString>(described[Type])),
+            unitsOf(described[NotNull]) == 0, unitsOf(described[PrimaryKey]) != 0,
+            isNull(described[Default]) ? "null" : std::get<QString>(described[Default])};
+}
+
+TablePtr finished(Table table)
+{
+    table.hasIdentity = std::ranges::any_of(table.columns, &TableColumn::isIdentity);
+    return table.columns.empty() ? nullptr : std::make_shared<const Table>(std::move(table));
+}
+
+bool isInternal(const QString& name)
+{
+    return name.startsWith("sqlite_", Qt::CaseInsensitive) || name.startsWith("pragma_", Qt::CaseInsensitive) ||
+           name.compare("sys_modules", Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 const TableColumn* Table::column(const QString& columnName) const
@@ -93,7 +121,11 @@ Catalog::Schema& Catalog::current(const QString& schema)
 
 TablePtr Catalog::table(const QString& schema, const QString& name)
 {
-    TablePtr& known = current(schema).tables[name.toUpper()];
+    Schema& read = current(schema);
+    const QString key = name.toUpper();
+    if (read.isWhole)
+        return read.tables.value(key);
+    TablePtr& known = read.tables[key];
     if (!known)
         known = readTable(schema, name);
     return known;
@@ -101,7 +133,11 @@ TablePtr Catalog::table(const QString& schema, const QString& name)
 
 ModulePtr Catalog::module(const QString& schema, const QString& name)
 {
-    ModulePtr& known = current(schema).modules[name.toUpper()];
+    Schema& read = current(schema);
+    const QString key = name.toUpper();
+    if (read.isWhole)
+        return read.modules.value(key);
+    ModulePtr& known = read.modules[key];
     if (!known) {
         for (const ModulePtr& found : readModules(schema, "name", name))
             known = found;
@@ -111,21 +147,48 @@ ModulePtr Catalog::module(const QString& schema, const QString& name)
 
 TablePtr Catalog::readTable(const QString& schema, const QString& name)
 {
-    if (name.startsWith("sqlite_", Qt::CaseInsensitive) || name.startsWith("pragma_", Qt::CaseInsensitive) ||
-        name.compare("sys_modules", Qt::CaseInsensitive) == 0)
+    if (isInternal(name))
         return {};
 
     // The triggers come first: reading them also brings SQLite's own copy of the schema up to date.
     Table table{schema, name, {}, readModules(schema, "parent", name)};
-    enum { Name = 1, Type, NotNull, Default, PrimaryKey };
-    for (const std::vector<Datum>& row : sqlite_.rows("pragma " + schema + ".table_info(" + quotedName(name) + ")")) {
-        // Only an identity column is a primary key to SQLite.
-        table.columns.push_back({std::get<QString>(row[Name]), SqlType::fromName(std::get<QString>(row[Type])),
-                                 unitsOf(row[NotNull]) == 0, unitsOf(row[PrimaryKey]) != 0,
-                                 isNull(row[Default]) ? "null" : std::get<QString>(row[Default])});
+    for (const std::vector<Datum>& row : sqlite_.rows("pragma " + schema + ".table_info(" + quotedName(name) + ")"))
+        table.columns.push_back(columnOf(std::span{row}.subspan(1)));
+    return finished(std::move(table));
+}
+
+void Catalog::readHome()
+{
+    Schema& known = current(home);
+    QMultiHash<QString, ModulePtr> triggers;
+    for (const std::vector<Datum>& row : sqlite_.rows("select parent, definition from main.sys_modules")) {
+        const ModulePtr module = parsedModule(std::get<QString>(row[1]));
+        known.modules[module->name.name.toUpper()] = module;
+        if (!isNull(row[0]))
+            triggers.insert(std::get<QString>(row[0]).toUpper(), module);
     }
-    table.hasIdentity = std::ranges::any_of(table.columns, &TableColumn::isIdentity);
-    return table.columns.empty() ? nullptr : std::make_shared<const Table>(std::move(table));
+
+    std::optional<Table> table;
+    const auto keep = [&] {
+        if (!table)
+            return;
+        const QString key = table->name.toUpper();
+        known.tables[key] = finished(*std::exchange(table, std::nullopt));
+    };
+    for (const std::vector<Datum>& row :
+         sqlite_.rows("select m.name, p.name, p.type, p.\"notnull\", p.dflt_value, p.pk"
+                      " from main.sqlite_schema m, pragma_table_info(m.name, 'main') p where m.type = 'table'"
+                      " and m.name not glob 'sqlite_*' and m.name <> 'sys_modules' order by m.name, p.cid")) {
+        const QString& name = std::get<QString>(row[0]);
+        if (!table || table->name != name) {
+            keep();
+            const QList<ModulePtr> own = triggers.values(name.toUpper());
+            table = Table{home, name, {}, {own.rbegin(), own.rend()}};
+        }
+        table->columns.push_back(columnOf(std::span{row}.subspan(1)));
+    }
+    keep();
+    known.isWhole = true;
 }
 
 std::vector<ModulePtr> Catalog::readModules(const QString& schema, const QString& column, const QString& value)
@@ -134,11 +197,8 @@ std::vector<ModulePtr> Catalog::readModules(const QString& schema, const QString
     if (schema == temporary)
         return modules;
     for (const std::vector<Datum>& row :
-         sqlite_.rows("select definition from " + schema + ".sys_modules where " + column + " = " + literal(value))) {
-        const ast::Script script = Parser::parse(std::get<QString>(row[0]));
-        modules.push_back(
-            std::make_shared<ast::CreateModule>(std::get<ast::CreateModule>(script.statements.at(0).action)));
-    }
+         sqlite_.rows("select definition from " + schema + ".sys_modules where " + column + " = " + literal(value)))
+        modules.push_back(parsedModule(std::get<QString>(row[0])));
     return modules;
 }
 

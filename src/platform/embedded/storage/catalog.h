@@ -62,12 +62,16 @@ public:
     void lock(const QString& schema);
     /// Forgets what was read.
     void clear() { schemas_.clear(); }
+    /// Reads every table and module of the home database at once, which costs less than reading them one by one.
+    void readHome();
 
 private:
     struct Schema {
         std::int64_t version = 0;
         QHash<QString, TablePtr> tables;
         QHash<QString, ModulePtr> modules;
+        /// Whether all of the schema was read, so that what is not known does not exist.
+        bool isWhole = false;
     };
 
     QString fileOf(const QString& database) const;

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
+
 namespace korvel::embedded {
 namespace {
 
@@ -36,6 +38,9 @@ QString literal(const Datum& datum)
 
 Sqlite::Sqlite(const QString& file, bool create, const Clock& clock) : handle_{nullptr, sqlite3_close_v2}
 {
+    // Counting its memory takes a lock of the whole process, which connections opened side by side wait for.
+    static std::once_flag unmeasured;
+    std::call_once(unmeasured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     sqlite3* opened = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const int status = sqlite3_open_v2(qUtf8Printable(file), &opened, flags, nullptr);
