@@ -5,6 +5,8 @@
 #include "framework/controls/display.h"
 #include "framework/protocol/handler.h"
 
+#include <future>
+
 namespace korvel {
 
 /// Makes " - Contingência" blink at the end of the window's caption for as long as it lives.
@@ -13,8 +15,7 @@ public:
     ttimercontingencia(Workstation& ws, QWidget& mainWindow);
 };
 
-/// The logo behind the main window's content. It is drawn when first shown, so that a start-up need not wait for the
-/// fonts before it has something to show.
+/// The logo behind the main window's content. It is drawn on another thread, and shown once it is ready.
 class goimglogoback : public Image {
 public:
     goimglogoback();
@@ -24,6 +25,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    std::future<QImage> drawing_;
 };
 
 } // namespace korvel
