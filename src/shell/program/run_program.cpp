@@ -53,12 +53,12 @@ int runProgram(int argc, char** argv, const QString& mainProgram, const ProgramB
     WidgetPrompts prompts;
     Workstation ws{QDir::currentPath(), prompts};
     // The start-up would wait longest for these, one after another; now they come while the main window is made.
-    openConnectionsEarly(ws);
-    ws.component<Printers>().listInAdvance();
     const std::jthread fonts = readFontsInAdvance();
-
+    openConnectionsEarly(ws);
     prompts.attach(ws);
     prompts.setMainWindow(&ws.component<MainWindow>());
+    // Last, for loading the printer support holds a lock that starting a thread needs.
+    ws.component<Printers>().listInAdvance();
     return runMainProgram(ws, mainProgram, body, where);
 }
 
