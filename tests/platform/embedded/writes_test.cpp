@@ -92,6 +92,7 @@ TEST_F(ServerWrites, AConnectionThatReadItsCatalogAheadSeesTheSameAndFollowsChan
     EXPECT_EQ(rows("select OID from NENHUMA", ahead), "7");
     run("drop view CLIENTE; create view CLIENTE as select NOME from ITEM where OID = 10", office);
     EXPECT_EQ(rows("select * from CLIENTE", ahead), "JOÃO");
+    EXPECT_EQ(rows("create table OUTRA (OID int); insert into OUTRA values (1); select OID from OUTRA", ahead), "1");
 }
 
 TEST_F(ServerWrites, AProcedureAnswersThroughAVariableOrAnOutputParameter)
