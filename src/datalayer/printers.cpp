@@ -4,9 +4,22 @@ namespace korvel {
 
 const std::vector<InstalledPrinter>& Printers::installed()
 {
+    awaitListing();
     if (!installed_)
-        installed_ = listing_.valid() ? listing_.get() : installedPrinters(folder_);
+        installed_ = installedPrinters(folder_);
     return *installed_;
+}
+
+bool Printers::start()
+{
+    awaitListing();
+    return printer_.open(folder_, target_);
+}
+
+void Printers::awaitListing()
+{
+    if (listing_.valid())
+        installed_ = listing_.get();
 }
 
 void Printers::abort(const QString& lastLines)

@@ -22,7 +22,7 @@ public:
     const PrintTarget& target() const { return target_; }
 
     /// Switches printing on. A printer that is not ready is a run-time error; going on from it gives false.
-    bool start() { return printer_.open(folder_, target_); }
+    bool start();
     bool isPrinting() const { return printer_.isOpen(); }
     /// The same object for the whole run. It prints nothing while printing is off.
     CharacterPrinter& printer() { return printer_; }
@@ -32,6 +32,9 @@ public:
     void abort(const QString& lastLines = {});
 
 private:
+    /// The print server's part of Qt may not be used by two threads at once.
+    void awaitListing();
+
     QString folder_;
     std::optional<std::vector<InstalledPrinter>> installed_;
     std::future<std::vector<InstalledPrinter>> listing_;

@@ -25,16 +25,19 @@ public:
         });
     }
 
-    /// Null when it failed or was never asked for.
-    Handle take(const QString& name)
+    /// Waits for the connection, or for its failure; nothing when it was never asked for.
+    std::optional<Connected> take(const QString& name)
     {
         const auto found = pending_.find(name);
         if (found == pending_.end())
             return {};
-        Handle handle = found->second.get().handle;
+        Connected connected = found->second.get();
         pending_.erase(found);
-        return handle;
+        return connected;
     }
+
+    /// Closes those that the start-up did not take, such as "kv" with a single database.
+    void closeTheRest() { pending_.clear(); }
 
 private:
     std::map<QString, std::future<Connected>> pending_;
@@ -66,9 +69,10 @@ void readServerSettings(Workstation& ws)
 
 Handle open(Workstation& ws, const Connector& connector, const QString& name)
 {
-    if (Handle early = connector ? nullptr : ws.component<EarlyConnections>().take(name))
-        return early;
-    return (connector ? connector(name) : connectNamed(ws.folder, name, ws.clock)).handle;
+    if (connector)
+        return connector(name).handle;
+    const std::optional<Connected> early = ws.component<EarlyConnections>().take(name);
+    return (early ? *early : connectNamed(ws.folder, name, ws.clock)).handle;
 }
 
 Handle openContingency(Workstation& ws)
@@ -104,7 +108,8 @@ QString readSetting(const Workstation& ws, const QString& section, const QString
 
 void openConnectionsEarly(Workstation& ws)
 {
-    // A server that cannot be reached would hold up the end of the run, so its connections wait for their turn.
+    // The end of a run waits for what is still being opened, and a server that cannot be reached would hold it up;
+    // so only the files of the embedded server are opened early.
     for (const char* name : {"kv", "hv", "kv01"})
         if (isEmbedded(ws.folder, name))
             ws.component<EarlyConnections>().open(ws, name);
@@ -139,6 +144,7 @@ void connectCompany(Workstation& ws, StartUp startUp, const Connector& connector
 {
     const bool isShared = ws.program.lgem_contingencia || ws.server.isSingleDatabase();
     ws.nhEmpresa = isShared ? ws.nh : open(ws, connector, "kv01");
+    ws.component<EarlyConnections>().closeTheRest();
     require(ws, ws.nhEmpresa,
             startUp == StartUp::FrontStore
                 ? "Erro ao tentar conexão c/BD específico da empresa!"

@@ -19,8 +19,7 @@ using Connector = std::function<Connected(const QString& name)>;
 void connectDatabases(Workstation& ws, const Connector& connector = {});
 
 /// Starts opening the container's embedded "kv", "hv" and "kv01" on other threads, for `connectDatabases` and
-/// `connectCompany` to take when they come to them. One that fails there is opened again then, and so reports its
-/// failure as usual.
+/// `connectCompany` to take when they come to them. One that failed is reported then, as if it had been opened then.
 void openConnectionsEarly(Workstation& ws);
 
 /// The two start-ups word a failed company connection differently.

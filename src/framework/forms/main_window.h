@@ -15,7 +15,7 @@ public:
     ttimercontingencia(Workstation& ws, QWidget& mainWindow);
 };
 
-/// The logo behind the main window's content. It is drawn on another thread, and shown once it is ready.
+/// The logo behind the main window's content. It is drawn on another thread, for which its first showing waits.
 class goimglogoback : public Image {
 public:
     goimglogoback();

@@ -52,12 +52,12 @@ int runProgram(int argc, char** argv, const QString& mainProgram, const ProgramB
 
     WidgetPrompts prompts;
     Workstation ws{QDir::currentPath(), prompts};
-    // The start-up would wait longest for these, one after another; now they come while the main window is made.
+    // The start-up would wait longest for these, one after another; now they come while it makes its first steps.
     const std::jthread fonts = readFontsInAdvance();
     openConnectionsEarly(ws);
     prompts.attach(ws);
     prompts.setMainWindow(&ws.component<MainWindow>());
-    // Last, for loading the printer support holds a lock that starting a thread needs.
+    // Last: while Qt loads its printer support, it holds the dynamic loader's lock, for which a new thread waits.
     ws.component<Printers>().listInAdvance();
     return runMainProgram(ws, mainProgram, body, where);
 }

@@ -85,8 +85,9 @@ TEST_F(ServerWrites, AConnectionThatReadItsCatalogAheadSeesTheSameAndFollowsChan
     EXPECT_EQ(rows("select CODCLIE, NOME, DOBRO from cliente where CODCLIE = 30", ahead), "30|Maria|201");
     run("insert into EXCLUIDO values (40)", ahead);
     EXPECT_EQ(rows("select OID from ITEM", ahead), "30; 10; 20");
-    EXPECT_EQ(rows("declare @oid int exec ATUALOID @oid output select @oid", ahead), "510");
+    EXPECT_EQ(rows("declare @oid int exec atualoid @oid output select @oid", ahead), "510");
     EXPECT_EQ(refusal("select * from NENHUMA", ahead), 208);
+    EXPECT_EQ(rows("alter table item drop column NADA", ahead), "Column name 'NADA' does not exist in table item.");
 
     run("create table NENHUMA (OID int primary key); insert into NENHUMA values (7)", office);
     EXPECT_EQ(rows("select OID from NENHUMA", ahead), "7");

@@ -87,6 +87,16 @@ int collate(std::string_view left, std::string_view right)
     return a != aEnd ? 1 : b != bEnd ? -1 : tieBreak;
 }
 
+QString collationKey(QStringView text)
+{
+    std::u32string key = text.toString().toStdU32String();
+    while (!key.empty() && key.back() == ' ')
+        key.pop_back();
+    for (char32_t& c : key)
+        c = weightOf(c).upperCase;
+    return QString::fromStdU32String(key);
+}
+
 LikePattern::LikePattern(const QString& pattern, const QString& escape)
 {
     const std::u32string text = pattern.toStdU32String();

@@ -12,6 +12,8 @@ namespace korvel::embedded {
 /// Dictionary order: signs, digits, then letters, with accents only breaking ties. Negative when left comes first.
 /// Stored indexes depend on this order, so it must never change.
 int collate(std::string_view left, std::string_view right);
+/// The same for all the texts that `collate` finds equal to this one, and for no other.
+QString collationKey(QStringView text);
 
 class LikePattern {
 public:

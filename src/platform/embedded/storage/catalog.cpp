@@ -1,5 +1,6 @@
 #include "platform/embedded/storage/catalog.h"
 
+#include "platform/embedded/runtime/collation.h"
 #include "platform/embedded/syntax/parser.h"
 
 #include <QFileInfo>
@@ -37,6 +38,15 @@ TablePtr finished(Table table)
 {
     table.hasIdentity = std::ranges::any_of(table.columns, &TableColumn::isIdentity);
     return table.columns.empty() ? nullptr : std::make_shared<const Table>(std::move(table));
+}
+
+/// SQLite finds a table whatever the case of the ASCII letters of its name, and only of those.
+QString tableKey(QString name)
+{
+    for (QChar& c : name)
+        if (c >= 'a' && c <= 'z')
+            c = QChar(c.unicode() - 'a' + 'A');
+    return name;
 }
 
 bool isInternal(const QString& name)
@@ -122,10 +132,16 @@ Catalog::Schema& Catalog::current(const QString& schema)
 TablePtr Catalog::table(const QString& schema, const QString& name)
 {
     Schema& read = current(schema);
-    const QString key = name.toUpper();
-    if (read.isWhole)
-        return read.tables.value(key);
-    TablePtr& known = read.tables[key];
+    if (read.isWhole) {
+        const TablePtr found = read.tables.value(tableKey(name));
+        if (!found || found->name == name)
+            return found;
+        // The statement's own spelling is the one that its messages and the names of new indexes show.
+        auto spelled = std::make_shared<Table>(*found);
+        spelled->name = name;
+        return spelled;
+    }
+    TablePtr& known = read.tables[name.toUpper()];
     if (!known)
         known = readTable(schema, name);
     return known;
@@ -134,10 +150,9 @@ TablePtr Catalog::table(const QString& schema, const QString& name)
 ModulePtr Catalog::module(const QString& schema, const QString& name)
 {
     Schema& read = current(schema);
-    const QString key = name.toUpper();
     if (read.isWhole)
-        return read.modules.value(key);
-    ModulePtr& known = read.modules[key];
+        return read.modules.value(collationKey(name));
+    ModulePtr& known = read.modules[name.toUpper()];
     if (!known) {
         for (const ModulePtr& found : readModules(schema, "name", name))
             known = found;
@@ -160,19 +175,22 @@ TablePtr Catalog::readTable(const QString& schema, const QString& name)
 void Catalog::readHome()
 {
     Schema& known = current(home);
+    known = {known.version, {}, {}};
+    // Modules are found as their column compares names, tables as SQLite does.
     QMultiHash<QString, ModulePtr> triggers;
-    for (const std::vector<Datum>& row : sqlite_.rows("select parent, definition from main.sys_modules")) {
-        const ModulePtr module = parsedModule(std::get<QString>(row[1]));
-        known.modules[module->name.name.toUpper()] = module;
-        if (!isNull(row[0]))
-            triggers.insert(std::get<QString>(row[0]).toUpper(), module);
+    enum { Name, Parent, Definition };
+    for (const std::vector<Datum>& row : sqlite_.rows("select name, parent, definition from main.sys_modules")) {
+        const ModulePtr module = parsedModule(std::get<QString>(row[Definition]));
+        known.modules[collationKey(std::get<QString>(row[Name]))] = module;
+        if (!isNull(row[Parent]))
+            triggers.insert(collationKey(std::get<QString>(row[Parent])), module);
     }
 
     std::optional<Table> table;
     const auto keep = [&] {
         if (!table)
             return;
-        const QString key = table->name.toUpper();
+        const QString key = tableKey(table->name);
         known.tables[key] = finished(*std::exchange(table, std::nullopt));
     };
     for (const std::vector<Datum>& row :
@@ -182,7 +200,7 @@ void Catalog::readHome()
         const QString& name = std::get<QString>(row[0]);
         if (!table || table->name != name) {
             keep();
-            const QList<ModulePtr> own = triggers.values(name.toUpper());
+            const QList<ModulePtr> own = triggers.values(collationKey(name));
             table = Table{home, name, {}, {own.rbegin(), own.rend()}};
         }
         table->columns.push_back(columnOf(std::span{row}.subspan(1)));

@@ -33,7 +33,8 @@ struct Table {
 };
 using TablePtr = std::shared_ptr<const Table>;
 
-/// What the databases hold. Files are attached, and tables and modules read, only when a statement names them.
+/// What the databases hold. Files are attached, and tables and modules read, only when a statement names them, or all
+/// of the home database at once by `readHome`.
 ///
 /// A table's declared types are those in SQLite's own schema. Views, procedures and triggers ("modules") are kept as
 /// T-SQL in the table `sys_modules` of their file.

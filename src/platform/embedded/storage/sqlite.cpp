@@ -38,7 +38,8 @@ QString literal(const Datum& datum)
 
 Sqlite::Sqlite(const QString& file, bool create, const Clock& clock) : handle_{nullptr, sqlite3_close_v2}
 {
-    // Counting its memory takes a lock of the whole process, which connections opened side by side wait for.
+    // Counting its memory takes a lock of the whole process, which connections opened side by side wait for. This can
+    // only be switched off before SQLite is first used, and does nothing after.
     static std::once_flag unmeasured;
     std::call_once(unmeasured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     sqlite3* opened = nullptr;
