@@ -94,6 +94,10 @@ TEST_F(ServerWrites, AConnectionThatReadItsCatalogAheadSeesTheSameAndFollowsChan
     run("drop view CLIENTE; create view CLIENTE as select NOME from ITEM where OID = 10", office);
     EXPECT_EQ(rows("select * from CLIENTE", ahead), "JOÃO");
     EXPECT_EQ(rows("create table OUTRA (OID int); insert into OUTRA values (1); select OID from OUTRA", ahead), "1");
+
+    // Read one by one, a table is named as each statement spells it, too.
+    EXPECT_EQ(rows("select count(*) from ITEM", office), "3");
+    EXPECT_EQ(rows("alter table Item drop column NADA", office), "Column name 'NADA' does not exist in table Item.");
 }
 
 TEST_F(ServerWrites, AProcedureAnswersThroughAVariableOrAnOutputParameter)

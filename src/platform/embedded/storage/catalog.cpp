@@ -49,6 +49,16 @@ QString tableKey(QString name)
     return name;
 }
 
+/// The statement's own spelling is the one that its messages and the names of new indexes show.
+TablePtr spelledAs(const TablePtr& table, const QString& name)
+{
+    if (!table || table->name == name)
+        return table;
+    auto spelled = std::make_shared<Table>(*table);
+    spelled->name = name;
+    return spelled;
+}
+
 bool isInternal(const QString& name)
 {
     return name.startsWith("sqlite_", Qt::CaseInsensitive) || name.startsWith("pragma_", Qt::CaseInsensitive) ||
@@ -132,19 +142,12 @@ Catalog::Schema& Catalog::current(const QString& schema)
 TablePtr Catalog::table(const QString& schema, const QString& name)
 {
     Schema& read = current(schema);
-    if (read.isWhole) {
-        const TablePtr found = read.tables.value(tableKey(name));
-        if (!found || found->name == name)
-            return found;
-        // The statement's own spelling is the one that its messages and the names of new indexes show.
-        auto spelled = std::make_shared<Table>(*found);
-        spelled->name = name;
-        return spelled;
-    }
-    TablePtr& known = read.tables[name.toUpper()];
+    if (read.isWhole)
+        return spelledAs(read.tables.value(tableKey(name)), name);
+    TablePtr& known = read.tables[tableKey(name)];
     if (!known)
         known = readTable(schema, name);
-    return known;
+    return spelledAs(known, name);
 }
 
 ModulePtr Catalog::module(const QString& schema, const QString& name)
@@ -152,7 +155,7 @@ ModulePtr Catalog::module(const QString& schema, const QString& name)
     Schema& read = current(schema);
     if (read.isWhole)
         return read.modules.value(collationKey(name));
-    ModulePtr& known = read.modules[name.toUpper()];
+    ModulePtr& known = read.modules[collationKey(name)];
     if (!known) {
         for (const ModulePtr& found : readModules(schema, "name", name))
             known = found;
