@@ -29,6 +29,9 @@ RunningProgram::RunningProgram(const QString& name, const QString& folder, const
 
     environment_.insert("DISPLAY", ':' + display_.readLine().trimmed());
     environment_.insert("QT_QPA_PLATFORM", "xcb");
+    // No session bus runs beside the private display. Without an address the message bus library starts one by forking,
+    // and under the sanitizers the child can wait forever for a lock that another thread held at the fork.
+    environment_.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + folder + "/no-session-bus");
     environment_.insert("LSAN_OPTIONS",
                         "print_suppressions=0:suppressions=" + sourcePath("tests/support/programs/system_leaks.txt"));
     program_.setProcessEnvironment(environment_);
