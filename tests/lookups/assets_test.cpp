@@ -65,6 +65,19 @@ TEST_F(AssetTest, CurrenciesKeepTheirNumbersAcrossGapsAndLongNames)
     EXPECT_EQ(currency.IndiceMoeAtF, 0);
 }
 
+TEST_F(AssetTest, ALongNameIsNotTakenForAnotherThatBeginsAlike)
+{
+    const QString longName = "Dólar dos Estados Unidos comercial";
+    rename(50702, longName);
+    ws.masks.currencies[1].mnomemoe = longName;
+    ws.masks.currencies.insert(ws.masks.currencies.begin(),
+                               {.oid = 50799, .msimbmoe = "T$", .mnomemoe = "Dólar dos Estados Unidos turismo"});
+    store.setParameter("ATIVOFIXO_MOEDA2", "50702");
+
+    const AssetCurrency& dollar = DefinicoesAtF(ws).emplace(ws).currencies[1];
+    EXPECT_EQ(std::tuple(dollar.cSimbMoedaAtF, dollar.nIndMascMoedaAtF), std::tuple("US$", 3));
+}
+
 TEST_F(AssetTest, TheAccountsOfAnAssetComeFromItsOwnAccountsSettings)
 {
     store.run("insert into CADITEMATF (FILIAL, CODPATRI, NUMCONTA, ITEMREAV) values ('01', 'A1', 101, 'S'),"

@@ -41,8 +41,10 @@ bool describe(Workstation& ws, AssetCurrency& currency)
 
     currency.cNomeMoedaAtF = shortName(row.text("NOME"));
     const std::vector<CurrencyMasks>& loaded = ws.masks.currencies;
-    const auto found = std::ranges::find(loaded, currency.cNomeMoedaAtF,
-                                         [](const CurrencyMasks& each) { return shortName(each.mnomemoe); });
+    auto found = std::ranges::find(loaded, currency.cNomeMoedaAtF, &CurrencyMasks::mnomemoe);
+    // A longer name is cut, and found by its currency: two names may begin alike.
+    if (found == loaded.end())
+        found = std::ranges::find(loaded, currency.nOIDMoedaAtF, &CurrencyMasks::oid);
     if (found != loaded.end()) {
         currency.nIndMascMoedaAtF = static_cast<int>(found - loaded.begin()) + 1;
         currency.cSimbMoedaAtF = found->msimbmoe;
