@@ -49,8 +49,10 @@ PrintTarget targetOf(const QString& output, const InstalledPrinters& printers, b
         if (printer.name.compare(output, Qt::CaseInsensitive) == 0)
             return PrintTarget::printer(printer.name);
 
+    // A name that ends with ":" is a port, such as a spool printer's "BOL1:".
     const bool isPortOrFile = isNetworkPath(output) || output.contains("LPT", Qt::CaseInsensitive) ||
-                              output.contains("COM", Qt::CaseInsensitive) || output.contains('.');
+                              output.contains("COM", Qt::CaseInsensitive) || output.contains('.') ||
+                              output.endsWith(':');
     return isPortOrFile || choiceOffered ? PrintTarget::portOrFile(output) : PrintTarget::printer(output);
 }
 

@@ -30,6 +30,7 @@ TEST_F(FormPrintingTest, TheOutputsNameSaysWhatItIs)
         {"", "printer "},
         {"lpt1", "port lpt1"},
         {"COM2:", "port COM2:"},
+        {"BOL1:", "port BOL1:"},
         {"NOTA.TXT", "port NOTA.TXT"},
         {R"(\\LOJA\notas)", R"(port \\LOJA\notas)"},
         {"Balcão", "printer Balcão"},
@@ -44,6 +45,16 @@ TEST_F(FormPrintingTest, TheOutputsNameSaysWhatItIs)
     }
     DefPorta(ws, "OP");
     EXPECT_EQ(target(), "printer ");
+}
+
+TEST_F(FormPrintingTest, APrintersPortReachesThePrinter)
+{
+    addOption("BOL", "BOL1:");
+    DefPorta(ws, "BOL");
+    PrintJob job{ws};
+    job.printer().printLine("boleto");
+    EXPECT_TRUE(job.finish());
+    EXPECT_EQ(store.printed("BOL1"), "boleto\n");
 }
 
 TEST_F(FormPrintingTest, ABranchPrintsOnItsOwnPrinterAndNeverOnAnothers)
