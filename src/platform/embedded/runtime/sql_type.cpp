@@ -78,13 +78,14 @@ SqlType SqlType::named(const QString& name, const std::vector<int>& arguments)
 
 SqlType SqlType::fromName(const QString& declaration)
 {
-    const qsizetype open = declaration.indexOf('(');
+    const QStringView text{declaration};
+    const qsizetype open = text.indexOf(u'(');
     std::vector<int> arguments;
     if (open >= 0) {
-        for (const QString& argument : declaration.mid(open + 1, declaration.size() - open - 2).split(','))
+        for (const QStringView argument : text.sliced(open + 1, text.size() - open - 2).tokenize(u','))
             arguments.push_back(argument.toInt());
     }
-    return named(declaration.left(open), arguments);
+    return named(open >= 0 ? declaration.left(open) : declaration, arguments);
 }
 
 QString SqlType::name() const

@@ -1,6 +1,7 @@
 #include "platform/embedded/storage/catalog.h"
 
 #include "platform/embedded/runtime/collation.h"
+#include "platform/embedded/storage/table_definition.h"
 #include "platform/embedded/syntax/parser.h"
 
 #include <QFileInfo>
@@ -135,7 +136,7 @@ Catalog::Schema& Catalog::current(const QString& schema)
     const std::int64_t version = sqlite_.integer("pragma " + schema + ".schema_version");
     Schema& known = schemas_[schema];
     if (known.version != version)
-        known = {version, {}, {}};
+        known = {version};
     return known;
 }
 
@@ -153,8 +154,14 @@ TablePtr Catalog::table(const QString& schema, const QString& name)
 ModulePtr Catalog::module(const QString& schema, const QString& name)
 {
     Schema& read = current(schema);
-    if (read.isWhole)
-        return read.modules.value(collationKey(name));
+    if (read.isWhole) {
+        const QString key = collationKey(name);
+        if (const auto unparsed = read.unparsed.constFind(key); unparsed != read.unparsed.constEnd()) {
+            read.modules[key] = parsedModule(*unparsed);
+            read.unparsed.erase(unparsed);
+        }
+        return read.modules.value(key);
+    }
     ModulePtr& known = read.modules[collationKey(name)];
     if (!known) {
         for (const ModulePtr& found : readModules(schema, "name", name))
@@ -170,45 +177,52 @@ TablePtr Catalog::readTable(const QString& schema, const QString& name)
 
     // The triggers come first: reading them also brings SQLite's own copy of the schema up to date.
     Table table{schema, name, {}, readModules(schema, "parent", name)};
-    for (const std::vector<Datum>& row : sqlite_.rows("pragma " + schema + ".table_info(" + quotedName(name) + ")"))
-        table.columns.push_back(columnOf(std::span{row}.subspan(1)));
+    table.columns = readColumns(schema, name);
     return finished(std::move(table));
+}
+
+std::vector<TableColumn> Catalog::readColumns(const QString& schema, const QString& name)
+{
+    std::vector<TableColumn> columns;
+    for (const std::vector<Datum>& row : sqlite_.rows("pragma " + schema + ".table_info(" + quotedName(name) + ")"))
+        columns.push_back(columnOf(std::span{row}.subspan(1)));
+    return columns;
 }
 
 void Catalog::readHome()
 {
     Schema& known = current(home);
-    known = {known.version, {}, {}};
+    known = {known.version};
     // Modules are found as their column compares names, tables as SQLite does.
     QMultiHash<QString, ModulePtr> triggers;
     enum { Name, Parent, Definition };
     for (const std::vector<Datum>& row : sqlite_.rows("select name, parent, definition from main.sys_modules")) {
-        const ModulePtr module = parsedModule(std::get<QString>(row[Definition]));
-        known.modules[collationKey(std::get<QString>(row[Name]))] = module;
-        if (!isNull(row[Parent]))
-            triggers.insert(collationKey(std::get<QString>(row[Parent])), module);
+        const QString key = collationKey(std::get<QString>(row[Name]));
+        // Only a table's triggers are needed with it; a view or a procedure waits until a statement names it.
+        if (isNull(row[Parent])) {
+            known.unparsed[key] = std::get<QString>(row[Definition]);
+            continue;
+        }
+        const ModulePtr trigger = parsedModule(std::get<QString>(row[Definition]));
+        known.modules[key] = trigger;
+        triggers.insert(collationKey(std::get<QString>(row[Parent])), trigger);
     }
 
-    std::optional<Table> table;
-    const auto keep = [&] {
-        if (!table)
-            return;
-        const QString key = tableKey(table->name);
-        known.tables[key] = finished(*std::exchange(table, std::nullopt));
-    };
     for (const std::vector<Datum>& row :
-         sqlite_.rows("select m.name, p.name, p.type, p.\"notnull\", p.dflt_value, p.pk"
-                      " from main.sqlite_schema m, pragma_table_info(m.name, 'main') p where m.type = 'table'"
-                      " and m.name not glob 'sqlite_*' and m.name <> 'sys_modules' order by m.name, p.cid")) {
+         sqlite_.rows("select name, sql from main.sqlite_schema where type = 'table' and name not glob 'sqlite_*'"
+                      " and name <> 'sys_modules'")) {
         const QString& name = std::get<QString>(row[0]);
-        if (!table || table->name != name) {
-            keep();
-            const QList<ModulePtr> own = triggers.values(collationKey(name));
-            table = Table{home, name, {}, {own.rbegin(), own.rend()}};
-        }
-        table->columns.push_back(columnOf(std::span{row}.subspan(1)));
+        const QList<ModulePtr> own = triggers.values(collationKey(name));
+        Table table{home, name, {}, {own.rbegin(), own.rend()}};
+        // Reading the definition costs far less than asking SQLite, which only a shape not understood needs.
+        const auto* definition = std::get_if<QString>(&row[1]);
+        if (std::optional<std::vector<TableColumn>> columns =
+                definition ? columnsOfDefinition(*definition) : std::nullopt)
+            table.columns = std::move(*columns);
+        else
+            table.columns = readColumns(home, name);
+        known.tables[tableKey(name)] = finished(std::move(table));
     }
-    keep();
     known.isWhole = true;
 }
 

@@ -63,7 +63,8 @@ public:
     void lock(const QString& schema);
     /// Forgets what was read.
     void clear() { schemas_.clear(); }
-    /// Reads every table and module of the home database at once, which costs less than reading them one by one.
+    /// Reads every table and module of the home database at once, which costs less than reading them one by one. A
+    /// view or a procedure is only parsed when a statement first names it.
     void readHome();
 
 private:
@@ -71,6 +72,8 @@ private:
         std::int64_t version = 0;
         QHash<QString, TablePtr> tables;
         QHash<QString, ModulePtr> modules;
+        /// The definitions of the views and procedures of a schema read whole, until they are first named.
+        QHash<QString, QString> unparsed;
         /// Whether all of the schema was read, so that what is not known does not exist.
         bool isWhole = false;
     };
@@ -79,6 +82,7 @@ private:
     void adopt(const QString& schema, const QString& file);
     Schema& current(const QString& schema);
     TablePtr readTable(const QString& schema, const QString& name);
+    std::vector<TableColumn> readColumns(const QString& schema, const QString& name);
     std::vector<ModulePtr> readModules(const QString& schema, const QString& column, const QString& value);
     void announceChange(const QString& schema);
 
