@@ -51,6 +51,16 @@ TEST_F(ServerCatalog, ReadWholeSeesEveryTableAsReadOneByOne)
               "EMPTY varchar(4) [''] / 1 trigger(s)");
 }
 
+TEST_F(ServerCatalog, AViewIsOnlyParsedWhenAStatementNamesIt)
+{
+    run("create view BROKEN as select 1 as N");
+    Catalog whole{options("SHOP")};
+    whole.sqlite().run("update sys_modules set definition = 'create view BROKEN as select from' where name = 'BROKEN'");
+    whole.readHome();
+    EXPECT_NE(whole.table(Catalog::home, "PRODUTO"), nullptr);
+    EXPECT_THROW(whole.module(Catalog::home, "broken"), embedded::ServerError);
+}
+
 TEST(TableDefinition, AShapeThatThisServerDoesNotWriteIsNotRead)
 {
     for (const char* definition : {

@@ -198,14 +198,16 @@ void Catalog::readHome()
     enum { Name, Parent, Definition };
     for (const std::vector<Datum>& row : sqlite_.rows("select name, parent, definition from main.sys_modules")) {
         const QString key = collationKey(std::get<QString>(row[Name]));
-        // Only a table's triggers are needed with it; a view or a procedure waits until a statement names it.
-        if (isNull(row[Parent])) {
+        // Only a table's triggers are needed with it; a view or a procedure, which has no parent, waits until a
+        // statement names it.
+        const auto* parent = std::get_if<QString>(&row[Parent]);
+        if (!parent || parent->isEmpty()) {
             known.unparsed[key] = std::get<QString>(row[Definition]);
             continue;
         }
         const ModulePtr trigger = parsedModule(std::get<QString>(row[Definition]));
         known.modules[key] = trigger;
-        triggers.insert(collationKey(std::get<QString>(row[Parent])), trigger);
+        triggers.insert(collationKey(*parent), trigger);
     }
 
     for (const std::vector<Datum>& row :
