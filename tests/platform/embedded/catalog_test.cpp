@@ -34,6 +34,8 @@ TEST_F(ServerCatalog, ReadWholeSeesEveryTableAsReadOneByOne)
     whole.readHome();
     // A definition that this server would not write is asked of SQLite.
     whole.sqlite().run("create table OUTSIDE (A int primary key, B text check (B <> ''), C int unique) without rowid");
+    // To SQLite, a character beyond ASCII is part of a word, never a space.
+    whole.sqlite().run("create table SPACES (\"A\" int default x\u00a0, \"B\" int default (\u00a0abs(1)))");
     whole.readHome();
     Catalog oneByOne{options("SHOP")};
 
@@ -64,14 +66,18 @@ TEST_F(ServerCatalog, AViewIsOnlyParsedWhenAStatementNamesIt)
 TEST(TableDefinition, AShapeThatThisServerDoesNotWriteIsNotRead)
 {
     for (const char* definition : {
-             "CREATE TABLE t (a int unique)",
-             "CREATE TABLE t (a int) WITHOUT ROWID",
-             "CREATE TABLE t (a int, primary key (a))",
-             "CREATE TABLE t (a double precision)",
-             "CREATE TABLE t (a int default 1 not null)",
-             "CREATE TABLE t (a varchar(10) default 'open)",
-             "CREATE TABLE t (a int",
-             "CREATE TABLE t (a unknowntype)",
+             "CREATE TABLE t (\"A\" int unique)",
+             "CREATE TABLE t (\"A\" int) WITHOUT ROWID",
+             "CREATE TABLE t (\"A\" int, primary key (\"A\"))",
+             "CREATE TABLE t (\"A\" double precision)",
+             "CREATE TABLE t (\"A\" int default 1 not null)",
+             "CREATE TABLE t (\"A\" varchar(10) default 'open)",
+             "CREATE TABLE t (\"A\" int",
+             "CREATE TABLE t (\"A\" unknowntype)",
+             "CREATE TABLE t (\"A\" int, constraint int)",
+             "CREATE TABLE t (\"A\" int default (1 /* ( */ ), \"B\" int default (2 /* ) */ ))",
+             "CREATE TABLE t (\"A\" int default ([(]()), \"B\" int default ([)]()))",
+             "CREATE TABLE t (x\u00a0int)",
          })
         EXPECT_EQ(embedded::columnsOfDefinition(QString{definition}), std::nullopt) << definition;
     EXPECT_EQ(embedded::columnsOfDefinition(u"create table \"T\" (\"A\" int)")->front().name, "A");

@@ -82,7 +82,7 @@ SqlType SqlType::fromName(const QString& declaration)
     const qsizetype open = text.indexOf(u'(');
     std::vector<int> arguments;
     if (open >= 0) {
-        for (const QStringView argument : text.sliced(open + 1, text.size() - open - 2).tokenize(u','))
+        for (const QStringView argument : text.mid(open + 1, text.size() - open - 2).tokenize(u','))
             arguments.push_back(argument.toInt());
     }
     return named(open >= 0 ? declaration.left(open) : declaration, arguments);

@@ -5,13 +5,38 @@
 namespace korvel::embedded {
 namespace {
 
-bool isWordCharacter(QChar c)
+bool isLetter(QChar c)
 {
-    return c.isLetterOrNumber() || c == u'_' || c == u'$';
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
-/// Goes once through a definition. Each reading either takes what it looks for, or fails and leaves the reader where
-/// it was only when it says so.
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+/// As SQLite's tokenizer sees them.
+bool isWordCharacter(QChar c)
+{
+    return isLetter(c) || isDigit(c) || c == u'_' || c == u'$' || c.unicode() >= 0x80;
+}
+
+bool isSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r';
+}
+
+QStringView withoutSpaces(QStringView text)
+{
+    while (!text.isEmpty() && isSpace(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isSpace(text.back()))
+        text.chop(1);
+    return text;
+}
+
+/// Reads a definition from its start to its end. A reading that fails may leave the reader anywhere, so that a failure
+/// ends the reading.
 class DefinitionReader {
 public:
     explicit DefinitionReader(QStringView text) : text_{text} {}
@@ -44,15 +69,25 @@ public:
         return true;
     }
 
-    std::optional<QString> name()
+    /// A name in double quotes, as this server, and SQLite when it renames, write them.
+    std::optional<QString> quotedName()
+    {
+        skipSpaces();
+        if (at_ == text_.size() || text_[at_] != u'"')
+            return {};
+        return quoted();
+    }
+
+    /// A table's name, which may also be bare.
+    bool skipName()
     {
         skipSpaces();
         if (at_ < text_.size() && text_[at_] == u'"')
-            return quoted();
+            return quoted().has_value();
         const qsizetype start = at_;
         while (at_ < text_.size() && isWordCharacter(text_[at_]))
             ++at_;
-        return at_ == start ? std::nullopt : std::optional{text_.sliced(start, at_ - start).toString()};
+        return at_ > start;
     }
 
     /// A type as this server writes it: a word, and its numbers in parentheses without spaces.
@@ -60,13 +95,13 @@ public:
     {
         skipSpaces();
         const qsizetype start = at_;
-        while (at_ < text_.size() && text_[at_].isLetter())
+        while (at_ < text_.size() && isLetter(text_[at_]))
             ++at_;
         if (at_ == start)
             return {};
         if (at_ < text_.size() && text_[at_] == u'(') {
             ++at_;
-            while (at_ < text_.size() && (text_[at_].isDigit() || text_[at_] == u','))
+            while (at_ < text_.size() && (isDigit(text_[at_]) || text_[at_] == u','))
                 ++at_;
             if (at_ == text_.size() || text_[at_] != u')')
                 return {};
@@ -86,7 +121,7 @@ public:
         if (text_[at_] == u'(') {
             if (!skipBalanced())
                 return {};
-            return text_.sliced(start + 1, at_ - start - 2).trimmed().toString();
+            return withoutSpaces(text_.sliced(start + 1, at_ - start - 2)).toString();
         }
         if (text_[at_] == u'-' || text_[at_] == u'+')
             ++at_;
@@ -107,7 +142,7 @@ public:
 private:
     void skipSpaces()
     {
-        while (at_ < text_.size() && text_[at_].isSpace())
+        while (at_ < text_.size() && isSpace(text_[at_]))
             ++at_;
     }
 
@@ -129,6 +164,8 @@ private:
         }
     }
 
+    /// An expression in parentheses. One with a comment, or with a name in brackets or backquotes, is not this
+    /// server's, and is left to SQLite.
     bool skipBalanced()
     {
         int depth = 0;
@@ -139,6 +176,9 @@ private:
                     return false;
                 continue;
             }
+            const QStringView rest = text_.sliced(at_);
+            if (c == u'[' || c == u'`' || rest.startsWith(u"--") || rest.startsWith(u"/*"))
+                return false;
             ++at_;
             if (c == u'(')
                 ++depth;
@@ -155,7 +195,7 @@ private:
 std::optional<TableColumn> column(DefinitionReader& reader)
 {
     TableColumn column;
-    const std::optional<QString> name = reader.name();
+    const std::optional<QString> name = reader.quotedName();
     const std::optional<QString> type = reader.type();
     if (!name || !type)
         return {};
@@ -191,7 +231,7 @@ std::optional<TableColumn> column(DefinitionReader& reader)
 std::optional<std::vector<TableColumn>> columnsOfDefinition(QStringView createTable)
 {
     DefinitionReader reader{createTable};
-    if (!reader.take(QLatin1StringView{"create"}) || !reader.take(QLatin1StringView{"table"}) || !reader.name() ||
+    if (!reader.take(QLatin1StringView{"create"}) || !reader.take(QLatin1StringView{"table"}) || !reader.skipName() ||
         !reader.take(u'('))
         return {};
     std::vector<TableColumn> columns;
