@@ -85,7 +85,7 @@ SqlType SqlType::fromName(const QString& declaration)
         for (const QStringView argument : text.mid(open + 1, text.size() - open - 2).tokenize(u','))
             arguments.push_back(argument.toInt());
     }
-    return named(open >= 0 ? declaration.left(open) : declaration, arguments);
+    return named(declaration.left(open), arguments);
 }
 
 QString SqlType::name() const
