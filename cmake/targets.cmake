@@ -27,7 +27,7 @@ target_link_libraries(tests_pch PRIVATE GTest::gmock)
 # The .cpp files under a folder. Its ui/ is a library of its own, and a main.cpp belongs to a program.
 function(korvel_sources result folder)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/*.cpp)
-    list(FILTER files EXCLUDE REGEX "^${folder}/(ui/|main\\.cpp)")
+    list(FILTER files EXCLUDE REGEX "^${folder}/ui/|(^|/)main\\.cpp$")
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
@@ -53,12 +53,16 @@ endfunction()
 
 add_custom_target(programs)
 
-# korvel_program(name folder) makes a program of the folder's main.cpp and library.
+# korvel_program(name folder libraries...) makes a program of the folder's main.cpp and, when there is one, its library.
 function(korvel_program name folder)
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/main.cpp)
         add_executable(${name}_program ${folder}/main.cpp)
         set_target_properties(${name}_program PROPERTIES OUTPUT_NAME ${name})
-        target_link_libraries(${name}_program PRIVATE ${folder} ${ARGN})
+        string(REPLACE "/" "_" library ${folder})
+        if(TARGET ${library})
+            target_link_libraries(${name}_program PRIVATE ${library})
+        endif()
+        target_link_libraries(${name}_program PRIVATE ${ARGN})
         target_precompile_headers(${name}_program REUSE_FROM widgets_pch)
         add_dependencies(programs ${name}_program)
     endif()

@@ -36,6 +36,14 @@ ttbbutton* ModuleToolbar::button(const QString& tip) const
     return found == buttons_.end() ? nullptr : found->widget;
 }
 
+std::vector<ttbbutton*> ModuleToolbar::buttons() const
+{
+    std::vector<ttbbutton*> all;
+    for (const Button& each : buttons_)
+        all.push_back(each.widget);
+    return all;
+}
+
 ttbbutton& ModuleToolbar::addButton(const Face& face, std::function<bool()> isAvailable)
 {
     auto* button = new ttbbutton{ws};

@@ -17,6 +17,8 @@ public:
 
     /// The button with that tool tip; null when there is none.
     ttbbutton* button(const QString& tip) const;
+    /// All of them, from left to right.
+    std::vector<ttbbutton*> buttons() const;
 
 protected:
     struct Face {

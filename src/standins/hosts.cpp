@@ -1,0 +1,18 @@
+#include "standins/hosts.h"
+
+#include "shell/program/outside_programs.h"
+
+namespace korvel {
+
+void addHosts(Workstation& ws)
+{
+    using Host = void (*)(Workstation&, const OutsidePrograms::Arguments&);
+    // The name a toolbar or a procedure runs, and the stand-in screen that answers to it.
+    static const std::vector<std::pair<QString, Host>> hosts{};
+
+    OutsidePrograms& programs = ws.component<OutsidePrograms>();
+    for (const auto& [name, host] : hosts)
+        programs.add(name, [&ws, host](const OutsidePrograms::Arguments& arguments) { host(ws, arguments); });
+}
+
+} // namespace korvel
