@@ -34,6 +34,9 @@ delete from CONTAAPAGAR        where OID             in (select OID from inserte
 delete from DOCDEORIGEM        where OID             in (select OID from inserted where OID > 7);
 delete from PREVISAOFLUXO      where OID             in (select OID from inserted where OID > 7);
 delete from LIVROIR            where OID             in (select OID from inserted where OID > 7);
+delete from FILTRODERATEIO where RFATOGERENCIAL in
+    (select f.OID from inserted x join FATOGERENCIAL f on f.RMOVIMENTOGERENCIAL = x.OID where x.OID > 7);
+delete from FATOGERENCIAL      where RMOVIMENTOGERENCIAL in (select OID from inserted where OID > 7);
 delete from MOVIMENTOGERENCIAL where OID             in (select OID from inserted where OID > 7);
 delete from ITEM               where OID             in (select OID from inserted where OID > 7);
 GO
