@@ -42,6 +42,29 @@ Cursor query(Workstation& ws, const Handle& handle, const Statement& statement)
     return rowsOf(ws, statement, run(ws, handle, statement));
 }
 
+Cursor queryByList(Workstation& ws, const Handle& handle, const Statement& statement, const std::vector<Value>& list)
+{
+    // SQL Server takes at most 2,100 parameters in one statement.
+    constexpr std::ptrdiff_t partSize = 1000;
+    Cursor rows;
+    for (std::ptrdiff_t start = 0; start == 0 || start < std::ssize(list); start += partSize) {
+        const auto part =
+            std::ranges::subrange(list.begin() + start, list.begin() + std::min(start + partSize, std::ssize(list)));
+        Statement withPart = statement;
+        withPart.bind(ValueList{part});
+        Cursor found = query(ws, handle, withPart);
+        if (found.failed())
+            return found;
+        if (start == 0)
+            rows = std::move(found);
+        else
+            for (const Row& row : found)
+                rows.appendFrom(row);
+    }
+    rows.goTop();
+    return rows;
+}
+
 Written execute(Workstation& ws, const Handle& handle, const Statement& statement)
 {
     const SqlResult result = run(ws, handle, statement);

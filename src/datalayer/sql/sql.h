@@ -19,6 +19,11 @@ struct Written {
 Cursor query(Workstation& ws, const Handle& handle, const Statement& statement);
 Written execute(Workstation& ws, const Handle& handle, const Statement& statement);
 
+/// `query` of rows named by a list that may be long: `queryByList(ws, nh, {"... where AREA = ? and CODPRO in (?)",
+/// area}, codes)`. The list, for the last `?`, is sent in parts of a size that every server takes, and the rows of
+/// all parts come back in one cursor. It has failed when any part did.
+Cursor queryByList(Workstation& ws, const Handle& handle, const Statement& statement, const std::vector<Value>& list);
+
 /// `query` for settings that do not change during a piece of work: while a `ReadOnce` lives, the server is asked
 /// only the first time.
 Cursor queryOnce(Workstation& ws, const Handle& handle, const Statement& statement);

@@ -7,11 +7,14 @@
 namespace korvel {
 namespace {
 
+/// Without a product, the rules of every product.
 Cursor candidatesFor(Workstation& ws, const IcmsRuleSearch& search)
 {
-    Statement select{"select * from BASECALFAT where CODPRO in (?, ' ') and ESTADODESTINO in (?, ' ')"
-                     " and TPO in (?, ' ') and ESTADOORIGEM in (?, ' ')",
-                     search.product, search.customerState, search.tpo, search.branchState};
+    Statement select{"select * from BASECALFAT where ESTADODESTINO in (?, ' ') and TPO in (?, ' ')"
+                     " and ESTADOORIGEM in (?, ' ')",
+                     search.customerState, search.tpo, search.branchState};
+    if (!search.product.isEmpty())
+        select += {" and CODPRO in (?, ' ')", search.product};
     if (search.categories && !isBlank(*search.categories)) {
         std::vector<Oid> classes{0, oid::none};
         for (const QString& category : search.categories->split(','))
@@ -47,13 +50,15 @@ Value precedenceKey(const Record& rule)
     return QString{(rule["TPO"].isEmpty() ? "99999" : rule.text("TPO")) + productAndStates(rule)};
 }
 
-/// The row number of the first rule with the best score.
+/// The row number of the first rule of the product with the best score; 0 for none.
 int choose(const Cursor& rules, const IcmsRuleSearch& search)
 {
     int chosen = 0;
     int best = -1;
     bool typeRuleHolds = false;
     for (const Row& rule : rules) {
+        if (!rule["CODPRO"].isEmpty() && !rule.is("CODPRO", search.product))
+            continue;
         const bool isOfType = search.glOrdenaBase && names(rule, "TPO", search.tpo);
         const bool isOfWholeType = isOfType && productAndStates(rule).isEmpty();
         if (isOfType && !isOfWholeType)
@@ -90,29 +95,52 @@ Decimal priceWithIcms(Decimal price, Decimal rate, int decimals)
 
 Decimal fObterPrecoporEstado(Workstation& ws, const StatePricing& pricing)
 {
-    const bool sellsByState =
-        pricing.lPrecoPorEstado
-            ? *pricing.lPrecoPorEstado
-            : fObterValorParametro(ws, "PRECO_POR_ESTADO_DESTINO", ws.company.m_rEmpresa).toUpper() == "S";
-    if (!sellsByState || isBlank(pricing.customerState))
-        return pricing.price;
+    return StatePrices{ws, pricing, {pricing.product}}.of(pricing.product, pricing.price);
+}
 
-    Decimal rate = pricing.defaultRate;
-    if (sameText(pricing.branchState, pricing.customerState)) {
-        const Cursor product =
-            query(ws, ws.nhEmpresa, {"select ALIQICMS from PRODUTOCAD where CODPRO = ?", pricing.product});
-        if (!product.number("ALIQICMS").isZero())
-            rate = product.number("ALIQICMS");
-    }
-    const IcmsRuleSearch search{.product = pricing.product,
-                                .tpo = pricing.tpo,
-                                .customerState = pricing.customerState,
-                                .branchState = pricing.branchState,
+StatePrices::StatePrices(Workstation& ws, const StatePricing& sale, const QStringList& products) : ws_{ws}, sale_{sale}
+{
+    applies_ = sale.lPrecoPorEstado
+                   ? *sale.lPrecoPorEstado
+                   : fObterValorParametro(ws, "PRECO_POR_ESTADO_DESTINO", ws.company.m_rEmpresa).toUpper() == "S";
+    if (!applies_ || isBlank(sale.customerState) || products.isEmpty())
+        return;
+
+    if (!sale.skipsRules)
+        rules_ = candidatesFor(ws, {.tpo = sale.tpo,
+                                    .customerState = sale.customerState,
+                                    .branchState = sale.branchState,
+                                    .use = RuleUse::Quote});
+    if (sale.glOrdenaBase)
+        rules_.addIndex({"ORDEM", "TPO+CODPRO+ESTADOORIGEM+ESTADODESTINO", precedenceKey});
+    if (sameText(sale.branchState, sale.customerState))
+        for (const Row& product :
+             queryByList(ws, ws.nhEmpresa, "select CODPRO, ALIQICMS from PRODUTOCAD where CODPRO in (?)",
+                         ValueList{products}.values))
+            ownRates_[product.trimmed("CODPRO")] = product.number("ALIQICMS");
+}
+
+Decimal StatePrices::of(const QString& product, Decimal price) const
+{
+    if (!applies_ || isBlank(sale_.customerState))
+        return price;
+
+    Decimal rate = sale_.defaultRate;
+    if (const auto own = ownRates_.find(product.trimmed()); own != ownRates_.end() && !own->second.isZero())
+        rate = own->second;
+    const IcmsRuleSearch search{.product = product,
+                                .tpo = sale_.tpo,
+                                .customerState = sale_.customerState,
+                                .branchState = sale_.branchState,
                                 .use = RuleUse::Quote,
-                                .glOrdenaBase = pricing.glOrdenaBase};
-    if (!pricing.skipsRules && PosicionaBaseCal(ws, search))
-        rate = ws.areas["BaseCal"].number(pricing.isContributor ? "ALIQCONT" : "ALIQNCONT");
-    return priceWithIcms(pricing.price, rate, ws.masks.mndecprunit);
+                                .glOrdenaBase = sale_.glOrdenaBase};
+    if (const int chosen = sale_.skipsRules ? 0 : choose(rules_, search); chosen > 0) {
+        // A rule that keeps the product's rate is of no use to a quote.
+        const Row rule = rules_.row(chosen);
+        if (!rule.is("ALIQUOTAPRODUTO", "S"))
+            rate = rule.number(sale_.isContributor ? "ALIQCONT" : "ALIQNCONT");
+    }
+    return priceWithIcms(price, rate, ws_.masks.mndecprunit);
 }
 
 } // namespace korvel

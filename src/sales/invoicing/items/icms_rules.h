@@ -5,6 +5,8 @@
 
 #include "datalayer/workstation.h"
 
+#include <map>
+
 namespace korvel {
 
 enum class RuleUse {
@@ -49,5 +51,22 @@ struct StatePricing {
 
 /// The price to show to a customer of that state, where the company sells by destination; else the price as it is.
 Decimal fObterPrecoporEstado(Workstation& ws, const StatePricing& pricing);
+
+/// `fObterPrecoporEstado` for a list of products of one sale: the company's switch, the rules of the two states and
+/// the products' own rates are read once for all of them.
+class StatePrices {
+public:
+    /// The product and price of `sale` are not used.
+    StatePrices(Workstation& ws, const StatePricing& sale, const QStringList& products);
+
+    Decimal of(const QString& product, Decimal price) const;
+
+private:
+    Workstation& ws_;
+    StatePricing sale_;
+    bool applies_ = false;
+    Cursor rules_;
+    std::map<QString, Decimal> ownRates_;
+};
 
 } // namespace korvel

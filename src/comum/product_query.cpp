@@ -1,0 +1,232 @@
+#include "comum/product_query.h"
+
+#include "datalayer/services/parameters.h"
+#include "datalayer/sql/sql.h"
+#include "platform/value/text.h"
+#include "sales/invoicing/items/icms_rules.h"
+
+namespace korvel {
+namespace {
+
+/// The availability of products that are bought but not sold.
+constexpr Oid notForSale{21085};
+
+bool restrictsToArea(const Workstation& ws, const ProductQuery& opening)
+{
+    return opening.piAreaVenda != 0 && !opening.pTransfOutras && ws.company.mParAreaVen == "S";
+}
+
+bool limitsToSale(const ProductQuery& opening)
+{
+    const std::optional<QString>& exit = opening.TipoSaida;
+    return opening.pProdutoVenda && (!exit || (*exit != "4" && *exit != "5"));
+}
+
+QString startOf(const QString& typed)
+{
+    return escapeLike(typed.trimmed()) + '%';
+}
+
+Statement conditionsOf(const Workstation& ws, const ProductQuery& opening, const ProductFilter& filter)
+{
+    Statement where{" where p.CODPRO is not null"};
+    if (!filter.code.isEmpty())
+        where += {" and p.CODPRO = ?", filter.code};
+    if (!isBlank(filter.reference))
+        where += {" and p.CODINTERNO like ? escape '\\'", startOf(filter.reference)};
+    if (isSet(filter.supplier))
+        where += {" and p.CODFOR = ?", filter.supplier};
+    if (!isBlank(filter.productClass))
+        where += {" and p.CLASPROD like ? escape '\\'", startOf(filter.productClass)};
+    if (!isBlank(filter.description)) {
+        if (ws.server.isOracle())
+            where += {" and upper(p.DESCR) like ? escape '\\'", startOf(filter.description.toUpper())};
+        else
+            where += {" and p.DESCR like ? escape '\\'", startOf(filter.description)};
+    }
+    if (limitsToSale(opening))
+        where += {" and (p.DISPONIBILIDADE <> ? or p.DISPONIBILIDADE is null)", notForSale};
+    return where;
+}
+
+QString orderOf(const Workstation& ws, ProductOrder order)
+{
+    switch (order) {
+    case ProductOrder::Code: return isKeyedByCode(ws) ? "p.CODPRO" : "p.CODINTERNO";
+    case ProductOrder::Supplier: return "isnull(i.NOME, ' ')";
+    case ProductOrder::Class: return "p.CLASPROD";
+    case ProductOrder::Alphabetical: break;
+    }
+    return "p.DESCR";
+}
+
+std::vector<Value> codesOf(const Cursor& list)
+{
+    std::vector<Value> codes;
+    for (const Row& row : list)
+        codes.emplace_back(row.trimmed("CodPro"));
+    return codes;
+}
+
+/// Each product's price where the table gives it one; a failed read gives none.
+std::map<QString, Decimal> pricesOf(const Cursor& table, const char* column)
+{
+    std::map<QString, Decimal> prices;
+    for (const Row& row : table)
+        prices.try_emplace(row.trimmed("CODPRO"), row.number(column));
+    return prices;
+}
+
+void setAreaPrices(Workstation& ws, const ProductQuery& opening, Cursor& list)
+{
+    const Cursor area = queryByList(
+        ws, ws.nhEmpresa,
+        {"select CODPRO, PRECOVEN from AREAPRECAD where AREAVEND = ? and CODPRO in (?)", opening.piAreaVenda},
+        codesOf(list));
+    const std::map<QString, Decimal> prices = pricesOf(area, "PRECOVEN");
+    for (list.goTop(); !list.atEnd(); list.skip())
+        if (const auto price = prices.find(list.trimmed("CodPro")); price != prices.end())
+            list.set("PrecoVen", price->second);
+}
+
+bool sellsAtCost(const Workstation& ws, const ProductQuery& opening)
+{
+    return opening.callingForm.toUpper().startsWith("FRMORCA") &&
+           (opening.cAcesso == "TRA" || (opening.cAcesso == "OUT" && ws.company.mParAreaVen == "S"));
+}
+
+void setStatePrices(Workstation& ws, const ProductQuery& opening, Cursor& list)
+{
+    const SalePricing& sale = opening.pricing;
+    QStringList products;
+    for (const Value& code : codesOf(list))
+        products << code.text();
+    const StatePrices prices{ws,
+                             {.branchState = sale.cEstadoFil,
+                              .customerState = sale.cEstadoClie,
+                              .isContributor = sale.lContrib,
+                              .defaultRate = sale.nAliqICMS,
+                              .tpo = sale.mTPOOrc,
+                              .lPrecoPorEstado = sale.lPrecoPorEstado},
+                             products};
+    for (list.goTop(); !list.atEnd(); list.skip())
+        list.set("PrecoVen", prices.of(list.trimmed("CodPro"), list.number("PrecoVen")));
+}
+
+/// The products on offer; in offer mode "S" only those with an offer in force today, at its price.
+std::map<QString, Decimal> offersOf(Workstation& ws, const QString& offerMode, const Cursor& list)
+{
+    if (offerMode.toUpper() != "S")
+        return pricesOf(queryByList(ws, ws.nhEmpresa,
+                                    "select distinct CODPRO, 0 as PRECOUNIT from OFERTASEST"
+                                    " where CODPRO in (?)",
+                                    codesOf(list)),
+                        "PRECOUNIT");
+    // Where several offers are in force, the customer gets the lowest price.
+    const Date today = ws.program.mDataProc;
+    return pricesOf(queryByList(ws, ws.nhEmpresa,
+                                {"select CODPRO, PRECOUNIT from OFERTASEST where PRECOUNIT > 0 and DTVALIDINI <= ?"
+                                 " and DTVALIDFIN >= ? and CODPRO in (?) order by CODPRO, PRECOUNIT",
+                                 today, today},
+                                codesOf(list)),
+                    "PRECOUNIT");
+}
+
+void markOffers(Workstation& ws, const QString& offerMode, Cursor& list)
+{
+    const std::map<QString, Decimal> offers = offersOf(ws, offerMode, list);
+    const bool showsOfferPrice = offerMode.toUpper() == "S";
+    for (list.goTop(); !list.atEnd(); list.skip()) {
+        const QString code = list.trimmed("CodPro");
+        const auto offer = code.startsWith('T') ? offers.end() : offers.find(code);
+        list.set("EstaEmOferta", offer != offers.end());
+        if (offer != offers.end() && showsOfferPrice)
+            list.set("PrecoVen", offer->second);
+    }
+}
+
+} // namespace
+
+bool ProductFilter::isEmpty() const
+{
+    return isBlank(code) && isBlank(reference) && !isSet(supplier) && isBlank(productClass) && isBlank(description);
+}
+
+bool isKeyedByCode(const Workstation& ws)
+{
+    return ws.company.mChaveMovimFl == "C";
+}
+
+QString productKeyOf(const Workstation& ws)
+{
+    return isKeyedByCode(ws) ? "CodPro" : "CodInterno";
+}
+
+Cursor emptyProductList()
+{
+    return Cursor{Columns{Column::text("CodInterno", 16), Column::text("Descr", 35), Column::text("CodPro", 5),
+                          Column::text("NomeFor", 30), Column::text("ClasProd", 14), Column::number("PrecoVen", 15, 2),
+                          Column::text("Status", 2), Column::text("Unid1", 3), Column::text("Unid2", 3),
+                          Column::number("FaConv", 10, 4), Column::number("PrecoComp", 15, 2),
+                          Column::number("Seleciona", 1), Column::number("Quantidade", 13, 3),
+                          Column::logical("EstaEmOferta")}};
+}
+
+void indexProductList(const Workstation& ws, Cursor& list, ProductOrder order)
+{
+    list.removeIndexes();
+    list.addIndex("CurProd1", {"Descr"});
+    list.addIndex("CurProd2", {productKeyOf(ws)});
+    list.addIndex("CurProd3", {"NomeFor"});
+    list.addIndex("CurProd4", {"ClasProd"});
+    list.setOrder(static_cast<int>(order));
+    list.goTop();
+}
+
+Cursor findProducts(Workstation& ws, const ProductQuery& opening, const ProductFilter& filter, ProductOrder order,
+                    const QString& branch)
+{
+    const bool isRestricted = restrictsToArea(ws, opening);
+    Statement select{QString{"select p.CODINTERNO, p.DESCR, p.UNID1, %1.PRECOVEN, p.CODFOR, p.CLASPROD, p.STATUS,"
+                             " p.CODPRO, p.PRECOCOMP, p.UNID2, p.FACONV"}
+                         .arg(isRestricted ? "a" : "p")};
+    if (!branch.isEmpty())
+        select += " , isnull(e.QUANT - e.QTDERESERV, 0) as QUANTIDADE";
+    select += " , 0 as SELECIONA, isnull(i.NOME, ' ') as NOMEFOR from PRODUTOCAD p";
+    if (isRestricted)
+        select += {" join AREAPRECAD a on a.CODPRO = p.CODPRO and a.AREAVEND = ?", opening.piAreaVenda};
+    if (!branch.isEmpty())
+        select += {" left join ITEMFILEST e on e.CODPRO = p.CODPRO and e.FILIAL = ?", branch};
+    select += " left join " + ws.server.rorozurirovu + "ITEM i on i.OID = p.CODFOR";
+    select += conditionsOf(ws, opening, filter);
+    select += " order by " + orderOf(ws, order);
+    return query(ws, ws.nhEmpresa, select);
+}
+
+void priceProducts(Workstation& ws, const ProductQuery& opening, const QString& offerMode, Cursor& list)
+{
+    const KeepRow keep{list};
+    if (opening.piAreaVenda != 0 && !opening.pTransfOutras && !restrictsToArea(ws, opening))
+        setAreaPrices(ws, opening, list);
+
+    if (sellsAtCost(ws, opening)) {
+        for (list.goTop(); !list.atEnd(); list.skip())
+            list.set("PrecoVen", list.number("PrecoComp"));
+    } else if (fObterValorParametro(ws, "PRECO_POR_ESTADO_DESTINO", ws.company.m_rEmpresa).toUpper() == "S") {
+        setStatePrices(ws, opening, list);
+    }
+    markOffers(ws, offerMode, list);
+}
+
+Cursor findStandardTexts(Workstation& ws, const ProductFilter& filter, ProductOrder order)
+{
+    Statement select{"select CODPRO, DESCR, UNID1, PRECOVEN from CADTEXTCAD where UTIVENDA = 'S'"};
+    if (!filter.code.isEmpty())
+        select += {" and CODPRO = ?", filter.code};
+    if (!isBlank(filter.description))
+        select += {" and DESCR like ? escape '\\'", startOf(filter.description)};
+    select += order == ProductOrder::Code ? " order by CODPRO" : " order by DESCR";
+    return query(ws, ws.nh, select);
+}
+
+} // namespace korvel

@@ -1,0 +1,188 @@
+#include "comum/product_query_form.h"
+#include "support/forms/form_driver.h"
+#include "support/store/row_lines.h"
+#include "support/store/store_test.h"
+
+namespace korvel::test {
+
+using testing::ElementsAre;
+namespace {
+
+/// The products whose description begins with "Ca" are 00016 (Cal hidratada, 20.00, area 2 at 18.00, cost 12.50,
+/// with an offer at 17.50 from today), 00025 (Caibro, 22.00, cost 13.50, an offer that ended yesterday) and 00032
+/// (Caixa acoplada, 160.00, cost 98.00, an offer without a price); T0002 is a service, on offer.
+class ProductPricesTest : public StoreTest {
+protected:
+    ProductPricesTest()
+    {
+        ws.program.mDataProc = {2025, 3, 10};
+        ws.company.mChaveMovimFl = "C";
+        store.run("update OFERTASEST set DTVALIDINI = '20250310' where CODPRO = '00016'");
+        store.run("insert into OFERTASEST (CODPRO, PRECOUNIT, DTVALIDINI, DTVALIDFIN) values"
+                  " ('00025', 19, '20250201', '20250309'), ('00032', 0, '20250201', '20991231'),"
+                  " ('T0002', 1, '20250201', '20991231')");
+        store.run("insert into PRODUTOCAD (CODPRO, CODINTERNO, DESCR, PRECOVEN) values ('T0002', 'T0002',"
+                  " 'Caixa de passagem instalada', 5)");
+    }
+
+    /// Code, price and "*" for an offer, of each product listed.
+    QString listed(const ProductQuery& opening, const QString& offerMode = "N",
+                   const ProductFilter& filter = {.description = "Ca"})
+    {
+        Cursor list = emptyProductList();
+        for (const Row& row : findProducts(ws, opening, filter, ProductOrder::Code, ""))
+            list.appendFrom(row);
+        priceProducts(ws, opening, offerMode, list);
+        QStringList shown;
+        for (const Row& row : list)
+            shown << row.trimmed("CodPro") + " " + row.number("PrecoVen").toString() +
+                         (row.flag("EstaEmOferta") ? "*" : "");
+        return shown.join(", ");
+    }
+};
+
+TEST_F(ProductPricesTest, EachRowShowsThePriceOfItsSaleAndItsOffer)
+{
+    const ProductQuery area{.piAreaVenda = 2};
+    const ProductQuery transfer{.callingForm = "frmorca_edicao", .cAcesso = "TRA"};
+    const SalePricing toSaoPaulo{.cEstadoFil = "MG", .cEstadoClie = "SP", .nAliqICMS = 18};
+    const ProductQuery otherExit{.callingForm = "frmorca", .cAcesso = "OUT", .pricing = toSaoPaulo};
+    const ProductQuery areaToSaoPaulo{.piAreaVenda = 2, .pricing = toSaoPaulo};
+    struct Case {
+        const char* what;
+        ProductQuery opening;
+        const char* offerMode;
+        const char* restricted;
+        const char* byState;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"list prices; any offer marks", {}, "N", "N", "N", "00016 20*, 00025 22*, 00032 160*, T0002 5"},
+        {"only offers in force, at their price", {}, "S", "N", "N", "00016 17.5*, 00025 22, 00032 160, T0002 5"},
+        {"the area's price where it has one", area, "N", "N", "N", "00016 18*, 00025 22*, 00032 160*, T0002 5"},
+        {"only the area's products", area, "N", "S", "N", "00016 18*"},
+        {"no area for a transfer",
+         {.piAreaVenda = 2, .pTransfOutras = true},
+         "N",
+         "S",
+         "N",
+         "00016 20*, 00025 22*, 00032 160*, T0002 5"},
+        {"a quote's transfer at cost", transfer, "N", "N", "N", "00016 12.5*, 00025 13.5*, 00032 98*, T0002 0"},
+        {"the offer over the cost", transfer, "S", "N", "N", "00016 17.5*, 00025 13.5, 00032 98, T0002 0"},
+        {"other exits at cost only in areas", otherExit, "N", "N", "S",
+         "00016 24.39*, 00025 26.83*, 00032 195.12*, T0002 6.1"},
+        {"other exits at cost", otherExit, "N", "S", "S", "00016 12.5*, 00025 13.5*, 00032 98*, T0002 0"},
+        {"the area's price grossed up", areaToSaoPaulo, "N", "N", "S",
+         "00016 21.95*, 00025 26.83*, 00032 195.12*, T0002 6.1"},
+        {"the offer over all", areaToSaoPaulo, "S", "N", "S", "00016 17.5*, 00025 26.83, 00032 195.12, T0002 6.1"},
+        {"no customer's state, no gross-up", area, "N", "N", "S", "00016 18*, 00025 22*, 00032 160*, T0002 5"},
+    };
+    for (const Case& each : cases) {
+        ws.company.mParAreaVen = each.restricted;
+        store.setParameter("PRECO_POR_ESTADO_DESTINO", each.byState);
+        EXPECT_EQ(listed(each.opening, each.offerMode), each.shown) << each.what;
+    }
+}
+
+TEST_F(ProductPricesTest, TheStatementsDoNotGrowWithTheList)
+{
+    store.setParameter("PRECO_POR_ESTADO_DESTINO", "S");
+    const ProductQuery opening{.piAreaVenda = 2, .pricing = {.cEstadoFil = "MG", .cEstadoClie = "MG"}};
+    const auto statementsFor = [&](const ProductFilter& filter) {
+        const std::size_t before = wiretap.sent.size();
+        listed(opening, "S", filter);
+        return wiretap.sent.size() - before;
+    };
+    EXPECT_EQ(statementsFor({.description = "Cal"}), statementsFor({}));
+    EXPECT_GT(listed(opening, "N", {}).count(','), 25);
+}
+
+TEST_F(ProductPricesTest, AFailedOfferReadMarksNothing)
+{
+    prompts.allow("");
+    wiretap.fail("OFERTASEST");
+    EXPECT_EQ(listed({}, "S"), "00016 20, 00025 22, 00032 160, T0002 5");
+}
+
+class ProductQueryTest : public StoreTest {
+protected:
+    ProductQueryTest() { ws.company.mChaveMovimFl = "C"; }
+
+    /// The cells of a column of the list on the screen.
+    FormDriver& expectColumn(int column, const QString& cells)
+    {
+        return user.check([this, column, cells] {
+            QStringList shown;
+            for (int line = 0; line < user.grid().lineCount(); ++line)
+                shown << user.grid().cellText(line, column);
+            EXPECT_EQ(shown.join(", "), cells);
+        });
+    }
+
+    FormDriver user;
+};
+
+TEST_F(ProductQueryTest, EnterFindsByDescriptionAndEnterAgainTakesTheHighlightedRow)
+{
+    user.expectForm("Consulta de Produtos").expectFocus("Descrição:").type("arg\n");
+    expectColumn(1, "Argamassa colante AC-I 20 kg").check([&] { EXPECT_TRUE(user.grid().isCurrent()); });
+    user.press(Qt::Key_Return);
+    EXPECT_EQ(KorCsEst(ws), "00011");
+
+    // The list of the last search is shown again, and a new text is searched before anything is taken.
+    prompts.expect("Não foi Encontrado Nenhum Produto com esta Seleção.\r\rVerifique as Informações Digitadas ou a "
+                   "Disponibilidade\rDeste Produto para Venda");
+    expectColumn(0, "00011").type("CIMENTO CP V\n");
+    expectColumn(0, "00011").expectFocus("Descrição:").type("cim\n");
+    expectColumn(0, "00022").press(Qt::Key_Down).press(Qt::Key_Return);
+    EXPECT_EQ(KorCsEst(ws), "00022");
+
+    user.press(Qt::Key_Escape);
+    EXPECT_EQ(KorCsEst(ws), "");
+}
+
+TEST_F(ProductQueryTest, ASearchNeedsAFilterAndACodeIsPadded)
+{
+    prompts.expect("Pesquisa não será realizada.\rPreencha pelo menos um filtro.");
+    user.press(Qt::Key_Return).click("Código:").type("12\t").expectText("00012").press(Qt::Key_Return);
+    expectColumn(0, "00012").doubleClickCell(0, 1);
+    EXPECT_EQ(KorCsEst(ws), "00012");
+}
+
+TEST_F(ProductQueryTest, APurchaseStartsWithItsSupplierInCodeOrder)
+{
+    user.expectText("Tubos Rio Claro do Sul").click("Procurar");
+    expectColumn(0, "00017, 00019, 00030, 00031, 00032, 00033, 00034, 00036, 00037").click("Alfabética");
+    expectColumn(0, "00034, 00030, 00033, 00031, 00032, 00037, 00019, 00036, 00017").press(Qt::Key_Escape);
+    EXPECT_EQ(KorCsEst(ws, {.cFormCall = "COMPRAS", .cCodFor = 50203}), "");
+}
+
+TEST_F(ProductQueryTest, TheFreeStockOfTheBranch)
+{
+    store.run("update ITEMFILEST set QTDERESERV = 4 where CODPRO = '00038' and FILIAL = '02'");
+    store.run("delete from ITEMFILEST where CODPRO = '00039' and FILIAL = '02'");
+    user.type("Mar\n");
+    expectColumn(5, "4,000, 6,000, 0,000").press(Qt::Key_Escape);
+    KorCsEst(ws, {.tcFilial = "02"});
+    EXPECT_EQ(ws.component<ProductQueryState>().gcFilial, "02");
+}
+
+TEST_F(ProductQueryTest, MarkedProductsAreReturnedTogether)
+{
+    prompts.expect("Selecione pelo menos um produto");
+    user.type("Mar\n").click("Ok").clickCell(0, 0).press(Qt::Key_Down).press(Qt::Key_Down).press(Qt::Key_Space);
+    user.click("Ok");
+    EXPECT_EQ(KorCsEst(ws, {.tlSelecaoMultipla = true}), "ProdSelecionados");
+    EXPECT_THAT(lines(ws.areas["ProdSelecionados"]), ElementsAre("00040|MAR-FIB", "00039|MAR-29"));
+
+    // Marks do not outlive the opening.
+    user.click("Marcar Todos")
+        .check([&] { EXPECT_THAT(lines(ws.areas["CurProd"], "Seleciona"), ElementsAre("1", "1", "1")); })
+        .click("Desmarcar Todos");
+    prompts.expect("Selecione pelo menos um produto");
+    user.click("Ok").press(Qt::Key_Escape);
+    EXPECT_EQ(KorCsEst(ws, {.tlSelecaoMultipla = true}), "");
+}
+
+} // namespace
+} // namespace korvel::test
