@@ -1,0 +1,170 @@
+#include "noteentry/lines/line_capacity.h"
+
+#include "datalayer/format/formatting.h"
+#include "datalayer/services/parameters.h"
+#include "datalayer/sql/legacy_tables.h"
+#include "datalayer/sql/sql.h"
+#include "fiscal/invoice/invoice_helpers.h"
+#include "fiscal/rules/legal_messages.h"
+
+namespace korvel {
+namespace {
+
+bool isBlankCode(const QString& code)
+{
+    return code.trimmed().isEmpty();
+}
+
+/// What the counting needs of the note's items, read once for the whole note.
+struct NoteItemsData {
+    QHash<QString, QString> textOnInvoice; ///< TEXTONF by product code
+    QHash<QString, Decimal> issRate;       ///< TAXISS by standard text code
+    QHash<QString, int> descriptionLines;  ///< FORAESTFAT rows by item number
+
+    NoteItemsData(Workstation& ws, const NoteScreen& note)
+    {
+        ValueList products{std::vector<Value>{}}, texts{std::vector<Value>{}};
+        for (const Row& line : note.itnfsai) {
+            if (line.integer("NUMORD") != note.mnumord)
+                break;
+            (line.text("CODPRO").startsWith('T') ? texts : products).values.push_back(line.trimmed("CODPRO"));
+        }
+        if (!products.values.empty())
+            for (const Row& row :
+                 query(ws, ws.nhEmpresa, {"select CODPRO, TEXTONF from PRODUTOCAD where CODPRO in (?)", products}))
+                textOnInvoice.insert(row.trimmed("CODPRO"), row.trimmed("TEXTONF"));
+        if (!texts.values.empty())
+            for (const Row& row :
+                 query(ws, ws.nh, {"select CODPRO, TAXISS from CADTEXTCAD where CODPRO in (?)", texts}))
+                issRate.insert(row.trimmed("CODPRO"), row.number("TAXISS"));
+        if (!products.values.empty() || !texts.values.empty())
+            for (const Row& row : query(ws, ws.nhEmpresa,
+                                        {"select ITEM, count(*) as LINHAS from FORAESTFAT where NUMORD = ?"
+                                         " group by ITEM",
+                                         note.mnumord}))
+                descriptionLines.insert(row.trimmed("ITEM"), row.number("LINHAS").toInt());
+    }
+};
+
+bool issuedBySystem(const Workstation& ws, const NoteScreen& note)
+{
+    return note.mfat == "S" && (ws.branch.mPadEmisNF == "0" || ws.branch.mPadEmisNF == "1");
+}
+
+bool isInvoiced(const Workstation& ws, const NoteScreen& note)
+{
+    const QString& sistema = ws.program.sistema;
+    return ws.modules.temfat && note.mfat == "S" && sistema != "est" && sistema != "gve";
+}
+
+bool messagesTakeItemLines(Workstation& ws)
+{
+    Cursor& filiais = legacyTable(ws, "filiais.cad");
+    return fObterValorParametro(ws, "MENLOCDIF", filiais.integer("OID")) != "S";
+}
+
+} // namespace
+
+int exitNoteLines(const Workstation& ws)
+{
+    return ws.branch.mDescMerc > 0 ? ws.branch.mDescMerc : 30;
+}
+
+bool MessageCodes::holds(const QString& code) const
+{
+    const std::size_t used = places_.empty() ? 0 : places_.size() - 1;
+    for (std::size_t place = 0; place < used && !isBlankCode(places_[place]); ++place)
+        if (places_[place] == code)
+            return true;
+    return false;
+}
+
+bool MessageCodes::record(const QString& code)
+{
+    if (places_.empty() || holds(code))
+        return false;
+    const auto blank = std::find_if(places_.begin(), places_.end() - 1, isBlankCode);
+    *(blank != places_.end() - 1 ? blank : places_.end() - 1) = code;
+    return true;
+}
+
+bool MaisItensNF(Workstation& ws, NoteScreen& note, bool pcodproatual)
+{
+    const bool newer = ws.company.mnovalegis == "S";
+    const bool invoiced = isInvoiced(ws, note);
+    const bool countsMessages = issuedBySystem(ws, note);
+    const bool messagesInItemArea = messagesTakeItemLines(ws);
+    const int ntamdesccm = ws.branch.nTamDescCM;
+    const QString& sistema = ws.program.sistema;
+
+    QStringList& places = mitemmens(ws);
+    places.fill("  ", exitNoteLines(ws) + 1);
+    MessageCodes codes{places};
+    note.mqtdeserv = note.mqtdeitem = note.mqtdemens = 0;
+
+    const NoteItemsData items{ws, note};
+    const QString itemInHand = StrZero(Decimal{note.nitem}, 5);
+    bool counted = !pcodproatual;
+    int position = 0;
+    for (const Row& line : note.itnfsai) {
+        if (line.integer("NUMORD") != note.mnumord)
+            break;
+        const QString code = line.trimmed("CODPRO");
+        const QString itemKey = StrZero(Decimal{++position}, 5);
+        const bool isText = code.startsWith('T');
+        const bool printsAsText =
+            invoiced && (code == "00000" || code == "99999" || isText ||
+                         (items.textOnInvoice.value(code) == "S" && (sistema == "sis" || sistema == "kor")));
+        if (printsAsText) {
+            const bool isService = code == "00000" || (isText && !items.issRate.value(code).isZero());
+            (ws.branch.mServDifE == "S" && isService ? note.mqtdeserv : note.mqtdeitem) +=
+                items.descriptionLines.value(itemKey);
+        } else
+            note.mqtdeitem += 1;
+
+        const QString cm = line.trimmed("CM");
+        const QString classMessage = newer ? classificationMessage(ws, line.trimmed("CF")) : QString{};
+        if (countsMessages && (!cm.isEmpty() || !classMessage.isEmpty())) {
+            int messageLines = 0;
+            if (!cm.isEmpty() && codes.record(cm))
+                messageLines = LinMens(ws, cm, ntamdesccm);
+            if (!classMessage.isEmpty() && codes.record(classMessage))
+                messageLines += 1;
+            if (messagesInItemArea)
+                note.mqtdeitem += messageLines;
+        }
+        if (code == note.mcodpro.trimmed() && line.trimmed("ITEM") == itemInHand)
+            counted = true;
+    }
+
+    if (!counted) {
+        if (!note.isTextCode() && !isBlankCode(note.mcodpro))
+            note.mcodpro = StrZero(note.mcodpro, 5);
+        const bool separateService = ws.branch.mServDifE == "S" && !note.isBillingNote() &&
+                                     ((note.isTextCode() && note.mtextiss) || note.mcodpro == "00000");
+        if (!separateService) {
+            const QString classMessage = newer ? classificationMessage(ws, note.mcf.trimmed()) : QString{};
+            const QString cm = !isBlankCode(note.mcm)   ? note.mcm.trimmed()
+                               : note.produto.has("CM") ? note.produto.trimmed("CM")
+                                                        : QString{};
+            if ((!cm.isEmpty() || !classMessage.isEmpty()) && countsMessages) {
+                // A fully taxed item brings no message line of its own.
+                const bool fullyTaxed = isBlankCode(note.mcm) && note.mpercicms > 0 && note.mbaseicms == 100;
+                if (!cm.isEmpty() && !fullyTaxed && codes.record(cm))
+                    note.mqtdemens = LinMens(ws, cm, ntamdesccm);
+                if (!classMessage.isEmpty() && codes.record(classMessage))
+                    note.mqtdemens += 1;
+            }
+        }
+        note.mqtdeitem += 1;
+    }
+    if (messagesInItemArea)
+        note.mqtdeitem += note.mqtdemens;
+    note.mqt = note.mqtdeitem;
+
+    const int needed = note.mqt + std::max(note.mquantext - 1, 0);
+    const int capacity = note.isBillingNote() ? ws.branch.mQuantItem : exitNoteLines(ws);
+    return needed <= capacity || ws.branch.mPaginaNF == "S";
+}
+
+} // namespace korvel

@@ -1,0 +1,161 @@
+#pragma once
+
+// The note in hand, as the validators of a note screen's fields read and write it. A screen owns one for as long as
+// it shows a note, binds its fields to the members, and calls the validators from the fields they validate.
+
+#include "datalayer/workstation.h"
+
+#include <optional>
+
+namespace korvel {
+
+/// The program names of the note screens, as the validators tell them apart.
+namespace screen {
+inline constexpr auto exitNote = "KorwSaid";
+inline constexpr auto entryNote = "KorwEntr";
+inline constexpr auto exitItem = "korwinfs";
+inline constexpr auto exitItemAlike = "korwinf3"; ///< counts as `exitItem`, but for the unit
+inline constexpr auto exitItemByRate = "korwinsd";
+inline constexpr auto entryItem = "KORWINFE";
+inline constexpr auto entryItemAlike = "KORWINF2";
+inline constexpr auto billingNote = "korwnfsd";
+inline constexpr auto messageNote = "korwmoco";
+} // namespace screen
+
+/// What the header and the item in hand hold, whichever kind of note it is.
+struct NoteScreen {
+    /// The calling screen's program name; the validators compare it without regard to case.
+    QString screen;
+    /// "korwnfsd" when the billing note is the caller.
+    QString mauxchama;
+
+    // The note
+    std::int64_t mnumord = 0;
+    QString mfilial;
+    QString mtpo;
+    QString tiposaida;
+    QString msubgrupo;
+    QString opcao = "I";  ///< the screen's operation on the note
+    QString funcao = "I"; ///< "I" while the item in hand is new
+    QString mfat;         ///< "S": the operation type invoices
+    QString mest;         ///< "S": it moves stock
+    std::int64_t mnumped = 7;
+    Oid mcodclie = oid::none;
+    Oid mcodfor = oid::none;
+    Date mdtemis;
+    Date mdtcheg;
+    QString mestadofil;
+    QString mufdestino;
+    bool mimpnfent = false; ///< the company prints the entry notes that it receives
+    Decimal mTxFinan;       ///< financing rate of the payment condition, in percent
+
+    // Totals, kept by difference as lines change
+    Decimal mtotmerc;
+    Decimal mtotipi;
+    Decimal mtotpeso;
+    Decimal mdesconto;
+    Decimal mpercsegur;
+    Decimal mvalseguro;
+    Decimal lineWeight; ///< what the item in hand adds to `mtotpeso` now
+
+    // ICMS rates of the note; 0 is a free slot
+    Decimal malqicm;
+    Decimal malqicm2;
+    Decimal malqicm3;
+
+    // The item in hand
+    int nitem = 1;
+    QString mcodpro;
+    QString mcodinterno;
+    QString mdv;
+    QString mcodref;
+    QString pdig;
+    int ptam = 0;
+    QString mtextonf;
+    bool mtextiss = false;
+    int mquantext = 0;
+    int mqtlserv = 0;
+    int mqt = 0;
+    int mlin = 0;
+    int mlincmcf = 0;
+    bool voltaant = false; ///< the item's description lines are to be offered
+
+    // Its taxes
+    QString mcm;
+    QString mcf;
+    QString mct;
+    Decimal mpercicms;
+    Decimal mbaseicms; ///< exit item
+    Decimal mbasicms;  ///< entry item
+    Decimal mreducipi;
+    QString mcodmenstr;
+    bool msuframa = false;
+    bool substtrib = false;  ///< exit note under substitution
+    bool msubsttrib = false; ///< entry note under substitution
+    bool msubstri = false;   ///< the item is subject to it
+    bool mcontrib = false;   ///< the other party is an ICMS contributor
+    Decimal MSubsTrSai;
+    QString TipoEntra;
+    Decimal mvalsubst;
+    Decimal mpercsubs;
+
+    // The printed form's lines already used, and its message codes
+    int mqtdeitem = 0;
+    int mqtdeserv = 0;
+    int mqtdemens = 0;
+
+    // Stock of the item, and how a shortage is treated
+    QString mestfiscal;  ///< "S": the fiscal stock is checked
+    QString mestreal;    ///< "S": the real stock is checked
+    QString mtrabaiest;  ///< balance shortage: "B" blocks, "A" warns
+    QString mtraitemres; ///< shortage against reservations: "B" blocks, "A" warns
+    bool mgeranfout = false;
+    QString mdeporigem;
+    std::optional<bool> glOutrasSaidasRMA;
+
+    // A supervisor's release
+    bool mautoriz = false;
+    QString MNomeAut;
+    bool mlimpedud = false; ///< a price below the lowest needs a release
+
+    // What the screen keeps open
+    Cursor produto; ///< the product or standard text of the item in hand
+    Cursor itnfsai; ///< the exit note's items: NUMORD, ITEM, CODPRO, QUANT, UNIDADE, CM, CF
+    Cursor itemfil; ///< the product's stock at the note's branch
+    Cursor itemdep; ///< or at its deposit
+    Cursor foraest; ///< the description lines of the item in hand
+    Cursor ItNfEnt; ///< the entry note's recorded items of the product in hand
+
+    /// Whether the caller is that screen. The alike screen, if given, counts as it.
+    bool isScreen(const QString& name, const QString& alike = {}) const;
+    bool isBillingNote() const;
+    /// Whether the code in hand begins with "T".
+    bool isTextCode() const { return mcodpro.startsWith('T'); }
+    bool isGenericCode() const;
+};
+
+/// An item amount brought to d decimals as the stored notes have it: to d + 1 decimals, then to d, each half away
+/// from zero. 1.2345 gives 1.24.
+Decimal roundedThrough(Decimal value, int decimals);
+
+/// Decimals of the active currency's amounts, of the first currency's, and of exit and entry unit prices.
+int amountDecimals(const Workstation& ws);
+int firstCurrencyDecimals(const Workstation& ws);
+int unitPriceDecimals(const Workstation& ws);
+int entryUnitPriceDecimals(const Workstation& ws);
+
+/// First units in one second unit; a factor of 0 counts as 1.
+Decimal secondUnitFactor(const Record& product);
+/// A quantity of the unit in first units.
+Decimal inFirstUnits(const Record& product, const QString& unit, Decimal quantity);
+
+/// Puts the weight of that many first units of the item in hand into the note's weight, in place of what the line
+/// counted before. Texts and the generic codes weigh nothing.
+void weighLine(NoteScreen& note, Decimal firstUnits);
+
+/// The message codes that the exit note in hand prints, and those of the entry note: a place for each item line of
+/// the form, and a spare one.
+QStringList& mitemmens(Workstation& ws);
+QStringList& mitemmene(Workstation& ws);
+
+} // namespace korvel
