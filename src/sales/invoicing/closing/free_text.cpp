@@ -10,11 +10,6 @@ namespace {
 
 using Lines = decltype(Sale::mtexto);
 
-void insertLine(Workstation& ws, std::int64_t numOrd, const QString& line)
-{
-    insert(ws, ws.nhEmpresa, "TEXLIVRFAT", {{"NUMORD", numOrd}, {"TEXTO", line}});
-}
-
 /// Only the checkout breaks a line that holds line breaks.
 void storeLines(const InvoiceRun& run, const Invoice& invoice, std::span<const QString> lines)
 {
@@ -23,7 +18,7 @@ void storeLines(const InvoiceRun& run, const Invoice& invoice, std::span<const Q
         if (run.isCheckout())
             fGravar_Texto_Livre(run.ws, invoice.numOrd, line, carry);
         else if (!isBlank(line))
-            insertLine(run.ws, invoice.numOrd, line);
+            insertFreeTextLine(run.ws, invoice.numOrd, line);
     }
 }
 
@@ -60,6 +55,11 @@ QString messagesText(const InvoiceRun& run, const Cursor& items)
 
 } // namespace
 
+void insertFreeTextLine(Workstation& ws, std::int64_t numOrd, const QString& line)
+{
+    insert(ws, ws.nhEmpresa, "TEXLIVRFAT", {{"NUMORD", numOrd}, {"TEXTO", line}});
+}
+
 void fGravar_Texto_Livre(Workstation& ws, std::int64_t numOrd, const QString& line, QString& lcTextNextLine)
 {
     const QString text = lcTextNextLine + line;
@@ -69,7 +69,7 @@ void fGravar_Texto_Livre(Workstation& ws, std::int64_t numOrd, const QString& li
     lcTextNextLine = text.section('\r', 1);
     if (lcTextNextLine.startsWith('\n'))
         lcTextNextLine.remove(0, 1);
-    insertLine(ws, numOrd, text.section('\r', 0, 0));
+    insertFreeTextLine(ws, numOrd, text.section('\r', 0, 0));
 }
 
 void writeFreeText(const InvoiceRun& run, const Invoice& invoice, WhenNothingTyped fallback)

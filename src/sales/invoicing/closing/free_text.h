@@ -6,6 +6,9 @@
 
 namespace korvel {
 
+/// One row of the area. The cutting of a text into rows is the caller's.
+void insertFreeTextLine(Workstation& ws, std::int64_t numOrd, const QString& line);
+
 /// Stores the carry and the line, up to their first line break, as one row, and leaves what follows the break in the
 /// carry for the next call. When both are blank nothing happens.
 void fGravar_Texto_Livre(Workstation& ws, std::int64_t numOrd, const QString& line, QString& lcTextNextLine);
