@@ -145,6 +145,11 @@ void markOffers(Workstation& ws, const QString& offerMode, Cursor& list)
     }
 }
 
+/// A technical text has ten pieces of 35 characters.
+constexpr int technicalTextWidth = 350;
+constexpr int technicalTextPieces = 10;
+constexpr int mostTechnicalTextLines = 15;
+
 } // namespace
 
 bool ProductFilter::isEmpty() const
@@ -227,6 +232,61 @@ Cursor findStandardTexts(Workstation& ws, const ProductFilter& filter, ProductOr
         select += {" and DESCR like ? escape '\\'", startOf(filter.description)};
     select += order == ProductOrder::Code ? " order by CODPRO" : " order by DESCR";
     return query(ws, ws.nh, select);
+}
+
+Cursor similarProducts(Workstation& ws, const QString& product)
+{
+    const Cursor found = query(ws, ws.nhEmpresa,
+                               {"select CODPRO, CODINTERNO, DESCR, UNID1, PRECOVEN from PRODUTOCAD where CODPRO in"
+                                " (select CODPROSIM from SIMILARCAD where CODPRO = ?)",
+                                product});
+    Cursor similar{Columns{Column::text("Produto", 16), Column::text("Descr", 35), Column::text("CodPro", 5),
+                           Column::text("Und", 3), Column::number("Preco", 15, 2)}};
+    for (const Row& each : found)
+        similar.append({{"Produto", each[productKeyOf(ws)]},
+                        {"Descr", each["DESCR"]},
+                        {"CodPro", each["CODPRO"]},
+                        {"Und", each["UNID1"]},
+                        {"Preco", each.number("PRECOVEN")}});
+    similar.goTop();
+    return similar;
+}
+
+void goToProduct(Workstation& ws, Cursor& list, const QString& product)
+{
+    if (list.locate("CodPro", product))
+        return;
+    const Cursor found = query(ws, ws.nhEmpresa,
+                               {"select p.CODINTERNO, p.DESCR, p.CODPRO, p.CLASPROD, p.PRECOVEN, p.STATUS, p.UNID1,"
+                                " isnull(f.NOME, ' ') as NOMEFOR from PRODUTOCAD p left join " +
+                                    ws.server.rorozurirovu + "FORNECECAD f on f.OID = p.CODFOR where p.CODPRO = ?",
+                                product});
+    if (!found.isEmpty())
+        list.appendFrom(found);
+}
+
+QString storedTechnicalText(Workstation& ws, const QString& product)
+{
+    const Cursor stored = query(ws, ws.nhEmpresa, {"select * from PRODGESCAD where CODPRO = ?", product});
+    if (stored.isEmpty())
+        return QString{technicalTextWidth, ' '};
+    QString text;
+    for (int piece = 1; piece <= technicalTextPieces; ++piece)
+        if (const Value& each = stored[QString{"TEXTO%1"}.arg(piece, 2, 10, QChar{'0'})]; !each.isEmpty())
+            text += each.text();
+    return text;
+}
+
+QStringList technicalTextLines(const QString& text, int width)
+{
+    // A branch that has set no width must not stop the dialog.
+    width = std::max(width, 1);
+    QStringList lines;
+    for (int line = 1; line <= mostTechnicalTextLines && (line - 1) * width < technicalTextWidth; ++line) {
+        const int room = std::min(width, technicalTextWidth - (line - 1) * width);
+        lines << text.mid((line - 1) * width, width).leftJustified(width).left(room);
+    }
+    return lines;
 }
 
 } // namespace korvel

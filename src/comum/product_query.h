@@ -85,4 +85,17 @@ void priceProducts(Workstation& ws, const ProductQuery& query, const QString& of
 /// The standard texts under which goods out of stock are sold, in the order (by description unless it is by code).
 Cursor findStandardTexts(Workstation& ws, const ProductFilter& filter, ProductOrder order);
 
+/// `GridCons`: the products that the SIMILARCAD pairs of the product name as its similar ones (not those that name
+/// it), with `Produto` (its code or reference, as the front store names products), `Descr`, `CodPro`, `Und` and
+/// its list price `Preco`.
+Cursor similarProducts(Workstation& ws, const QString& product);
+/// Makes the product the list's current row, adding it at its list price when the list lacks it.
+void goToProduct(Workstation& ws, Cursor& list, const QString& product);
+
+/// The product's technical text: its filled pieces as they are stored, or blanks when it has none.
+QString storedTechnicalText(Workstation& ws, const QString& product);
+/// The lines that show a technical text in lines of that width: as many as the widest text takes, at most 15, and
+/// none beyond it. Each is as wide as the line, or as the rest of the widest text in the last one.
+QStringList technicalTextLines(const QString& text, int width);
+
 } // namespace korvel

@@ -1,5 +1,8 @@
 #include "comum/product_query_form.h"
 
+#include "comum/branch_stock_form.h"
+#include "comum/product_dialogs.h"
+#include "comum/set_items_form.h"
 #include "datalayer/format/formatting.h"
 #include "datalayer/messages.h"
 #include "datalayer/services/parameters.h"
@@ -71,6 +74,10 @@ private:
     void markAll(bool marked);
     void toggleMark();
     void confirm();
+    /// Opens a dialog for the current row, and then gives the list the focus.
+    void openForRow(const std::function<void()>& dialog);
+    void showSet();
+    void showTechnicalText();
 
     const ProductQuery& opening_;
     Cursor& list_;
@@ -97,6 +104,10 @@ private:
     cmd cmdProcura_{ws, "\\<Procurar"};
     cmd cmdOK_{ws, "\\<Ok"};
     cmdcancelar cancel_{ws, "Ca\\<ncelar"};
+    cmd cmdSimilar_{ws, "\\<Similares"};
+    cmd cmdQuantidade_{ws, "\\<Quantidades"};
+    cmd cmdConjuntos_{ws, "Con\\<juntos"};
+    cmd cmdTextoTecnico_{ws, "Te\\<xto Técnico"};
     cmd cmdDentroForaEstoque_{ws, "Fora do \\<Estoque"};
     opg Optiongroup1_{ws, {"Desmarcar \\<Todos", "\\<Marcar Todos"}, Qt::Horizontal};
 };
@@ -105,6 +116,7 @@ ProductQueryForm::ProductQueryForm(Workstation& ws, const ProductQuery& opening,
     : frmdlg{ws, "Consulta de Produtos", "KorCsEst"}, opening_{opening},
       list_{productList(ws, opening.cFormCall == "COMPRAS" ? ProductOrder::Code : ProductOrder::Alphabetical)}
 {
+    setClosable(false);
     setUpFilters(classes);
     setUpGrid();
     setUpButtons();
@@ -206,6 +218,11 @@ void ProductQueryForm::setUpButtons()
     cmdProcura_.onClick = [this] { search(); };
     cmdOK_.onClick = [this] { confirm(); };
     cmdDentroForaEstoque_.onClick = [this] { toggleOutOfStock(); };
+    cmdSimilar_.onClick = [this] { openForRow([this] { KorCSimi(ws); }); };
+    cmdQuantidade_.onClick = [this] { openForRow([this] { KorQuant(ws); }); };
+    cmdConjuntos_.onClick = [this] { showSet(); };
+    cmdConjuntos_.setToolTip("Exibe os itens do conjunto");
+    cmdTextoTecnico_.onClick = [this] { showTechnicalText(); };
     Optiongroup1_.onChange = [this] { markAll(Optiongroup1_.chosen() == 2); };
     sgfOrdem_.onChange = [this] { reorder(); };
     legend_.setColor(offerColour);
@@ -221,7 +238,13 @@ void ProductQueryForm::arrangeControls()
                                   {lblClasse_, horizontal({cbofClasse_, labfDescClasse_, stretch()})},
                                   {"\\<Descrição:", horizontal({txtfDescricao_, stretch()})}});
     const Layout side = vertical({cmdProcura_, cmdOK_, cancel_, stretch()});
-    std::vector<Layout> bottom{group(" Legenda ", horizontal({legend_})), stretch(), cmdDentroForaEstoque_};
+    std::vector<Layout> bottom{group(" Legenda ", horizontal({legend_})),
+                               stretch(),
+                               cmdSimilar_,
+                               cmdQuantidade_,
+                               cmdConjuntos_,
+                               cmdTextoTecnico_,
+                               cmdDentroForaEstoque_};
     if (opening_.tlSelecaoMultipla)
         bottom.insert(bottom.begin() + 1, Optiongroup1_);
     arrange(*this, vertical({horizontal({growing(filters), side}), group("Ordem", horizontal({sgfOrdem_, stretch()})),
@@ -230,6 +253,7 @@ void ProductQueryForm::arrangeControls()
 
 void ProductQueryForm::start()
 {
+    cmdConjuntos_.setShown(hasSets_);
     cmdDentroForaEstoque_.setShown(ws.company.cProd_Fora_Est == "S" && startsWith(opening_.callingForm, "FRMORCAVASK"));
     if (opening_.cFormCall == "COMPRAS") {
         Tfornecedor1_.txtCodFor.oid = opening_.cCodFor;
@@ -357,6 +381,41 @@ void ProductQueryForm::confirm()
         return aviso(ws, "Selecione pelo menos um produto");
     isConfirmed_ = true;
     release();
+}
+
+void ProductQueryForm::openForRow(const std::function<void()>& dialog)
+{
+    dialog();
+    gridfProdutos_.refresh();
+    gridfProdutos_.focus();
+}
+
+void ProductQueryForm::showSet()
+{
+    const auto refuse = [this](const char* message) {
+        aviso(ws, message);
+        gridfProdutos_.focus();
+    };
+    const bool byReference = ws.company.mChaveMovimFl == "R";
+    if (list_.trimmed("CodPro").isEmpty())
+        return refuse("Informe primeiro o produto para depois vizualizar o seus componentes.");
+    const QString set = list_.text(byReference ? "CodInterno" : "CodPro");
+    const Cursor links = query(
+        ws, ws.nhEmpresa,
+        {QString{"select count(*) as LINKS from PRODCONEST where %1 = ?"}.arg(byReference ? "CODINTERNO" : "CODPRO"),
+         set});
+    if (links.integer("LINKS") == 0)
+        return refuse("O produto informado não é um conjunto.");
+    openForRow([this, set] { KorItConj(ws, set.trimmed(), false); });
+}
+
+void ProductQueryForm::showTechnicalText()
+{
+    if (list_.trimmed("CodPro").isEmpty()) {
+        aviso(ws, "Informe primeiro o Produto para depois vizualizar seu Texto Técnico.");
+        return gridfProdutos_.focus();
+    }
+    openForRow([this] { KorTextoTecnico(ws, list_.text("CodPro")); });
 }
 
 QString ProductQueryForm::result() const
