@@ -30,25 +30,30 @@ TEST(Entry, TextMaskPlacesItsLiteralsAndRefusesWhatDoesNotFit)
 
 TEST(Entry, AmountsAreReadTheBrazilianWay)
 {
+    // Each as it is typed: every shorter start of it is let through as well.
     const struct {
         const char *picture, *typed;
         std::optional<Decimal> number;
     } cases[]{
         {"999,999.99", "1234,5", 1234.5_d},
         {"999,999.99", "1.234,56", 1234.56_d},
-        {"999,999.99", "1.234", 1234},
         {"999,999.99", "14.99", 14.99_d},
         {"999,999.99", "-,5", -0.5_d},
         {"999,999.99", "", 0},
+        // However many digits follow a lone point, it is the decimal mark.
+        {"999,999.999", "1.5", 1.5_d},
+        {"999,999.999", "1.50", 1.5_d},
+        {"999,999.999", "1.05", 1.05_d},
+        {"999,999.999", "1.500", 1.5_d},
+        {"999,999.999", "1.250", 1.25_d},
         {"999,999.999", "0.500", 0.5_d},
         {"999.999", "1.250", 1.25_d},
         {"999.99 %", "12,50 %", 12.5_d},
-        {"9,999,999", "1.234.567", 1234567},
-        {"999,999.99", "1,234", {}},
-        {"999,999.99", "1234567", {}},
+        // Let through, for a comma may follow, but no number as it stands.
+        {"999,999.99", "1.234", {}},
+        {"9,999", "1.5", {}},
         {"999,999.99", "1,2,3", {}},
         {"999,999.99", "1e3", {}},
-        {"9,999", "1.5", {}},
     };
     for (const auto& [picture, typed, number] : cases) {
         const NumberMask mask{picture};
@@ -56,8 +61,33 @@ TEST(Entry, AmountsAreReadTheBrazilianWay)
         for (int length = 0; number && length <= QString{typed}.size(); ++length)
             EXPECT_TRUE(mask.admits(QString{typed}.left(length))) << typed << " after " << length;
     }
-    EXPECT_FALSE(NumberMask{"999.99"}.admits("1000"));
-    EXPECT_FALSE(NumberMask{"999.99"}.admits("1,234"));
+
+    // The last key of each is refused as it is typed.
+    const struct {
+        const char *picture, *typed;
+    } refused[]{
+        {"999,999.999", "1.2345"}, {"999,999.999", "1,2345"}, {"999,999.99", "1,234"},
+        {"999,999.99", "1.2345"},  {"999,999.99", "1234567"}, {"999.99", "1000"},
+    };
+    for (const auto& [picture, typed] : refused) {
+        const NumberMask mask{picture};
+        EXPECT_FALSE(mask.admits(typed)) << typed;
+        EXPECT_TRUE(mask.admits(QString{typed}.chopped(1))) << typed;
+    }
+}
+
+TEST(Entry, PointsGroupThousandsOnlyWhereTheyCannotBeTheDecimalMark)
+{
+    const struct {
+        const char *picture, *shown;
+        std::optional<Decimal> number;
+    } cases[]{
+        {"9,999,999", "1.234.567", 1234567},  {"999,999.999", "100.000,000", 100000},
+        {"999,999.999", "1.234,5", 1234.5_d}, {"9,999,999", "12.34.567", {}},
+        {"9,999,999", "1.2345.678", {}},      {"999,999.99", "1.23,45", {}},
+    };
+    for (const auto& [picture, shown, number] : cases)
+        EXPECT_EQ(NumberMask{picture}.read(shown), number) << shown;
 }
 
 TEST(Entry, ShortYearsFollowTheToleranceAndFullOnesStay)

@@ -173,7 +173,11 @@ void Editor::edited(const QString& typed)
     // A deletion always goes through, or a stored value that does not fit the picture could not be corrected.
     const std::optional<QString> fitting = conform(typed);
     const bool isDeletion = typed.size() < accepted_.size() && isCutFrom(typed, accepted_);
-    const QString shown = fitting.value_or(isDeletion ? typed : accepted_);
+    QString shown = fitting.value_or(isDeletion ? typed : accepted_);
+    // Once the decimal mark is deleted the points left group thousands: "1.500,00" becomes 1500, not 1,5.
+    const QChar mark = ws.program.decimalMark;
+    if (isNumber(value_) && isDeletion && accepted_.contains(mark) && !shown.contains(mark))
+        shown.remove(mark == ',' ? '.' : ',');
     if (shown != typed) {
         const int caret = cursorPosition();
         const bool staysLeft = isDeletion && caret < typed.size();
@@ -181,6 +185,7 @@ void Editor::edited(const QString& typed)
         setCursorPosition(staysLeft ? caret : caret + static_cast<int>(shown.size() - typed.size()));
     }
     if (!fitting && !isDeletion) {
+        ws.prompts.bell();
         if (wasAllSelected_)
             selectAll();
         return;
@@ -205,7 +210,15 @@ void Editor::typeKey(QKeyEvent& event)
 {
     wasEdited_ = false;
     wasAllSelected_ = hasSelectedText() && selectedText() == text();
-    Field::typeKey(event);
+    // The keypad's decimal key types the decimal mark, whatever the keyboard's layout gives it.
+    const bool isDecimalKey = event.modifiers().testFlag(Qt::KeypadModifier) &&
+                              (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma);
+    if (isNumber(value_) && isDecimalKey) {
+        QKeyEvent mark{event.type(), event.key(), event.modifiers(), QString{ws.program.decimalMark}};
+        Field::typeKey(mark);
+    } else {
+        Field::typeKey(event);
+    }
 
     const bool typedLast = wasEdited_ && !event.text().isEmpty() && event.text().front().isPrint() &&
                            cursorPosition() == text().size() && isFull();

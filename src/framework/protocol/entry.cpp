@@ -117,8 +117,8 @@ bool NumberMask::admits(const QString& typed) const
     const QString text = bareNumber(typed);
     if (read(text))
         return true;
-    // Between two points, or before the third digit after one, it is not a number yet.
-    const QRegularExpression grouping{QString{R"(^-?\d{1,3}(\%1\d{3})*\%1\d{0,2}$)"}.arg(groupMark_)};
+    // Points that may still group thousands, as in "1.234" on its way to "1.234,56", are not a number yet.
+    const QRegularExpression grouping{QString{R"(^-?\d{1,3}(\%1\d{3})*\%1\d{0,3}$)"}.arg(groupMark_)};
     const auto lastGroup = text.section(groupMark_, -1).size();
     return grouping.match(text).hasMatch() && digitsIn(text) - lastGroup + 3 <= wholeDigits_;
 }
@@ -126,14 +126,18 @@ bool NumberMask::admits(const QString& typed) const
 std::optional<Decimal> NumberMask::read(const QString& typed) const
 {
     QString text = bareNumber(typed);
-    const QRegularExpression grouped{QString{R"(^-?[1-9]\d{0,2}(\%1\d{3})+$)"}.arg(groupMark_)};
-    const bool groupsFit = grouped.match(text).hasMatch() && digitsIn(text) <= wholeDigits_;
-    if (!text.contains(decimalMark_) && !groupsFit)
+    // However many digits follow it, a lone point is the decimal mark: 1.5 and 1.500 are one number.
+    if (!text.contains(decimalMark_) && text.count(groupMark_) == 1)
         text.replace(groupMark_, decimalMark_);
 
-    static const QRegularExpression number{R"(^(-?)0*(\d*)(?:\.(\d*))?$)"};
     const auto mark = text.indexOf(decimalMark_);
-    const QString whole = text.left(mark).remove(groupMark_);
+    QString whole = text.left(mark);
+    const QRegularExpression grouped{QString{R"(^-?\d{1,3}(\%1\d{3})+$)"}.arg(groupMark_)};
+    if (whole.contains(groupMark_) && !grouped.match(whole).hasMatch())
+        return std::nullopt;
+    whole.remove(groupMark_);
+
+    static const QRegularExpression number{R"(^(-?)0*(\d*)(?:\.(\d*))?$)"};
     const auto parts = number.match(mark < 0 ? whole : whole + '.' + text.mid(mark + 1));
     if (!parts.hasMatch() || parts.capturedLength(2) > wholeDigits_ || parts.capturedLength(3) > decimals_)
         return std::nullopt;

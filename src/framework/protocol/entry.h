@@ -28,8 +28,8 @@ private:
     bool dropsLiterals_ = false;
 };
 
-/// A picture for a number: "999,999.99". The comma is typed for the decimals. A point groups thousands where it can
-/// ("1.234"), and is else taken for the comma ("14.99").
+/// A picture for a number: "999,999.99". The comma is typed for the decimals. A lone point is taken for the comma
+/// ("14.99", "1.500"); points group thousands only beside a comma or one another ("1.234,56", "1.234.567").
 class NumberMask {
 public:
     explicit NumberMask(const QString& picture, QChar decimalMark = ',');

@@ -43,7 +43,8 @@ void tform::serveKeys()
 void tform::takeKey(const Keystroke& stroke)
 {
     const QKeyCombination key = stroke.key;
-    QKeyEvent event{QEvent::KeyPress, key.key(), key.keyboardModifiers(), stroke.text};
+    const Qt::KeyboardModifiers keypad = stroke.isOnKeypad ? Qt::KeypadModifier : Qt::NoModifier;
+    QKeyEvent event{QEvent::KeyPress, key.key(), key.keyboardModifiers() | keypad, stroke.text};
     if (QWidget* popup = QApplication::activePopupWidget()) {
         QCoreApplication::sendEvent(popup->focusWidget() ? popup->focusWidget() : popup, &event);
         return;

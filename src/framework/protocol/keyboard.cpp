@@ -61,6 +61,7 @@ void Keyboard::push(Keystroke stroke)
         return;
     if (waiting)
         stroke.text = accented(stroke.text, *waiting);
+    stroke.isOnKeypad = stroke.isOnKeypad || stroke.key.keyboardModifiers().testFlag(Qt::KeypadModifier);
     stroke.key = normalised(stroke.key);
     queue_.push_back(std::move(stroke));
 }

@@ -21,6 +21,8 @@ constexpr bool operator==(QKeyCombination pressed, Qt::Key key)
 struct Keystroke {
     QKeyCombination key;
     QString text;
+    /// A key of the numeric keypad, which `key` no longer tells.
+    bool isOnKeypad = false;
 };
 
 /// The run's keyboard: `ws.component<Keyboard>()`. Every key waits in its queue until a form is ready for it, so
