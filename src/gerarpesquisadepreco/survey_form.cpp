@@ -27,8 +27,10 @@ frmGerarPesquisaPreco::frmGerarPesquisaPreco(Workstation& ws)
 
 void frmGerarPesquisaPreco::generate()
 {
-    if (txtDataValidade.isEmpty())
-        return aviso(ws, "Data de validade é informação obrigatória!");
+    if (txtDataValidade.isEmpty()) {
+        aviso(ws, "Data de validade é informação obrigatória!");
+        return txtDataValidade.focus();
+    }
     if (Confirme(ws) != "S")
         return;
 

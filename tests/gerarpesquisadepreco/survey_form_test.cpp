@@ -64,7 +64,7 @@ TEST_F(SurveyFormTest, WritesNothingWithoutADateAYesOrAProduct)
 {
     prompts.expect("Data de validade é informação obrigatória!");
     prompts.expect(question, Answer::No);
-    user.click("Ok");
+    user.click("Ok").expectFocus(form.txtDataValidade);
     generate();
     EXPECT_EQ(count("PESQUISA"), 0);
 

@@ -8,6 +8,8 @@
 #include <QScopeGuard>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace korvel {
 namespace {
 
@@ -108,13 +110,24 @@ public:
     {
         setText(withLineBreaks(notice));
         adjustSize();
-        move(screen()->availableGeometry().topRight() + QPoint{-width() - 24, 24});
+        // Under the box that it speaks of, so that the eye need not look for it.
+        const QWidget* field = QApplication::focusWidget();
+        if (field && field->isVisible())
+            move(within(field->mapToGlobal(QPoint{0, field->height() + 2}), field->screen()->availableGeometry()));
+        else
+            move(screen()->availableGeometry().topRight() + QPoint{-width() - 24, 24});
         show();
         // Installed last, this filter sees a key before the forms take it away.
         qApp->installEventFilter(this);
     }
 
 private:
+    QPoint within(QPoint place, const QRect& screen) const
+    {
+        return {std::clamp(place.x(), screen.left(), std::max(screen.left(), screen.right() - width())),
+                std::clamp(place.y(), screen.top(), std::max(screen.top(), screen.bottom() - height()))};
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched->isWindowType() && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress))
