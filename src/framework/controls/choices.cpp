@@ -9,6 +9,7 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
@@ -207,12 +208,27 @@ void tcombobox::entered()
 {
     if (isEditable())
         lineEdit()->selectAll();
+    update();
 }
 
 void tcombobox::left()
 {
     if (isEditable())
         lineEdit()->setCursorPosition(0);
+    update();
+}
+
+void tcombobox::paintEvent(QPaintEvent* event)
+{
+    QComboBox::paintEvent(event);
+    if (isEditable() || !isCurrent())
+        return;
+
+    // A list shows no caret, and the style marks it too faintly to be found.
+    QPainter painter{this};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen({palette().highlight(), 2});
+    painter.drawRoundedRect(rect().adjusted(1, 1, -1, -1), 3, 3);
 }
 
 ListBox::ListBox(Workstation& ws) : Field{ws}

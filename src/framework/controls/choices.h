@@ -61,6 +61,7 @@ protected:
     bool wantsKey(QKeyCombination key) const override;
     void entered() override;
     void left() override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void edited(const QString& typed);
