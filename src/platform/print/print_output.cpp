@@ -3,8 +3,12 @@
 #include <QDir>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace korvel {
 namespace {
@@ -87,22 +91,63 @@ qint64 highestJobIn(const QDir& spool)
     return highest;
 }
 
+/// A job that shows in its spool only whole. It is written under a hidden name, and takes the next number when it is
+/// complete, so that a job that was cut off, or held nothing, neither shows nor leaves a gap in the numbers.
+class SpoolJob : public PrintOutput {
+public:
+    explicit SpoolJob(const QDir& spool) : spool_{spool} {}
+    /// The hidden name goes, whether the job was published or not.
+    ~SpoolJob() override { file_.remove(); }
+    Q_DISABLE_COPY_MOVE(SpoolJob)
+
+    static std::unique_ptr<PrintOutput> open(const QDir& spool)
+    {
+        auto job = std::make_unique<SpoolJob>(spool);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            job->file_.setFileName(spool.filePath(QString{".job-%1.tmp"}.arg(QRandomGenerator::global()->generate())));
+            if (job->file_.open(QFile::WriteOnly | QFile::NewOnly))
+                return job;
+            if (!QFile::exists(job->file_.fileName()))
+                return nullptr;
+        }
+        return nullptr;
+    }
+
+    bool write(const QByteArray& bytes) override { return file_.write(bytes) == bytes.size() && file_.flush(); }
+
+    bool finish() override
+    {
+        if (!file_.flush() || !file_.isOpen())
+            return false;
+        file_.close();
+        if (file_.size() == 0)
+            return true;
+
+        // The note only says where to start, and spares a look at years of jobs.
+        QFile note{spool_.filePath(".last")};
+        const int noted = note.open(QFile::ReadWrite) ? note.readLine(16).trimmed().toInt() : 0;
+        // Another program may take a number first: a link never replaces a file.
+        for (qint64 number = (noted > 0 ? noted : highestJobIn(spool_)) + 1;; ++number) {
+            const QString name = QString::number(number).rightJustified(6, '0');
+            const QString path = spool_.filePath(name + ".prn");
+            if (::link(QFile::encodeName(file_.fileName()).constData(), QFile::encodeName(path).constData()) == 0) {
+                if (note.isOpen() && note.seek(0))
+                    note.write(name.toLatin1() + '\n');
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+    }
+
+private:
+    QDir spool_;
+    QFile file_;
+};
+
 std::unique_ptr<PrintOutput> openSpoolJob(const QDir& spool)
 {
-    // The note only says where to start, and spares a look at years of jobs.
-    QFile note{spool.filePath(".last")};
-    const int noted = note.open(QFile::ReadWrite) ? note.readLine(16).trimmed().toInt() : 0;
-
-    // Another program may take a number first.
-    for (qint64 number = (noted > 0 ? noted : highestJobIn(spool)) + 1;; ++number) {
-        const QString name = QString::number(number).rightJustified(6, '0');
-        const QString path = spool.filePath(name + ".prn");
-        auto output = FileOutput::open(path, QFile::NewOnly);
-        if (output && note.isOpen() && note.seek(0))
-            note.write(name.toLatin1() + '\n');
-        if (output || !QFile::exists(path))
-            return output;
-    }
+    return SpoolJob::open(spool);
 }
 
 std::unique_ptr<PrintOutput> openPrinter(const QString& folder, const QString& name)

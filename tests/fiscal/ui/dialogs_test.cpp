@@ -1,3 +1,4 @@
+#include "datalayer/printers.h"
 #include "fiscal/printing/print_options.h"
 #include "fiscal/ui/pick_lists.h"
 #include "fiscal/ui/print_dialogs.h"
@@ -31,7 +32,12 @@ TEST_F(PrintDialogsTest, ANewWorkstationThatCancelsPrintsWithTheDefaults)
 {
     user.expectForm("Parâmetros de Impressão").click("Vídeo").press(Qt::Key_Escape);
     EXPECT_FALSE(fimpressao(ws, report));
-    EXPECT_EQ(store.printJobs("PRN").size(), 1);
+    // A job shows once it is whole.
+    Printers& printers = ws.component<Printers>();
+    printers.printer().printLine("Estoque");
+    EXPECT_TRUE(store.printJobs("PRN").isEmpty());
+    EXPECT_TRUE(printers.stop());
+    EXPECT_THAT(store.printJobs("PRN"), testing::ElementsAre(HasText("Estoque")));
     EXPECT_EQ(stored().disp, "P");
     EXPECT_EQ(stored().nlinform, 66);
 }
