@@ -36,10 +36,14 @@ void completeSale(InvoiceRun& run)
     writeTransferEntries(run);
 
     run.trace("49 - Início da impressão de nota fiscal");
-    issueInvoices(run);
+    const bool wasSound = run.succeeded();
+    const bool isPrinted = issueInvoices(run);
+    const FailureWatch afterPrinting{run.ws};
     const std::optional<Oid> slips = slipsToPrint(run);
-    advance(run, Progress::Printed);
-    advance(run, Progress::Complete);
+    // A print that went through at a second try moves the sale on as a first one would have.
+    for (const Progress progress : {Progress::Printed, Progress::Complete})
+        if (wasSound && isPrinted && !afterPrinting.sawFailure())
+            record(run, progress);
 
     restoreProcessingDate(run);
     if (slips)
@@ -79,8 +83,9 @@ void completeOrderInvoicing(InvoiceRun& run)
         gerdocumenre(run.ws, run.sale, prepareDocuments(run));
         writeTransferEntries(run);
     }
-    issueInvoices(run);
-    advance(run, Progress::Printed);
+    const bool wasSound = run.succeeded();
+    if (issueInvoices(run) && wasSound)
+        record(run, Progress::Printed);
 }
 
 } // namespace

@@ -42,7 +42,13 @@ bool isToBePrintedAgain(const InvoiceRun& run, std::size_t place)
 
 void advance(const InvoiceRun& run, Progress progress)
 {
-    if (run.succeeded() && !run.isService())
+    if (run.succeeded())
+        record(run, progress);
+}
+
+void record(const InvoiceRun& run, Progress progress)
+{
+    if (!run.isService())
         update(run.ws, run.ws.nhEmpresa, "VENDASSCAD", {{"SITUACAO", QString{QChar{static_cast<char>(progress)}}}},
                {"NUMORD = ?", run.sale.nNordVen});
 }
@@ -100,23 +106,29 @@ void writeTransferEntries(const InvoiceRun& run)
         GerarNotaEntrada(run.ws, invoice.numOrd, transfer);
 }
 
-void issueInvoices(const InvoiceRun& run)
+bool issueInvoices(const InvoiceRun& run)
 {
     if (run.isNumberedByHand() || run.onFiscalPrinter() || run.isUnnumbered()) {
+        const FailureWatch marking{run.ws};
         for (const Invoice& invoice : run.invoices)
             run.updateHeader(invoice, {{"FLAGEMIT", 1}});
-        return;
+        return !marking.sawFailure();
     }
 
     const InvoiceKind kind = run.isService() ? InvoiceKind::Service : InvoiceKind::Goods;
     const InvoicePrintOptions options{.msuframa = run.recipient.msuframa,
                                       .resellerSale = run.sale.ltemclienteb && sameText(run.sale.cTipoVenda, "R"),
                                       .mserie = run.mserie};
+    bool isEachPrinted = true;
     for (std::size_t place = 1; place <= run.invoices.size(); ++place) {
-        do
-            ImpNota(run.ws, run.invoices[place - 1].numOrd, kind, options);
-        while (isToBePrintedAgain(run, place));
+        bool isPrinted = false;
+        do {
+            const FailureWatch attempt{run.ws};
+            isPrinted = ImpNota(run.ws, run.invoices[place - 1].numOrd, kind, options) && !attempt.sawFailure();
+        } while (isToBePrintedAgain(run, place));
+        isEachPrinted = isEachPrinted && isPrinted;
     }
+    return isEachPrinted;
 }
 
 void restoreProcessingDate(const InvoiceRun& run)

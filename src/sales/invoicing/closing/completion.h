@@ -12,6 +12,8 @@ enum class Progress : char { ItemsWritten = '2', Totalled = '3', Printed = '4', 
 
 /// Does nothing once a statement of the run has failed, and nothing in a service run.
 void advance(const InvoiceRun& run, Progress progress);
+/// As `advance`, whatever has failed: for a step that the caller has seen through in the end.
+void record(const InvoiceRun& run, Progress progress);
 
 /// Writes the exit note of the loose components of the order's kits, and marks sale and order as being invoiced.
 void finishItems(const InvoiceRun& run);
@@ -28,8 +30,8 @@ InvoicedSale prepareDocuments(const InvoiceRun& run);
 void writeTransferEntries(const InvoiceRun& run);
 
 /// Prints each invoice, and again as often as a supervisor allows. One that the system does not print is only marked
-/// as issued.
-void issueInvoices(const InvoiceRun& run);
+/// as issued. Tells whether every invoice was printed or marked in the end, at its last try.
+bool issueInvoices(const InvoiceRun& run);
 
 /// After a note of an earlier day.
 void restoreProcessingDate(const InvoiceRun& run);
