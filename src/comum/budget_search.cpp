@@ -174,13 +174,13 @@ void BudgetSearchForm::setUpGrid()
         {"Filial", "Filial"},
         {.field = "NumPed", .title = "Orçamento", .width = 7},
         {.title = "Data", .width = 8, .compute = [](const Row& budget) { return budget.date("DtPedido"); }},
-        {.field = "RazaoCli", .title = "Cliente", .width = 22},
+        {.field = "RazaoCli", .title = "Cliente", .width = 18},
         {"ValPed", "Valor", "999,999,999,999.99", 9},
         {.field = "Situacao", .title = "Situação", .width = 18},
-        {.field = "Vendedo", .title = "Vendedor", .width = 15},
+        {.field = "Vendedo", .title = "Vendedor", .width = 12},
     };
     if (trataConjunto_)
-        columns.push_back({.field = "SitMonta", .title = "Situação Montagem", .width = 19});
+        columns.push_back({.field = "SitMonta", .title = "Situação Montagem", .width = 23});
     else
         grdPlanilha.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     showRows(pedAux_, std::move(columns));

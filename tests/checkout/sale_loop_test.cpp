@@ -56,6 +56,8 @@ TEST_F(SaleLoopTest, NoSaleHoldsAnythingOfAnEarlierOne)
 {
     user.press(Key_F6).type("1002\n");
     passBudget("1002").expectText("Construtora Serra Azul").expectText("R$ 3.000,00").press(Key_F2);
+    user.expectForm("Nova venda")
+        .expectText("Última venda: notas fiscais 001001, de R$ 185,17; 001002, de R$ 2.814,83");
 
     user.press(Key_F7).type("1001\n77\nD\n08/03/2025").press(Qt::ALT | Key_O);
     passBudget("1001").expectText("000077 / D").press(Key_F2);
@@ -107,12 +109,46 @@ TEST_F(SaleLoopTest, GoodsScreenRefusesWhatCannotBeSoldAndLinesCanBeRemoved)
     EXPECT_EQ(store.value("select VALCONTAB from NFSAIDACAD"), 30);
 }
 
+TEST_F(SaleLoopTest, APointTypedInANumberIsItsDecimalMark)
+{
+    const QKeyCombination keypadMark = Qt::KeypadModifier | Key_Period;
+    // Quantities, with a digit beyond the decimals that is refused, and one with the keypad's decimal key.
+    sellAtCounter("11\n1.5\n11\n1.500\n11\n1.250\n11\n1.2345\n11\n1.05\n11\n1").press(keypadMark).type("75\n");
+    // The discount, then part of the payment, from the keypad too.
+    user.press(Key_F6).type("0.5").press(Key_Return).press(Key_F2).expectForm("Pagamento");
+    user.type("50").press(keypadMark).type("5\n").type("\n").press(Key_F2);
+    run();
+
+    EXPECT_THAT(rows("select QUANT from ITNFSAICAD order by QUANT"),
+                ElementsAre("1.05", "1.234", "1.25", "1.5", "1.5", "1.75"));
+    EXPECT_EQ(store.value("select DESCONTO from NFSAIDACAD"), 0.5_d);
+    EXPECT_THAT(rows("select VALLANC from LANCHECCXA order by VALLANC"), testing::Contains("50.5"));
+}
+
+TEST_F(SaleLoopTest, ProductSearchTakesOnlyTheHighlightedProduct)
+{
+    prompts.expect("Nenhum produto começa com \"CIMENTO CP V\".");
+    // Typing narrows the list and the arrows move the highlight: Enter takes what is seen.
+    sellAtCounter("").press(Key_F3).expectForm("Produtos").type("mar").expectText("3 produtos").press(Key_Down);
+    user.type("\n").expectForm("Venda de balcão").type("\n");
+    user.press(Key_F3).expectForm("Produtos").type("CIMENTO CP V").expectText("Nenhum produto começa com");
+    user.type("\n").expectForm("Produtos").press(Key_Escape).expectForm("Venda de balcão");
+    payExactlyAndConfirm();
+    run();
+
+    EXPECT_THAT(rows("select CODPRO from ITNFSAICAD"), ElementsAre("00038"));
+}
+
 TEST_F(SaleLoopTest, ConfirmationWaitsForTheWholeTotalAndOnlyCashGetsChange)
 {
+    const auto drop = "Descartar os pagamentos informados e voltar às mercadorias?";
+    prompts.expect(drop, Answer::No);
+    prompts.expect(drop, Answer::Yes);
     prompts.expect("Só há troco para pagamento em dinheiro.");
     sellAtCounter("12\n5\n").press(Key_F2).type("20\n").press(Key_F2).expectText("R$ 30,00");
-    // Going back drops the payments, for the total may change.
-    user.press(Key_Escape).type("12\n5\n").press(Key_F2).expectText("FALTA PAGAR");
+    // Going back drops the payments, for the total may change; No keeps them.
+    user.press(Key_Escape).expectForm("Pagamento").expectText("R$ 30,00").press(Key_Escape);
+    user.expectForm("Venda de balcão").type("12\n5\n").press(Key_F2).expectText("FALTA PAGAR");
     user.press(Key_Down).type("150\n1\n\n").type("60\n3\n9\n").expectText("R$ 40,00");
     user.type("45\n").press(Key_F8).type("50,00\n").expectText("TROCO").expectText("R$ 10,00");
     user.type("\n").expectForm("Nova venda").expectText("R$ 10,00");
@@ -187,6 +223,18 @@ TEST_F(SaleLoopTest, SaleThatFailsInMidRecordingIsClosedAndPointedOut)
     EXPECT_NE(store.value("select SITUACAO from VENDASSCAD"), "5");
 }
 
+TEST_F(SaleLoopTest, UnfinishedSalesOfTheCashBoxAreToldAtTheStart)
+{
+    store.run("insert into VENDASSCAD (NUMORD, LOCALPORTA, SITUACAO) values"
+              " (901, 50031, ' '), (902, 50031, '3'), (903, 50031, '5'), (904, 50032, '2'), (905, 50031, '4')");
+    user.expectForm("Nova venda")
+        .expectText("As vendas nº 901 (situação em branco), 902 (situação 3), 905 (situação 4) não foram concluídas."
+                    " Avise o gerente antes de refazê-las.");
+    sellAtCounter("11\n\n");
+    payExactlyAndConfirm().expectForm("Nova venda").expectText("Última venda: nota fiscal");
+    run();
+}
+
 TEST_F(SaleLoopTest, InvoiceWrittenBeforeAnErrorStillNumbersItsOriginDocument)
 {
     sellAtCounter("11\n\n").press(Key_F2).type("\n");
@@ -224,7 +272,8 @@ TEST_F(SaleLoopTest, ManualNoteDialogKeepsTheOperatorAtWhatIsWrong)
 {
     store.run("insert into NFSAIDACAD (NUMORD, FILIAL, NUMNOTA, SERIE) values (900001, '01', '000005', '1')");
     for (const char* refusal :
-         {"Número do pedido e da nota são obrigatórios.", "Já existe  nota", "Aguardando Liberação"})
+         {"Número do pedido e da nota são obrigatórios.", "Já existe  nota", "Aguardando Liberação",
+          "A data de emissão não pode ser posterior à data do movimento."})
         prompts.expect(refusal);
 
     const QKeyCombination ok = Qt::ALT | Key_O;
@@ -232,7 +281,9 @@ TEST_F(SaleLoopTest, ManualNoteDialogKeepsTheOperatorAtWhatIsWrong)
     user.type("5").press(ok).expectFocus("Número / Série da Nota:");
     user.type("6").press(ok).expectFocus("Orçamento:");
     user.click("Data de Emisão:").press(Qt::CTRL | Key_A).press(Key_Delete).type("\t");
-    user.expectFocus("Data de Emisão:").expectText("10/03/").press(Key_Escape);
+    user.expectFocus("Data de Emisão:").expectText("10/03/");
+    // The last digit of the year leaves the box, and finds the date refused.
+    user.press(Qt::CTRL | Key_A).type("11/03/2025").expectFocus("Data de Emisão:").press(Key_Escape);
     run();
 }
 

@@ -28,7 +28,8 @@ private:
     Editor txtNumNota{ws, "", "999999"};
     Editor txtSerie{ws};
     tfilial Tfilial1{ws};
-    Editor txtDataEmissao{ws, ws.program.mDataProc};
+    const Date processingDate_ = ws.program.mDataProc;
+    Editor txtDataEmissao{ws, processingDate_};
 };
 
 ManualNoteDialog::ManualNoteDialog(Workstation& ws, const Checkout& checkout, Customer& customer)
@@ -70,6 +71,11 @@ Verdict ManualNoteDialog::checkDate()
 
     workingBranch(ws);
     const Date date = txtDataEmissao.value().date();
+    // The sale, its invoice and its cash entry take this date: a note written by hand is never dated ahead.
+    if (date > processingDate_) {
+        aviso(ws, "A data de emissão não pode ser posterior à data do movimento.");
+        return Verdict::Refuse;
+    }
     if (!date.isEmpty() && vLiberaNFRetroativa(ws, date, {.pexclui_inclui_altera = true, .pconfirmada = true}))
         return Verdict::Accept;
     txtDataEmissao.setValue(checkout_.mDataProcAnterior);

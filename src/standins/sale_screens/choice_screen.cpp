@@ -1,6 +1,25 @@
 #include "standins/sale_screens/choice_screen.h"
 
+#include <ranges>
+
 namespace korvel {
+namespace {
+
+constexpr int mostSalesNamed = 10;
+
+QString unfinishedText(const std::vector<std::pair<std::int64_t, QString>>& sales)
+{
+    QStringList named;
+    for (const auto& [numOrd, progress] : sales | std::views::take(mostSalesNamed))
+        named << QString{"%1 (situação %2)"}.arg(numOrd).arg(progress.isEmpty() ? "em branco" : progress);
+    if (sales.size() > mostSalesNamed)
+        named << QString{"e outras %1"}.arg(sales.size() - mostSalesNamed);
+    if (sales.size() == 1)
+        return "A venda nº " + named.front() + " não foi concluída. Avise o gerente antes de refazê-la.";
+    return "As vendas nº " + named.join(", ") + " não foram concluídas. Avise o gerente antes de refazê-las.";
+}
+
+} // namespace
 
 ChoiceScreen::ChoiceScreen(Workstation& ws, bool sellsAtCounter, const StandardScreens::LastSale& last)
     : SaleScreen{ws, "Nova venda", "ckoEsco"}
@@ -38,12 +57,22 @@ void ChoiceScreen::tell(const StandardScreens::LastSale& last)
     change_.display("TROCO", last.change);
     change_.setHidden(last.outcome == SaleOutcome::NotRecorded || last.change.isZero());
     if (last.outcome == SaleOutcome::Complete) {
-        lastSale_.setText(QString{"Última venda: nota fiscal %1, de R$ %2"}.arg(last.numNota, moneyText(last.total)));
+        QStringList invoices;
+        for (const auto& [number, total] : last.invoices)
+            invoices << QString{"%1, de R$ %2"}.arg(number, moneyText(total));
+        lastSale_.setText((invoices.size() == 1 ? "Última venda: nota fiscal " : "Última venda: notas fiscais ") +
+                          invoices.join("; "));
     } else if (last.outcome == SaleOutcome::Incomplete) {
-        lastSale_.setText(
-            QString{"A venda nº %1 não foi concluída. Avise o gerente antes de refazê-la."}.arg(last.numOrd));
-        lastSale_.setColor(Qt::darkRed);
+        warn(QString{"A venda nº %1 não foi concluída. Avise o gerente antes de refazê-la."}.arg(last.numOrd));
+    } else if (!last.unfinished.empty()) {
+        warn(unfinishedText(last.unfinished));
     }
+}
+
+void ChoiceScreen::warn(const QString& text)
+{
+    lastSale_.setText(text);
+    lastSale_.setColor(Qt::darkRed);
 }
 
 } // namespace korvel

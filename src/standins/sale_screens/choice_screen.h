@@ -16,6 +16,7 @@ public:
 private:
     tbutton& choice(Qt::Key key, const QString& caption, Operation operation);
     void tell(const StandardScreens::LastSale& last);
+    void warn(const QString& text);
 
     tlabel state_{"Caixa livre"};
     tlabel lastSale_;

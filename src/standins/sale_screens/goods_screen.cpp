@@ -3,7 +3,7 @@
 #include "datalayer/messages.h"
 #include "datalayer/sql/legacy_tables.h"
 #include "datalayer/sql/sql.h"
-#include "framework/procura/procura.h"
+#include "platform/value/text.h"
 #include "standins/sale_screens/sale_data.h"
 
 namespace korvel {
@@ -13,6 +13,8 @@ constexpr auto entryHint = "Digite o código, ou o início da descrição e F3."
 constexpr int longestBarCode = 20;
 /// The search stays quick however large the catalogue is.
 constexpr int mostProductsListed = 500;
+constexpr int longestDescription = 35;
+constexpr auto tooLargeDiscount = "O desconto deve ser menor que o valor das mercadorias.";
 
 Choices sellersOf(Workstation& ws)
 {
@@ -22,15 +24,110 @@ Choices sellersOf(Workstation& ws)
     return sellers;
 }
 
+QString noProductLike(const QString& start)
+{
+    return QString{"Nenhum produto começa com \"%1\"."}.arg(start);
+}
+
+/// The products whose description begins with what is typed, the first of them highlighted. Typing and the arrows
+/// move the highlight, and Enter takes the highlighted product: never one that the cashier cannot see.
+class ProductList : public tform {
+public:
+    ProductList(Workstation& ws, const QString& start);
+
+    /// The key of the product taken; empty when none was.
+    QString chosen;
+
+private:
+    QString typed() const { return trimRight(text_.value().text()).toUpper(); }
+    void narrow();
+    void load(const QString& start);
+    void take();
+
+    Cursor products_;
+    /// What the rows were read for, and whether there were more than the list holds.
+    QString loaded_;
+    bool isCapped_ = false;
+
+    Editor text_{ws, "", "@!"};
+    ListGrid list_{ws};
+    tlabel result_;
+    tbutton ok_{ws, "\\<Ok", [this] { take(); }};
+    tbuttoncancel cancel_{ws, "\\<Cancelar"};
+};
+
+ProductList::ProductList(Workstation& ws, const QString& start) : tform{ws, "Produtos", "CkoProd"}
+{
+    text_.setLength(longestDescription);
+    text_.onChange = [this] { narrow(); };
+    ok_.setDefault(true);
+    list_.setLines(14);
+    onKey = [this](QKeyCombination key) { return list_.cursor() && list_.takeArrow(key); };
+    load(start.toUpper());
+    list_.setCursor(products_, {{"DESCR", "Descrição", {}, 40},
+                                {productKey(ws), "Código"},
+                                {"UNID1", "Unid."},
+                                {"PRECOVEN", "Preço", moneyPicture}});
+    list_.stretch(0);
+    text_.setValue(start.toUpper());
+    narrow();
+
+    arrange(*this, vertical({horizontal({"Descrição:", growing(text_)}), growing(list_), result_,
+                             horizontal({stretch(), ok_, cancel_})}));
+    resize(fontMetrics().averageCharWidth() * 100, sizeHint().height());
+}
+
+void ProductList::narrow()
+{
+    const QString typed = this->typed();
+    if (isCapped_ || !typed.startsWith(loaded_))
+        load(typed);
+    products_.setFilter([typed](const Record& row) { return row.text("DESCR").toUpper().startsWith(typed); });
+    products_.goTop();
+    list_.refresh();
+
+    if (products_.isEmpty())
+        result_.setText(noProductLike(typed));
+    else if (isCapped_)
+        result_.setText(QString{"Os primeiros %1 produtos: continue a digitar a descrição."}.arg(mostProductsListed));
+    else
+        result_.setText(products_.visibleCount() == 1 ? "1 produto"
+                                                      : QString{"%1 produtos"}.arg(products_.visibleCount()));
+}
+
+void ProductList::load(const QString& start)
+{
+    Cursor found = query(ws, ws.nhEmpresa,
+                         {QString{"select top %1 CODPRO, CODINTERNO, DESCR, UNID1, PRECOVEN from PRODUTOCAD"
+                                  " where DESCR like ? escape '\\' order by DESCR"}
+                              .arg(mostProductsListed),
+                          escapeLike(start) + '%'});
+    if (found.failed())
+        return;
+    isCapped_ = found.rowCount() == mostProductsListed;
+    loaded_ = start;
+    products_.replaceRows(std::move(found));
+}
+
+void ProductList::take()
+{
+    if (products_.atEnd()) {
+        aviso(ws, noProductLike(typed()));
+        return text_.focus();
+    }
+    chosen = products_.trimmed(productKey(ws));
+    release();
+}
+
 } // namespace
 
 void showGoods(ListGrid& grid, Cursor& goods)
 {
     grid.setCursor(goods, {{"codinterno", "Código", {}, grid.ws.company.mChaveMovimFl == "C" ? 6 : 12},
                            {"descr", "Descrição", {}, 20},
-                           {"qtd", "Qtde.", "999,999.999", 7},
-                           {"precounit", "Preço", moneyPicture, 7},
-                           {"precotot", "Total", "999,999,999.99", 9}});
+                           {"qtd", "Qtde.", "999,999.999", 11},
+                           {"precounit", "Preço", moneyPicture, 10},
+                           {"precotot", "Total", "999,999,999.99", 12}});
     grid.stretch(1);
 }
 
@@ -44,6 +141,7 @@ GoodsScreen::GoodsScreen(Workstation& ws, Customer& customer)
     seller_.bind(customer.cCodVen);
     setUpAdjustment(discount_, customer.nvaldesc);
     setUpAdjustment(freight_, customer.nvalfrete);
+
     onOtherKey = [this](QKeyCombination key) { return takeKey(key); };
     showTotals();
 
@@ -81,10 +179,14 @@ void GoodsScreen::setUpAdjustment(Editor& box, Decimal& amount)
     enlarge(box, 130);
     box.bind(amount);
     box.onChange = [this] { showTotals(); };
-    box.onValid = [this, &amount] {
-        if (amount < 0)
-            aviso(ws, "O valor não pode ser negativo.");
-        return acceptIf(amount >= 0);
+    box.onValid = [this, &box, &amount] {
+        // Refused as it is left, before the total shows less than nothing.
+        const QString refusal = amount < 0                                   ? "O valor não pode ser negativo."
+                                : &box == &discount_ && isDiscountTooLarge() ? tooLargeDiscount
+                                                                             : QString{};
+        if (!refusal.isEmpty())
+            aviso(ws, refusal);
+        return acceptIf(refusal.isEmpty());
     };
 }
 
@@ -139,30 +241,13 @@ bool GoodsScreen::identify()
 
 void GoodsScreen::search()
 {
-    const QString key = productKey(ws);
-    const QString start = product_.isEmpty() ? code_.trimmed() : QString{};
-    Cursor found = query(ws, ws.nhEmpresa,
-                         {QString{"select top %1 CODPRO, CODINTERNO, DESCR, UNID1, PRECOVEN from PRODUTOCAD"
-                                  " where DESCR like ? escape '\\' order by DESCR"}
-                              .arg(mostProductsListed),
-                          escapeLike(start) + '%'});
+    ProductList list{ws, product_.isEmpty() ? code_.trimmed() : QString{}};
+    list.run();
     code_.focus();
-    if (found.failed())
+    if (list.chosen.isEmpty())
         return;
 
-    found.addIndex({"DESCR", "UPPER(DESCR)", [](const Record& row) { return Value{row.text("DESCR").toUpper()}; }});
-    const QString title =
-        found.rowCount() < mostProductsListed
-            ? "Produtos"
-            : QString{"Os primeiros %1 produtos: digite o início da descrição antes de F3"}.arg(mostProductsListed);
-    if (!Procura(ws, found, title,
-                 {{"DESCR", "\\<Descrição", true, "@!"},
-                  {key, "Código"},
-                  {"UNID1", "Unid."},
-                  {"PRECOVEN", "Preço", false, moneyPicture}}))
-        return;
-
-    code_.setValue(found.trimmed(key));
+    code_.setValue(list.chosen);
     product_ = {};
     takeCode();
 }
@@ -220,11 +305,16 @@ void GoodsScreen::conclude()
                       product_.isEmpty() ? code_ : quantity_);
     if (goods_.isEmpty())
         return refuse("A venda não tem nenhum item.", code_);
-    if (customer_.nvaldesc >= customer_.nvalmerc)
-        return refuse("O desconto deve ser menor que o valor das mercadorias.", discount_);
+    if (isDiscountTooLarge())
+        return refuse(tooLargeDiscount, discount_);
 
     customer_.nvalavista = customer_.total();
     release();
+}
+
+bool GoodsScreen::isDiscountTooLarge() const
+{
+    return customer_.nvaldesc > 0 && customer_.nvaldesc >= customer_.nvalmerc;
 }
 
 void GoodsScreen::giveUp()

@@ -23,6 +23,7 @@ private:
     void removeLine();
     void clearEntry();
     void showTotals();
+    bool isDiscountTooLarge() const;
     void conclude();
     void giveUp();
 

@@ -50,7 +50,7 @@ PaymentScreen::PaymentScreen(Workstation& ws, Customer& customer)
     });
     place(horizontal(
               {growing(vertical({entry, growing(paid_)}), 7), growing(vertical({stretch(), figures_, balance_}), 3)}),
-          {action(Qt::Key_Escape, "Voltar às mercadorias", [this] { release(); }),
+          {action(Qt::Key_Escape, "Voltar às mercadorias", [this] { goBack(); }),
            action(Qt::Key_F8, "Excluir o último pagamento", [this] { removeLastPayment(); }), stretch(),
            confirmation_});
     showState();
@@ -122,6 +122,13 @@ void PaymentScreen::addPayment()
                       {"valor", kept},
                       {"numparc", count}});
     showState();
+}
+
+void PaymentScreen::goBack()
+{
+    // The goods may change there, so the payments cannot wait for the way back.
+    if (payments_.isEmpty() || SimNao(ws, "Descartar os pagamentos informados e voltar às mercadorias?"))
+        release();
 }
 
 void PaymentScreen::removeLastPayment()

@@ -20,6 +20,7 @@ private:
     bool takeKey(QKeyCombination key);
     void chooseDocument(int index);
     void addPayment();
+    void goBack();
     void removeLastPayment();
     void showState();
 

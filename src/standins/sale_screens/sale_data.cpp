@@ -123,4 +123,18 @@ Cursor budgetPayments(Workstation& ws, const Customer& customer)
     return shown;
 }
 
+Cursor saleInvoices(Workstation& ws, std::int64_t numOrd)
+{
+    return query(ws, ws.nhEmpresa,
+                 {"select NUMNOTA, VALCONTAB from NFSAIDACAD where NORDVEN = ? order by NUMORD", numOrd});
+}
+
+Cursor unfinishedSales(Workstation& ws)
+{
+    return query(ws, ws.nhEmpresa,
+                 {"select NUMORD, SITUACAO from VENDASSCAD where LOCALPORTA = ? and coalesce(SITUACAO, ' ') < ?"
+                  " order by NUMORD",
+                  ws.user.mLocUsua, "5"});
+}
+
 } // namespace korvel

@@ -28,4 +28,9 @@ Cursor budgetGoods(Workstation& ws, const Customer& customer);
 /// Its planned payments: DTPREV, DOCUMEN, NUMDOC, VALPREV.
 Cursor budgetPayments(Workstation& ws, const Customer& customer);
 
+/// The invoices of a sale, in their order: NUMNOTA and VALCONTAB.
+Cursor saleInvoices(Workstation& ws, std::int64_t numOrd);
+/// The sales of the user's cash box whose recording stopped short of the end: NUMORD and SITUACAO.
+Cursor unfinishedSales(Workstation& ws);
+
 } // namespace korvel

@@ -42,6 +42,9 @@ AmountPanel::AmountPanel(Tone tone)
     enlarge(caption_, 120, true);
     enlarge(amount_, 260, true);
     amount_.setAlignment(Qt::AlignRight);
+    // As wide as the largest amount of a sale from the start, so that the screen does not shift as it grows.
+    amount_.setMinimumWidth(amount_.fontMetrics().horizontalAdvance("R$ -9.999.999,99"));
+    amount_.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     setTone(tone);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     arrange(*this, vertical({caption_, amount_}));

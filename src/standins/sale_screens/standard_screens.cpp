@@ -26,6 +26,10 @@ void holdingBudget(Workstation& ws, const Customer& customer, const std::functio
 
 Operation StandardScreens::ckoEsco(Workstation& ws, const Checkout& checkout)
 {
+    // What a failure or a kill left behind is told before the first customer.
+    if (std::exchange(isStarting_, false))
+        for (const Row& sale : unfinishedSales(ws))
+            last_.unfinished.emplace_back(sale.integer("NUMORD"), sale.trimmed("SITUACAO"));
     ChoiceScreen screen{ws, !checkout.lcheck_out_simplificado, std::exchange(last_, {})};
     screen.run();
     return screen.chosen;
@@ -65,7 +69,7 @@ void StandardScreens::ckoCDoc(Workstation& ws, Customer& customer)
 
 ScreenStatus StandardScreens::CkoVend(Workstation& ws, Customer& customer)
 {
-    const auto remembering = qScopeGuard([&] { remember(customer, 0); });
+    const auto remembering = qScopeGuard([&] { remember(ws, customer, 0); });
     try {
         takeBudgetValues(ws, customer);
         if (openPaymentDocuments(ws)) {
@@ -87,14 +91,21 @@ ScreenStatus StandardScreens::ckoPaga(Workstation& ws, Customer& customer)
     if (!openPaymentDocuments(ws))
         return ScreenStatus::BackToGoods;
     PaymentScreen screen{ws, customer};
-    const auto remembering = qScopeGuard([&] { remember(customer, screen.change()); });
+    const auto remembering = qScopeGuard([&] { remember(ws, customer, screen.change()); });
     screen.run();
     return screen.wasCancelled() ? ScreenStatus::BackToGoods : ScreenStatus::Done;
 }
 
-void StandardScreens::remember(const Customer& customer, Decimal change)
+void StandardScreens::remember(Workstation& ws, const Customer& customer, Decimal change)
 {
-    last_ = {customer.outcome, customer.sale.nNordVen, customer.numNota, customer.total(), change};
+    last_ = {.outcome = customer.outcome, .numOrd = customer.sale.nNordVen, .change = change};
+    if (customer.outcome != SaleOutcome::Complete)
+        return;
+    // A sale may have been split into several invoices.
+    for (const Row& invoice : saleInvoices(ws, customer.sale.nNordVen))
+        last_.invoices.emplace_back(invoice.trimmed("NUMNOTA"), invoice.number("VALCONTAB"));
+    if (last_.invoices.empty())
+        last_.invoices.emplace_back(customer.numNota, customer.total());
 }
 
 } // namespace korvel

@@ -18,15 +18,18 @@ public:
     struct LastSale {
         SaleOutcome outcome = SaleOutcome::NotRecorded;
         std::int64_t numOrd = 0;
-        QString numNota;
-        Decimal total;
+        /// Each invoice's number and total.
+        std::vector<std::pair<QString, Decimal>> invoices;
         Decimal change;
+        /// At the start, the sales of the cash box that stand unfinished, with their progress codes.
+        std::vector<std::pair<std::int64_t, QString>> unfinished;
     };
 
 private:
-    void remember(const Customer& customer, Decimal change);
+    void remember(Workstation& ws, const Customer& customer, Decimal change);
 
     LastSale last_;
+    bool isStarting_ = true;
 };
 
 } // namespace korvel
