@@ -1,6 +1,7 @@
 #include "standins/hosts.h"
 
 #include "shell/program/outside_programs.h"
+#include "standins/allocation/allocation_host.h"
 
 namespace korvel {
 
@@ -8,11 +9,21 @@ void addHosts(Workstation& ws)
 {
     using Host = void (*)(Workstation&, const OutsidePrograms::Arguments&);
     // The name a toolbar or a procedure runs, and the stand-in screen that answers to it.
-    static const std::vector<std::pair<QString, Host>> hosts{};
+    static const std::vector<std::pair<QString, Host>> hosts{
+        {"korvelii\\KorwRGer", allocationHost},
+    };
 
     OutsidePrograms& programs = ws.component<OutsidePrograms>();
     for (const auto& [name, host] : hosts)
         programs.add(name, [&ws, host](const OutsidePrograms::Arguments& arguments) { host(ws, arguments); });
+}
+
+const std::vector<MenuHost>& menuHosts()
+{
+    static const std::vector<MenuHost> hosts{
+        {"Rateio Gerencial da Nota", "korvelii\\KorwRGer"},
+    };
+    return hosts;
 }
 
 } // namespace korvel

@@ -9,4 +9,13 @@ namespace korvel {
 /// reached by keys. Each is one entry of the table in hosts.cpp.
 void addHosts(Workstation& ws);
 
+/// A stand-in screen that no toolbar option opens, as the menu offers it.
+struct MenuHost {
+    QString caption;
+    QString program;
+};
+
+/// Those screens, in the order the menu lists them after the toolbar's options.
+const std::vector<MenuHost>& menuHosts();
+
 } // namespace korvel

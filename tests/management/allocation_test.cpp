@@ -295,13 +295,14 @@ TEST_F(LancarRateioGerencialTest, UndoingTheAllocationRemovesItsFactsAndPaths)
     templateRow(mapping(source::termPayment), simple, 91301, "100");
     exitNote("10");
     store.run("insert into NFSAIDACAD (NUMORD, OIDDOCDEORIGEM) values (9300, 93000)");
+    const Value templates = store.value("select count(*) from FILTRODERATEIO");
     LancarRateioGerencial(ws, "S", noForm);
     ASSERT_EQ(facts().size(), 1);
 
     EXPECT_EQ(ExcluirRateioGerencial(ws, 9300, "S"), 1);
     EXPECT_EQ(store.value("select count(*) from FATOGERENCIAL"), 0);
     EXPECT_EQ(store.value("select count(*) from FILTRODERATEIO where RFATOGERENCIAL <> 7"), 0);
-    EXPECT_EQ(store.value("select count(*) from FILTRODERATEIO"), 1);
+    EXPECT_EQ(store.value("select count(*) from FILTRODERATEIO"), templates);
 }
 
 } // namespace

@@ -176,8 +176,9 @@ void KorwRGer::findAccount()
     if (!accounts.locate(
             [&](const Record& account) { return account.trimmed("HIERARQUIAMASCARA") == chosen.trimmed(); }))
         return;
-    level.set("conta", shownAccount(accounts, plan.access));
-    checkAccount(ws, level, plan, level.text("conta"));
+    // The chosen account is checked as if it had been typed; a refused one leaves the row as it was.
+    if (!checkAccount(ws, level, plan, shownAccount(accounts, plan.access)))
+        return;
     refreshGrids();
 }
 
@@ -213,10 +214,12 @@ FormExit KorwRGer::show()
     return exit_;
 }
 
-FormExit openAllocationForm(Workstation& ws, AllocationTree& tree, const AllocationRequest& request)
+AllocationForm allocationForm(Workstation& ws)
 {
-    KorwRGer form{ws, tree, request};
-    return form.show();
+    return [&ws](AllocationTree& tree, const AllocationRequest& request) {
+        KorwRGer form{ws, tree, request};
+        return form.show();
+    };
 }
 
 } // namespace korvel

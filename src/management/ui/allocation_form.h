@@ -49,7 +49,7 @@ private:
     bool isCommandRunning_ = false;
 };
 
-/// Opens the allocation form.
-FormExit openAllocationForm(Workstation& ws, AllocationTree& tree, const AllocationRequest& request);
+/// The allocation form, as the allocation and the viewer open it.
+AllocationForm allocationForm(Workstation& ws);
 
 } // namespace korvel

@@ -1,6 +1,8 @@
 #include "standins/menu/menu_form.h"
 
+#include "shell/program/outside_programs.h"
 #include "shell/toolbars/module_toolbar.h"
+#include "standins/hosts.h"
 
 #include <QTimer>
 
@@ -31,8 +33,16 @@ MenuForm::MenuForm(Workstation& ws, ModuleToolbar& toolbar) : tform{ws, "Menu"},
             std::make_unique<tbutton>(ws, withAccessKey(option->toolTip(), taken), [option] { option->press(); }));
         column.emplace_back(button);
     }
+    for (const MenuHost& host : menuHosts()) {
+        auto& button = *hosts_.emplace_back(
+            std::make_unique<tbutton>(ws, withAccessKey(host.caption, taken),
+                                      [&ws, program = host.program] { ws.component<OutsidePrograms>().run(program); }));
+        column.emplace_back(button);
+    }
     for (auto& option : options_)
         option->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    for (auto& host : hosts_)
+        host->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     leave_.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     leave_.onClick = [this, &ws] {

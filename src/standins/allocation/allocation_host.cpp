@@ -1,0 +1,94 @@
+#include "standins/allocation/allocation_host.h"
+
+#include "datalayer/format/formatting.h"
+#include "datalayer/messages.h"
+#include "datalayer/sql/sql.h"
+#include "fiscal/rules/note_support.h"
+#include "framework/framework.h"
+#include "management/ui/allocation_form.h"
+#include "management/viewer.h"
+
+namespace korvel {
+namespace {
+
+class AllocationHost : public tform {
+public:
+    explicit AllocationHost(Workstation& ws) : tform{ws, "Rateio Gerencial da Nota", "KorwRGerHost"}
+    {
+        txtTipo.setValue("S");
+        txtTipo.onValid = [this] { return acceptIf(txtTipo.trimmed() == "S" || txtTipo.trimmed() == "E"); };
+        txtNumOrd.onValid = [this] { return acceptIf(load()); };
+        for (tbutton* action : {&cmdRatear, &cmdConsultar, &cmdExcluir})
+            action->onValid = [this] { return acceptIf(isLoaded_ || load()); };
+        cmdRatear.onClick = [this] {
+            const AllocationOutcome outcome = LancarRateioGerencial(this->ws, kind(), allocationForm(this->ws));
+            lblSituacao.setText(QString{"Movimentos gravados: %1"}.arg(outcome.movements));
+        };
+        cmdConsultar.onClick = [this] {
+            bool plRetornaPagina = false;
+            ConsultarRateioGerencial(this->ws, kind(), {.tlConsultarRateio = true, .tlAvisar = true},
+                                     allocationForm(this->ws), plRetornaPagina);
+        };
+        cmdExcluir.onClick = [this] {
+            const int deleted = ExcluirRateioGerencial(this->ws, txtNumOrd.trimmed().toLongLong(), kind());
+            lblSituacao.setText(QString{"Movimentos excluídos: %1"}.arg(deleted));
+        };
+        onKey = [this](QKeyCombination key) {
+            const std::map<Qt::Key, tbutton*> keys{
+                {Qt::Key_F6, &cmdRatear}, {Qt::Key_F7, &cmdConsultar}, {Qt::Key_F8, &cmdExcluir}};
+            const auto found = keys.find(key.key());
+            if (key.keyboardModifiers() != Qt::NoModifier || found == keys.end())
+                return false;
+            found->second->press();
+            return true;
+        };
+        lblNota.setColumns(60);
+        arrange(*this,
+                vertical({table({{"Nota de (S)aída ou (E)ntrada:", txtTipo}, {"Número de Ordem:", txtNumOrd}}), lblNota,
+                          lblSituacao, horizontal({cmdRatear, cmdConsultar, cmdExcluir, stretch(), cmdSair})}));
+    }
+
+private:
+    QString kind() const { return txtTipo.trimmed(); }
+
+    /// Puts the recorded note in the cursor that the note screen of its kind keeps.
+    bool load()
+    {
+        isLoaded_ = false;
+        const bool isExit = kind() == "S";
+        Cursor note = query(ws, ws.nhEmpresa,
+                            {QString{"select * from "} + (isExit ? "NFSAIDACAD" : "NFENTRACAD") + " where NUMORD = ?",
+                             txtNumOrd.trimmed().toLongLong()});
+        if (note.isEmpty()) {
+            aviso(ws, "Nota não encontrada.");
+            return false;
+        }
+        ws.areas.open(isExit ? "NFSaida" : "NFEntra", note);
+        lblNota.setText(QString{"Nota %1 de %2, operação %3, valor %4"}.arg(
+            note.trimmed("NUMNOTA"), note.date(isExit ? "DTEMIS" : "DTCHEG").toLongText(), note.trimmed("TPO"),
+            PontVirg(note.number("VALCONTAB"), "999,999,999.99").trimmed()));
+        lblSituacao.clear();
+        isLoaded_ = true;
+        return true;
+    }
+
+    tedittext txtTipo{ws, "!"};
+    tedittext txtNumOrd{ws, "9999999999"};
+    tlabel lblNota;
+    tlabel lblSituacao;
+    tbutton cmdRatear{ws, "Ratear (F6)"};
+    tbutton cmdConsultar{ws, "Consultar (F7)"};
+    tbutton cmdExcluir{ws, "Excluir rateio (F8)"};
+    tbuttoncancel cmdSair{ws, "\\<Sair"};
+    bool isLoaded_ = false;
+};
+
+} // namespace
+
+void allocationHost(Workstation& ws, const OutsidePrograms::Arguments&)
+{
+    AllocationHost host{ws};
+    host.run();
+}
+
+} // namespace korvel

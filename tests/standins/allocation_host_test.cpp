@@ -1,0 +1,72 @@
+#include "support/programs/running_program.h"
+#include "support/store/store_test.h"
+
+namespace korvel::test {
+namespace {
+
+/// Picks the account on that row of the tree (Down from the top), in the form's current grid, and gives it a share.
+void pick(RunningProgram& program, const QStringList& walk, const QString& share)
+{
+    program.press("F5").expectWindow("Pesquisar");
+    for (const QString& key : walk)
+        program.press(key);
+    program.press("alt+o").expectWindow("Lançamentos Gerenciais").press("Right").press("Right").type(share + "\n");
+}
+
+TEST(AllocationHostExecutable, AllocatesATermSaleOnThreeLevelsByKeysShowsItAndUndoesIt)
+{
+    Store store;
+    store.run("insert into NFSAIDACAD (NUMORD, FILIAL, NUMNOTA, TPO, CONDPAG, OIDDOCDEORIGEM, VALCONTAB, DTEMIS)"
+              " values (9100, '01', '000777', '202', 50503, 95000, 100, '20250310')");
+    store.run("insert into CFOSAIDCAD (NUMORD, CFO, VALICM) values (9100, '5102', 18)");
+
+    RunningProgram menu{"korvel", store.folder()};
+    menu.expectWindow("Senhas").type("\ndemo\n\n");
+    menu.expectWindow("Menu").press("alt+r");
+    menu.expectWindow("Rateio Gerencial da Nota").press("Tab").type("9100\t").press("F6");
+
+    // The term payment: the templates give half of it to one shop and leave the rest to the user.
+    menu.expectWindow("Lançamentos Gerenciais");
+    pick(menu, {"Down", "Right", "Down", "Down"}, "49,99");            // Loja Bairro
+    menu.press("alt+o").expectAnotherWindow("Korvel").press("Return"); // one cent short on the first level
+    menu.expectWindow("Lançamentos Gerenciais").press("shift+Tab").press("shift+Tab").press("shift+Tab");
+    menu.press("Right").press("Right").type("50\n");
+    menu.press("Tab");
+    pick(menu, {"Down", "Down"}, "100"); // Acabamentos, under Loja Bairro
+    menu.press("Tab");
+    pick(menu, {"Down"}, "100"); // Balcão
+    menu.press("shift+Tab").press("shift+Tab").press("Up").press("Tab").press("Tab");
+    pick(menu, {"Down", "Down"}, "100"); // Obras, under Loja Centro's Materiais básicos
+    menu.press("alt+o");
+
+    // The ICMS must be allocated: Cancel does nothing here.
+    menu.expectWindow("Lançamentos Gerenciais").press("alt+r").press("Escape");
+    pick(menu, {"Down"}, "100");
+    menu.press("alt+o");
+
+    menu.expectWindow("Rateio Gerencial da Nota");
+    QStringList facts;
+    for (const Row& fact : store.rows("select m.RFONTEDOVALOR, f.VALOR, r.RCONTACONTABIL from FATOGERENCIAL f"
+                                      " join MOVIMENTOGERENCIAL m on m.OID = f.RMOVIMENTOGERENCIAL"
+                                      " join FILTRODERATEIO r on r.RFATOGERENCIAL = f.OID order by r.OID"))
+        facts << QString{"%1 %2 %3"}
+                     .arg(fact.integer("RFONTEDOVALOR"))
+                     .arg(fact.number("VALOR").toString(2))
+                     .arg(fact.integer("RCONTACONTABIL"));
+    EXPECT_EQ(facts, (QStringList{"2954 50.00 57102", "2954 50.00 57201", "2954 50.00 57302", "2954 50.00 57103",
+                                  "2954 50.00 57202", "2954 50.00 57301", "2895 18.00 57301"}));
+
+    menu.press("F7");
+    menu.expectWindow("Lançamentos Gerenciais").press("Escape"); // Back on the first goes back to the note
+    menu.expectWindow("Rateio Gerencial da Nota").press("F8").press("F7");
+    menu.expectAnotherWindow("Korvel").press("Return");
+    menu.expectWindow("Rateio Gerencial da Nota").press("Escape");
+    menu.expectWindow("Menu").press("alt+s");
+    ASSERT_EQ(menu.exitCode(), 0);
+
+    EXPECT_EQ(store.value("select count(*) from ITEM where CID = 182"), 0);
+    EXPECT_EQ(store.value("select count(*) from EXCLUIDO"), 0);
+}
+
+} // namespace
+} // namespace korvel::test
