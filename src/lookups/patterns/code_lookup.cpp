@@ -45,6 +45,11 @@ bool CodeLookup::seek(Cursor& codes, const QString& code) const
     return codes.locate([&](const Record& row) { return row.trimmed(source_.codeColumn) == code && isOffered(row); });
 }
 
+QString CodeLookup::describe(const Record& row)
+{
+    return row.trimmed(source_.nameColumn);
+}
+
 const Record* CodeLookup::identify(const QString& text)
 {
     value = normalised(text);
@@ -53,7 +58,7 @@ const Record* CodeLookup::identify(const QString& text)
     if (isFound)
         value = codes->trimmed(source_.codeColumn);
     input().setValue(value);
-    lblDescr.setText(isFound ? codes->trimmed(source_.nameColumn) : QString{});
+    lblDescr.setText(isFound ? describe(*codes) : QString{});
     return isFound ? codes : nullptr;
 }
 
@@ -76,7 +81,7 @@ void CodeLookup::showName()
     const auto selection = borrowSelection();
     Cursor* codes = entry().isEmpty() ? nullptr : openCodes();
     const bool isFound = codes && seek(*codes, normalised(entry()));
-    lblDescr.setText(isFound ? codes->trimmed(source_.nameColumn) : QString{});
+    lblDescr.setText(isFound ? describe(*codes) : QString{});
 }
 
 void CodeLookup::showReference()

@@ -42,6 +42,8 @@ protected:
     virtual QString normalised(const QString& text) const;
     /// Moves to the row of a code.
     virtual bool seek(Cursor& codes, const QString& code) const;
+    /// What the description shows for a row.
+    virtual QString describe(const Record& row);
     /// The lookup's own steps for an entry that was accepted.
     virtual void accepted(const Record&) {}
 

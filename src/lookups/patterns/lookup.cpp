@@ -45,7 +45,7 @@ Verdict Lookup::Valid(bool tlNaoApresentaMSG)
     const auto selection = borrowSelection();
     if (take(entry()))
         return accepted;
-    if (!tlNaoApresentaMSG)
+    if (!tlNaoApresentaMSG && !settings_.miss.isEmpty())
         aviso(ws, settings_.miss);
     return Verdict::Refuse;
 }

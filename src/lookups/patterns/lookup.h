@@ -15,7 +15,7 @@ namespace korvel {
 
 struct LookupSettings {
     QString caption;
-    /// The warning for an entry that names no record.
+    /// The warning for an entry that names no record; none when empty.
     QString miss;
     /// Nothing is checked when the last key was Esc.
     bool acceptsEsc = false;
