@@ -121,6 +121,34 @@ insert into #CATEGORIA (OID, RSUPER, NOME, NOMEINTERNO) values
     (40126, 19267, 'Outras saídas',               ''),
     (40127, 19267, 'Remessa de brinde',           '');
 
+-- Sales, quotes, places, and what suppliers classify their goods by.
+insert into #CATEGORIA (OID, RSUPER, NOME, NOMEINTERNO) values
+    (21007, 40000, 'Tipos de produto em promoção', ''),
+    (21051, 40000, 'Tipos de promoção por plano',  ''),
+    (21044, 21028, 'Queima de estoque',            ''),
+    (27170, 40000, 'Tipos de orçamento',           ''),
+    (40131, 27170, 'Balcão',                       ''),
+    (40132, 27170, 'Obra',                         ''),
+    (40133, 27170, 'Reposição',                    ''),
+    (21066, 40000, 'Disponibilidades',             ''),
+    (40134, 21066, 'Imediata',                     ''),
+    (40135, 21066, 'Sob encomenda',                ''),
+    (23891, 40000, 'Tipos de alteração de pedido', ''),
+    (40136, 23891, 'Troca de produto',             ''),
+    (40137, 23891, 'Mudança de entrega',           ''),
+    (40138, 40000, 'Cidades',                      'CIDADE'),
+    (22950, 40000, 'Famílias de fornecedor',       ''),
+    (40139, 22950, 'Revestimentos',                ''),
+    (40140, 40139, 'Porcelanatos',                 ''),
+    (22945, 40000, 'Linhas de fornecedor',         ''),
+    (40141, 22945, 'Linha Mármore',                ''),
+    (22955, 40000, 'Medidas de fornecedor',        ''),
+    (40142, 22955, '60 x 60',                      ''),
+    (27611, 40000, 'Bitolas',                      ''),
+    (40143, 27611, '10 mm',                        ''),
+    (27612, 40000, 'Tonalidades',                  ''),
+    (40144, 27612, 'Bege',                         '');
+
 insert into ITEM (OID, NOME) select OID, NOME from #CATEGORIA;
 insert into CATEGORIA (OID, RSUPER, NOMEINTERNO) select OID, RSUPER, NOMEINTERNO from #CATEGORIA;
 drop table #CATEGORIA;

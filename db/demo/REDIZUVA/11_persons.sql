@@ -108,6 +108,13 @@ update ITEM set RESCOPO = 50001 where OID in (50011, 50012);
 insert into AREAVENCAD (AREAVEND, DESCR) values (1, 'Varejo'), (2, 'Atacado');
 
 insert into CLASSIFICACAO (OID, RITEM, RCATEGORIA) values (63201, 50106, 2128);
+-- How the cement works classifies its goods.
+insert into CLASSIFICACAO (OID, RITEM, RCATEGORIA) values
+    (63301, 50201, 40140),
+    (63302, 50201, 40141),
+    (63303, 50201, 40142),
+    (63304, 50201, 40143),
+    (63305, 50201, 40144);
 insert into AGRUPAMENTO (OID, RGRUPO, RITEM) values (63202, 50102, 50121);
 
 -- State registration, and whether the person pays ICMS.
