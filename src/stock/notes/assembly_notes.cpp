@@ -143,7 +143,7 @@ Lines entryLines(Workstation& ws, const AssemblyRequest& request)
 KitNote noteFor(const AssemblyRequest& request, Flow flow, Lines lines)
 {
     return {.flow = flow,
-            .branch = request.filial,
+            .branch = request.notesBranch.isEmpty() ? request.filial : request.notesBranch,
             .number = StrZero(request.numPed, 6),
             .lines = std::move(lines),
             .madeFor = request.numOrdNFVenda,

@@ -1,0 +1,274 @@
+#include "stock/kits/assembly_steps.h"
+
+#include "datalayer/format/formatting.h"
+#include "datalayer/messages.h"
+#include "datalayer/services/server_clock.h"
+#include "datalayer/sql/sql.h"
+#include "stock/movement/note_type.h"
+#include "stock/notes/assembly_notes.h"
+#include "stock/notes/note_writer.h"
+#include "stock/orders/order_history.h"
+#include "stock/orders/situations.h"
+
+namespace korvel {
+namespace {
+
+/// Where the cycle's notes of one order are found: they bear its number in six digits.
+QString noteNumber(std::int64_t numPed)
+{
+    return StrZero(numPed, 6);
+}
+
+Statement orderKey(const AssemblyOrder& order)
+{
+    return {"FILIAL = ? and NUMPED = ?", order.filial, order.numPed};
+}
+
+void setSitMon(Workstation& ws, const AssemblyOrder& order, const char* situation, ColumnValues more = {})
+{
+    more.emplace_back("SITMON", situation);
+    update(ws, ws.nhEmpresa, "PEDICLICAD", more, orderKey(order));
+}
+
+/// With the situations that the order has once the step has written them.
+void recordHistory(Workstation& ws, const AssemblyOrder& order, const QString& history)
+{
+    const Cursor situation =
+        query(ws, ws.nhEmpresa,
+              {"select SITVEN, SITCONF from PEDICLICAD where FILIAL = ? and NUMPED = ?", order.filial, order.numPed});
+    GravarHistoricoPedido(ws, order.filial, order.numPed, {}, situation.text("SITVEN"), situation.integer("SITCONF"),
+                          history);
+}
+
+AssemblyRequest noteRequest(const AssemblyRun& run, const AssemblyOrder& order, bool estorno = false)
+{
+    return {.filial = order.filial,
+            .numPed = order.numPed,
+            .produtosDaMontagem = true,
+            .estorno = estorno,
+            .opcao = run.opcao,
+            .notesBranch = run.notesBranch};
+}
+
+/// The latest note of a series at the order's branch, as far as the undo needs it.
+struct UndoneNote {
+    std::int64_t numOrd = 0;
+    StockRule rule;
+};
+
+enum class Search { Found, AtLimit, Missing };
+
+/// Finds the latest note of the prefix, unless the ninth was written already; the user is told what keeps it.
+Search findLatest(Workstation& ws, const AssemblyOrder& order, Flow flow, const QString& prefix, UndoneNote& found,
+                  const QString& limit)
+{
+    const QString number = noteNumber(order.numPed);
+    const std::int64_t latest = latestInSeries(ws, flow, number, prefix).count;
+    if (latest >= 9) {
+        aviso(ws, limit + "\rFoi ultrapassado o valor máximo de 9 estornos !");
+        return Search::AtLimit;
+    }
+
+    // An exit is looked for at the order's branch, an entry wherever it was written.
+    Statement search{QString{"select NUMORD, TPO from %1 where NUMNOTA = ? and SERIE = ?"}.arg(
+                         flow == Flow::Exit ? "NFSAIDACAD" : "NFENTRACAD"),
+                     number, prefix + QString::number(latest)};
+    if (flow == Flow::Exit)
+        search += {" and FILIAL = ?", order.filial};
+    const Cursor note = query(ws, ws.nhEmpresa, search);
+    if (note.isEmpty()) {
+        aviso(ws, "Não foi possível encontrar a nota fiscal do orçamento " + QString::number(order.numPed));
+        return Search::Missing;
+    }
+    found.numOrd = note.integer("NUMORD");
+    found.rule = noteType(ws, note.trimmed("TPO")).rule;
+    return Search::Found;
+}
+
+Cursor linesOf(Workstation& ws, Flow flow, std::int64_t numOrd)
+{
+    return query(ws, ws.nhEmpresa,
+                 {QString{"select CODPRO, QUANT, PRECO%1 from %2 where NUMORD = ?"}.arg(
+                      flow == Flow::Exit ? ", PRECOTAB" : "", flow == Flow::Exit ? "ITNFSAICAD" : "ITNFENTCAD"),
+                  numOrd});
+}
+
+/// The components that went into assembly come back to stock and to the order's reservation. The month's exits are
+/// taken back at the price at which the exit counted them.
+void returnComponents(Workstation& ws, const AssemblyOrder& order, const UndoneNote& note)
+{
+    for (const Row& line : linesOf(ws, Flow::Exit, note.numOrd)) {
+        const Decimal q = line.number("QUANT");
+        moveStock(ws, StockMovement{order.filial, line.trimmed("CODPRO")}
+                          .add(StockFigure::Reserved, q)
+                          .addStock(note.rule, q)
+                          .addTotals(note.rule, q)
+                          .addToMonth(note.rule, Flow::Exit, -q, line.number("PRECOTAB")));
+    }
+}
+
+/// The finished kits leave stock again. The part of a kit that the order had reserved before it was assembled, when
+/// the quote module keeps it apart, stays in the branch's stock and reservation.
+void takeKitsBack(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& order, const UndoneNote& note)
+{
+    const Cursor header =
+        query(ws, ws.nhEmpresa,
+              {"select RESERVACONJUNTO from PEDICLICAD where FILIAL = ? and NUMPED = ?", order.filial, order.numPed});
+    const bool kitsReserved = header.trimmed("RESERVACONJUNTO") == "S";
+    const Cursor items =
+        query(ws, ws.nhEmpresa,
+              {"select distinct CODPRO from ITEMCLICAD where FILIAL = ? and NUMPED = ?", order.filial, order.numPed});
+    const Cursor parts = run.lReservaParcialConj ? query(ws, ws.nhEmpresa,
+                                                         {"select CODPROCONJ, QUANTRESERV from RESERVAITEMCONJUNTO"
+                                                          " where FILIAL = ? and NUMPED = ?",
+                                                          order.filial, order.numPed})
+                                                 : Cursor{};
+
+    for (const Row& line : linesOf(ws, Flow::Entry, note.numOrd)) {
+        const QString product = line.trimmed("CODPRO");
+        const Decimal q = line.number("QUANT");
+        Decimal r;
+        for (const Row& part : parts)
+            if (part.trimmed("CODPROCONJ") == product) {
+                r = part.number("QUANTRESERV");
+                break;
+            }
+
+        StockMovement movement{order.filial, product};
+        const bool isItem =
+            std::ranges::any_of(items, [&](const Row& item) { return item.trimmed("CODPRO") == product; });
+        if (isItem && kitsReserved) {
+            movement.add(StockFigure::Reserved, r - q);
+            update(ws, ws.nhEmpresa, "ITEMCLICAD", {{"RESERVA", "N"}},
+                   {"FILIAL = ? and NUMPED = ? and CODPRO = ?", order.filial, order.numPed, product});
+        }
+        if (note.rule.flagestnor)
+            movement.add(StockFigure::Fiscal, r - q);
+        if (note.rule.flagestpro)
+            movement.add(StockFigure::Real, r - q);
+        moveStock(ws, movement.addTotals(note.rule, -q).addToMonth(note.rule, Flow::Entry, -q, line.number("PRECO")));
+    }
+}
+
+/// Runs the step for each order, until one says that the rest must wait.
+StepOutcome forEachOrder(const AssemblyRun& run, const std::function<Search(const AssemblyOrder&)>& step)
+{
+    StepOutcome outcome = StepOutcome::Done;
+    for (const AssemblyOrder& order : run.orders) {
+        const Search search = step(order);
+        if (search == Search::AtLimit)
+            return StepOutcome::Stopped;
+        if (search == Search::Missing)
+            outcome = StepOutcome::Stopped;
+    }
+    return outcome;
+}
+
+} // namespace
+
+void CalculaQtdeEmMontagem(Workstation& ws, const QString& filial, std::int64_t numPed, int s1, int s2, int s3)
+{
+    const Cursor parts = query(ws, ws.nhEmpresa,
+                               {"select CODPRO, CODPROCONJ, QUANTCONJ from RESERVAITEMCONJUNTO"
+                                " where FILIAL = ? and NUMPED = ? and NAOMONTA = 0",
+                                filial, numPed});
+    const auto isKitHere = [&parts](const QString& product) {
+        return std::ranges::any_of(parts, [&](const Row& part) {
+            return part.trimmed("CODPRO") == product && part.trimmed("CODPROCONJ") != product;
+        });
+    };
+
+    for (const Row& part : parts) {
+        const QString kit = part.trimmed("CODPRO");
+        const QString component = part.trimmed("CODPROCONJ");
+        const Decimal q = part.number("QUANTCONJ");
+        StockMovement movement{filial, component};
+        if (s1 != 0)
+            movement.add(StockFigure::InAssembly, q * s1);
+        if (s2 != 0 && !isKitHere(component))
+            movement.add(StockFigure::ToAssemble, q * s2);
+        if (s3 != 0 && kit == component)
+            movement.add(StockFigure::ToInvoice, q * s3);
+        moveStock(ws, movement);
+    }
+}
+
+StepOutcome ConfirmarMontagen(Workstation& ws, const AssemblyRun& run)
+{
+    const Frame frame{ws, "ConfirmarMontagen"};
+    if (!SimNao(ws, "Confirma montagem?"))
+        return StepOutcome::Declined;
+
+    return forEachOrder(run, [&](const AssemblyOrder& order) {
+        insert(ws, ws.nhEmpresa, "CONJCABCAD",
+               {{"FILIAL", order.filial},
+                {"NUMPED", order.numPed},
+                {"DTHORAINI", fObterDataHora(ws)},
+                {"CODGER", order.codGer},
+                {"CODVEND", order.codVend}});
+        setSitMon(ws, order, SITEMMONTAG);
+        CalculaQtdeEmMontagem(ws, order.filial, order.numPed, +1, -1, +1);
+        GeraNFOutrasSaidasMontagem(ws, noteRequest(run, order));
+        recordHistory(ws, order, "Entrada do orçamento na montagem");
+        return Search::Found;
+    });
+}
+
+StepOutcome EfetivarMontagen(Workstation& ws, const AssemblyRun& run)
+{
+    const Frame frame{ws, "EfetivarMontagen"};
+    return forEachOrder(run, [&](const AssemblyOrder& order) {
+        update(ws, ws.nhEmpresa, "CONJCABCAD", {{"DTHORAFIM", fObterDataHora(ws)}, {"OIDFUNC", run.employee}},
+               orderKey(order));
+        // The entry note reads whether its kits go into the reservation from the order.
+        setSitMon(ws, order, SITMONENCER,
+                  {{"RESERVACONJUNTO", run.nReservaAcabado == 1 ? "S" : "N"}, {"ORDPROD", QString{}}});
+        CalculaQtdeEmMontagem(ws, order.filial, order.numPed, -1, 0, 0);
+        GeraNFOutrasEntradasMontagem(ws, noteRequest(run, order));
+        recordHistory(ws, order, "Confirmação da montagem do orçamento");
+        return Search::Found;
+    });
+}
+
+StepOutcome DesfazerMontagen(Workstation& ws, const AssemblyRun& run)
+{
+    const Frame frame{ws, "DesfazerMontagen"};
+    return forEachOrder(run, [&](const AssemblyOrder& order) {
+        UndoneNote note;
+        const Search search = findLatest(ws, order, Flow::Exit, "OM", note, "Não é possível estornar esta montagem !");
+        if (search != Search::Found)
+            return search;
+
+        execute(ws, ws.nhEmpresa,
+                {"delete from CONJCABCAD where FILIAL = ? and NUMPED = ?", order.filial, order.numPed});
+        setSitMon(ws, order, SITEMLOTE);
+        CalculaQtdeEmMontagem(ws, order.filial, order.numPed, -1, +1, -1);
+        recordHistory(ws, order, "Estorno da entrada do orçamento na montagem");
+        if (note.rule.est)
+            returnComponents(ws, order, note);
+        GeraNFOutrasEntradasMontagem(ws, noteRequest(run, order, true));
+        return search;
+    });
+}
+
+StepOutcome DesfazerConfirmacao(Workstation& ws, const AssemblyRun& run)
+{
+    const Frame frame{ws, "DesfazerConfirmacao"};
+    return forEachOrder(run, [&](const AssemblyOrder& order) {
+        UndoneNote note;
+        const Search search = findLatest(ws, order, Flow::Entry, "OC", note, "Não é possível estornar a confirmação !");
+        if (search != Search::Found)
+            return search;
+
+        update(ws, ws.nhEmpresa, "CONJCABCAD", {{"DTHORAFIM", DateTime{}}, {"OIDFUNC", oid::none}}, orderKey(order));
+        setSitMon(ws, order, SITEMMONTAG);
+        CalculaQtdeEmMontagem(ws, order.filial, order.numPed, +1, 0, 0);
+        recordHistory(ws, order, "Estorno da confirmarção do orçamento na montagem");
+        if (note.rule.est)
+            takeKitsBack(ws, run, order, note);
+        GeraNFOutrasSaidasMontagem(ws, noteRequest(run, order, true));
+        return search;
+    });
+}
+
+} // namespace korvel
