@@ -122,6 +122,17 @@ TEST_F(ConfirmationTest, BudgetIsInvoicedToItsCustomerAndFreed)
     EXPECT_EQ(situationOf(1002), "2|");
 }
 
+TEST_F(ConfirmationTest, TheOperationTypeOfAManualNoteServesOneSale)
+{
+    Cashier cashier{desk};
+    Ticket ticket = cashier.sellBudget(1001);
+    ticket.customer.psTPONManual = "202";
+    ticket.confirm();
+
+    EXPECT_EQ(ticket.customer.psTPONManual, std::nullopt);
+    EXPECT_THAT(rows("select TPO from NFSAIDACAD"), ElementsAre("202"));
+}
+
 TEST_F(ConfirmationTest, ResaleKeepsHowItIsReceived)
 {
     store.run("update PEDICLICAD set TIPOVENDA = 'R', OIDREVENDA = 50106, RECEBER = 'E', TXREVENDA = 4.5"

@@ -164,7 +164,7 @@ Missing fillCounterSale(Workstation& ws, const Customer& customer)
     return fillPayments(ws);
 }
 
-Missing readBudget(Workstation& ws, const Customer& customer, Confirmation kind)
+Missing readBudget(Workstation& ws, Customer& customer, Confirmation kind)
 {
     const auto read = [&](const char* alias, const QString& select) -> Cursor& {
         return ws.areas.open(alias, query(ws, ws.nhEmpresa, {select, ws.branch.mFilUsua, customer.nNumPed}));
@@ -174,8 +174,9 @@ Missing readBudget(Workstation& ws, const Customer& customer, Confirmation kind)
     Cursor& budget = read("PediCliVen", "select * from PEDICLICAD where FILIAL = ? and NUMPED = ?");
     if (budget.isEmpty())
         return budgetName + " não foi encontrado.";
+    // The screens' choice serves this sale once, and no later one.
     if (customer.psTPONManual && kind == Confirmation::Standard)
-        budget.set("TPO", *customer.psTPONManual);
+        budget.set("TPO", *std::exchange(customer.psTPONManual, std::nullopt));
 
     if (read("ItemCliVen", itemSelection(budget, customer, kind) + " i.FILIAL = ? and i.NUMPED = ? order by i.ITEM")
             .isEmpty())

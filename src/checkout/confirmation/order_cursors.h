@@ -13,7 +13,7 @@ using Missing = std::optional<QString>;
 /// From the goods in `ItensConf` and the payments in `ItensaVista`. `filiais` stands on the working branch.
 Missing fillCounterSale(Workstation& ws, const Customer& customer);
 
-/// From the stored rows of the customer's budget.
-Missing readBudget(Workstation& ws, const Customer& customer, Confirmation kind);
+/// From the stored rows of the customer's budget, with the operation type of a manual note, which is then released.
+Missing readBudget(Workstation& ws, Customer& customer, Confirmation kind);
 
 } // namespace korvel
