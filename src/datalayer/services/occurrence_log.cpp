@@ -152,6 +152,12 @@ QString occurrenceFileName(const Workstation& ws)
 
 void LOGERRO(Workstation& ws, const QString& message)
 {
+    recordOccurrence(ws, message);
+    ws.component<Printers>().abort();
+}
+
+void recordOccurrence(Workstation& ws, const QString& message)
+{
     traceError(ws);
 
     QStringList lines = heading(ws) + messageLines(message) + callStackLines(ws.callStack);
@@ -164,7 +170,6 @@ void LOGERRO(Workstation& ws, const QString& message)
     QFile file{ws.path(occurrenceFileName(ws))};
     if (!file.open(QIODevice::Append | QIODevice::Unbuffered) || file.write(block) != block.size())
         Mens(ws, "Não foi possível gravar o arquivo de ocorrências " + occurrenceFileName(ws) + ".");
-    ws.component<Printers>().abort();
 }
 
 void fGravarLogECF(Workstation& ws, std::int64_t sale, const QString& text)

@@ -170,6 +170,16 @@ bool advanceCounter(Workstation& ws, const QString& number, const QString& name,
     }
 }
 
+bool returnToCounter(Workstation& ws, const QString& number, const QString& name, Oid owner)
+{
+    const Cursor row = rowToWrite(ws, name, owner);
+    if (row.atEnd() || trimRight(row.text("SVALOR")) != number)
+        return false;
+    const QString previous = QString::number(leadingInteger(number) - 1).rightJustified(number.size(), '0');
+    const Written written = replaceCounter(ws, row.integer("OID"), number, previous);
+    return written.ok && written.rows > 0;
+}
+
 QString drawFromCounter(Workstation& ws, const QString& name, Oid owner, int width)
 {
     for (std::optional<QString> seen;;) {

@@ -30,6 +30,9 @@ bool lowerDateParameter(Workstation& ws, Date date, const QString& name, Oid own
 QString readCounter(Workstation& ws, const QString& name, Oid owner = oid::global);
 /// As `fLevarValorParametro`, but a counter that another desk has already taken further stays where it is.
 bool advanceCounter(Workstation& ws, const QString& number, const QString& name, Oid owner = oid::global);
+/// Takes a number that was drawn and not used back: the counter goes one below it, unless another desk has taken it
+/// further meanwhile. Tells whether it did.
+bool returnToCounter(Workstation& ws, const QString& number, const QString& name, Oid owner = oid::global);
 /// Advances the counter by one and gives that number, filled with zeros to the width. No other desk gets the same,
 /// unless the counter cannot be stored.
 QString drawFromCounter(Workstation& ws, const QString& name, Oid owner, int width);

@@ -2,6 +2,7 @@
 
 #include "datalayer/format/formatting.h"
 #include "datalayer/services/identifiers.h"
+#include "datalayer/services/occurrence_log.h"
 #include "datalayer/services/parameters.h"
 #include "datalayer/services/server_clock.h"
 #include "datalayer/sql/sql.h"
@@ -19,6 +20,11 @@ struct Sequence {
     KeyKind kind;
 };
 
+QString registeredKey(const Invoice& invoice, const QString& number)
+{
+    return invoice.NFSaida.text("FILIAL") + padRight(number, numberWidth) + invoice.series();
+}
+
 Sequence sequenceOf(const Invoice& invoice)
 {
     if (invoice.isServiceInvoice() || invoice.options.glFaturaServico)
@@ -28,8 +34,14 @@ Sequence sequenceOf(const Invoice& invoice)
     return {"NUMATUALNF", KeyKind::NumNfSai};
 }
 
+/// A number counted and registered for an invoice.
+struct Drawn {
+    QString number;
+    Oid entry; ///< its row in the registry
+};
+
 /// The counter only proposes; the registry decides which desk keeps a number. Nothing after a failure.
-std::optional<QString> drawNumber(const Invoice& invoice)
+std::optional<Drawn> drawNumber(const Invoice& invoice)
 {
     Workstation& ws = invoice.ws;
     const FailureWatch watch{ws};
@@ -45,10 +57,24 @@ std::optional<QString> drawNumber(const Invoice& invoice)
             advanceCounter(ws, number, counter, invoice.branch());
         if (watch.sawFailure())
             return {};
-        if (fAlterarChaveUnica(ws, entry, kind,
-                               invoice.NFSaida.text("FILIAL") + padRight(number, numberWidth) + invoice.series()))
-            return number;
+        if (fAlterarChaveUnica(ws, entry, kind, registeredKey(invoice, number)))
+            return Drawn{number, entry};
     }
+}
+
+/// A number that no invoice took goes back, so that the series has no hole; unless another desk has numbered on
+/// meanwhile, and then the hole is at least recorded.
+void giveBack(const Invoice& invoice, const Drawn& drawn)
+{
+    Workstation& ws = invoice.ws;
+    const auto [counter, kind] = sequenceOf(invoice);
+    const bool isReturned = returnToCounter(ws, drawn.number, counter, invoice.branch());
+    fAlterarChaveUnica(ws, drawn.entry, kind, registeredKey(invoice, drawn.number), KeyChange::Release);
+    if (!isReturned)
+        recordOccurrence(
+            ws, QString{"A nota fiscal nº %1, série %2 da filial %3, não foi impressa e seu número ficou sem uso:"
+                        " outra estação já numerou as seguintes."}
+                    .arg(drawn.number, invoice.series().trimmed(), invoice.NFSaida.trimmed("FILIAL")));
 }
 
 /// In all the company's rows or in none. False also when the header no longer has the old number: another desk has
@@ -177,15 +203,17 @@ void handOverUnitsOf(const Invoice& invoice, const QString& product, DateTime no
 void numberInvoice(Invoice& invoice)
 {
     Workstation& ws = invoice.ws;
-    const std::optional<QString> number = drawNumber(invoice);
-    if (!number)
+    const std::optional<Drawn> drawn = drawNumber(invoice);
+    if (!drawn)
         return;
 
     // The two databases share no transaction, so the first is undone by hand when the second fails.
-    if (!replaceNumber(invoice, " ", *number))
+    if (!replaceNumber(invoice, " ", drawn->number)) {
         invoice.readReceivables(invoice.NFSaida.integer("OIDDOCDEORIGEM"));
-    else if (!renameDocuments(invoice, *number))
-        replaceNumber(invoice, *number, " ");
+        giveBack(invoice, *drawn);
+    } else if (!renameDocuments(invoice, drawn->number) && replaceNumber(invoice, drawn->number, " ")) {
+        giveBack(invoice, *drawn);
+    }
     invoice.NFSaida.set(
         "NUMNOTA",
         query(ws, ws.nhEmpresa, {"select NUMNOTA from NFSAIDACAD where NUMORD = ?", invoice.numOrd}).text("NUMNOTA"));

@@ -1,5 +1,6 @@
 #include "datalayer/printers.h"
 #include "datalayer/services/identifiers.h"
+#include "datalayer/services/occurrence_log.h"
 #include "datalayer/services/parameters.h"
 #include "fiscal/invoice/invoice_test.h"
 #include "support/store/processes.h"
@@ -34,6 +35,12 @@ protected:
     QString documentCodes()
     {
         return column({"select CODIGO from ITEM where OID between ? and ? order by OID", document, document + 9});
+    }
+
+    QString occurrences()
+    {
+        QFile log{ws.path(occurrenceFileName(ws))};
+        return log.open(QIODevice::ReadOnly) ? fromWindows1252(log.readAll()) : QString{};
     }
 
     bool printAs(const QString& psistema)
@@ -85,18 +92,35 @@ TEST_F(InvoiceNumberingTest, TheBranchSaysWhetherAndHowThingsAreNumbered)
         EXPECT_EQ(numberIn(table), "001001") << table;
 }
 
-TEST_F(InvoiceNumberingTest, AFailureLeavesNoHalfNumberedInvoice)
+TEST_F(InvoiceNumberingTest, AFailureLeavesNoHalfNumberedInvoiceAndGivesItsNumberBack)
 {
     addReceivables({{"", 10}});
     prompts.allow("");
-    for (const char* failing : {"update ADITIVO", "update CFOSAIDCAD", "from ACAOFINANCEIRA"}) {
+    for (const char* failing : {"update ADITIVO", "update CFOSAIDCAD", "from ACAOFINANCEIRA", "commit transaction"}) {
         SCOPED_TRACE(failing);
         wiretap.fail(failing);
         EXPECT_FALSE(ImpNota(ws, numOrd));
         EXPECT_EQ((numberIn("NFSAIDACAD") + numberIn("ITNFSAICAD") + documentCodes()).trimmed(), "");
+        EXPECT_EQ(readCounter(ws, "NUMATUALNF", 50011), "001000");
+        EXPECT_EQ(store.value("select count(*) from CHAVEUNICA where DESCRICAO like '%001001%'"), 0);
     }
     print();
-    EXPECT_EQ(documentCodes(), "001003 01/001003");
+    EXPECT_EQ(documentCodes(), "001001 01/001001");
+    EXPECT_THAT(occurrences(), testing::Not(HasText("sem uso")));
+}
+
+TEST_F(InvoiceNumberingTest, ANumberThatAnotherDeskHasNumberedPastIsRecordedAsUnused)
+{
+    addReceivables({{"", 10}});
+    prompts.allow("");
+    Desk other{store};
+    wiretap.before("update CFOSAIDCAD", [&] { advanceCounter(other.ws, "001005", "NUMATUALNF", 50011); });
+    wiretap.fail("update CFOSAIDCAD");
+    EXPECT_FALSE(ImpNota(ws, numOrd));
+
+    EXPECT_EQ(readCounter(ws, "NUMATUALNF", 50011), "001005");
+    EXPECT_THAT(occurrences(),
+                testing::AllOf(HasText("nota fiscal nº 001001, série 1 da filial 01"), HasText("sem uso")));
 }
 
 TEST_F(InvoiceNumberingTest, AnInvoiceThatAnotherDeskHasJustNumberedKeepsThatNumber)
@@ -105,6 +129,8 @@ TEST_F(InvoiceNumberingTest, AnInvoiceThatAnotherDeskHasJustNumberedKeepsThatNum
     wiretap.before("CHAVEUNICA", [&] { EXPECT_TRUE(ImpNota(other.ws, numOrd)); });
     EXPECT_THAT(print(), HasText("001002"));
     EXPECT_EQ(numberIn("ITNFSAICAD"), "001002");
+    // The number drawn here went unused, and the other desk's is the last.
+    EXPECT_THAT(occurrences(), HasText("nota fiscal nº 001001"));
 }
 
 TEST_F(InvoiceNumberingTest, TwoProcessesShareTheNumbersWithoutGapsOrRepeats)
