@@ -94,6 +94,26 @@ TEST_F(PrinterTest, EachTargetGetsItsOwnJob)
     }
 }
 
+TEST_F(PrinterTest, ASpoolJobShowsOnlyWholeAndNumbersNoEmptyOrBrokenOne)
+{
+    const QDir spool{spoolFolder(folder.path(), "Notas")};
+    const auto jobs = [&spool] { return spool.entryList({"*.prn"}, QDir::Files, QDir::Name); };
+    open();
+    printer.printLine("primeira");
+    EXPECT_THAT(jobs(), testing::IsEmpty());
+    // What a program killed in mid-print leaves behind.
+    QFile broken{spool.filePath(".job-1.tmp")};
+    ASSERT_TRUE(broken.open(QFile::WriteOnly) && broken.write("meia") == 4);
+    EXPECT_EQ(content(), "primeira\r\n");
+
+    open();
+    EXPECT_TRUE(printer.close());
+    open();
+    printer.printLine("segunda");
+    EXPECT_EQ(content("spool/Notas/000002.prn"), "segunda\r\n");
+    EXPECT_THAT(jobs(), testing::ElementsAre("000001.prn", "000002.prn"));
+}
+
 TEST_F(PrinterTest, NotReadyIsReportedAndMayBeTriedAgain)
 {
     for (const PrintTarget& target : {PrintTarget::printer("Sem papel"), PrintTarget::printer(".."),

@@ -35,6 +35,37 @@ TEST_F(CheckoutSaleTest, CashSaleGivesOnePrintedInvoice)
     EXPECT_EQ(situacao(), "5");
 }
 
+TEST_F(CheckoutSaleTest, AnInvoiceThatPrintsAtTheSecondTryCompletesTheSale)
+{
+    // As the global handler does, which counts the failure; the printer is switched on meanwhile.
+    const ErrorHandlerScope goOn{[this](const RuntimeError& error) {
+        EXPECT_EQ(error.code, ErrorCode::PrinterNotReady);
+        ++ws.failures;
+        store.setPrinterReady("CHK1", true);
+        return Recovery::GoOn;
+    }};
+    store.setPrinterReady("CHK1", false);
+    prompts.expect("Deseja imprimir Nota Fiscal [ 1 de  1] novamente?", Answer::Yes);
+    prompts.expect("Deseja imprimir Nota Fiscal [ 1 de  1] novamente?", Answer::No);
+    FormDriver supervisor;
+    supervisor.type("super").click("Ok");
+    sale = counter().item("00011", 2).confirm();
+    GravNota(ws, sale, 7, "01");
+    EXPECT_THAT(headers("FLAGEMIT"), ElementsAre("1"));
+    EXPECT_EQ(situacao(), "5");
+
+    // Unprinted, the sale waits at its totals.
+    store.setPrinterReady("CHK1", false);
+    prompts.expect("Deseja imprimir Nota Fiscal [ 1 de  1] novamente?", Answer::No);
+    const ErrorHandlerScope staysOff{[this](const RuntimeError&) {
+        ++ws.failures;
+        return Recovery::GoOn;
+    }};
+    sale = counter().item("00011", 2).confirm();
+    GravNota(ws, sale, 7, "01");
+    EXPECT_EQ(situacao(), "3");
+}
+
 TEST_F(CheckoutSaleTest, OrderWithDeliveryDiscountFreightAndSlips)
 {
     store.setParameter("EMITE_BOLETA_AUTOMATICO", "S", 50102);
