@@ -75,14 +75,18 @@ Cursor readTemplates(Workstation& ws, const Place& place)
                   {"select f.OID, f.RFILTROPAI, f.RCONTACONTABIL, f.RPLANODECONTAS, f.RTPOCONTABILIZA, f.PERCENTUAL,"
                    " c.OID as CONTA_OID, c.NOME, c.HIERARQUIAMASCARA, c.CODIGOREDUZIDO, c.DIGITOVERIFICADOR,"
                    " p.DIGITODECONTROLE as PLANO_DIGITO, p.CODIGOREDUZIDO as PLANO_REDUZIDO"
-                   " from FILTRODERATEIO f join TPOCONTABILIZA t on t.OID = f.RTPOCONTABILIZA"
+                   " from FILTRODERATEIO f"
                    " left join CONTACONTABIL_R c on c.OID = f.RCONTACONTABIL"
                    " left join PLANODECONTAS_R p on p.OID = c.RPLANODECONTAS"
-                   " where f.RFATOGERENCIAL = ? and t.RTPO = ? and t.RFILIAL = ? and t.RFONTEDOVALOR = ?"
-                   " order by f.OID",
-                   oid::none, place.type, owner, place.source});
-        if (!rows.isEmpty())
+                   " where f.RTPOCONTABILIZA in"
+                   " (select OID from TPOCONTABILIZA where RTPO = ? and RFILIAL = ? and RFONTEDOVALOR = ?)"
+                   " and f.RFATOGERENCIAL = ?",
+                   place.type, owner, place.source, oid::none});
+        if (!rows.isEmpty()) {
+            // In the order the templates were made; sorted here, where the server would walk every path to do it.
+            rows.addIndex({.name = "OID", .keyText = "OID", .key = [](const Record& row) { return row["OID"]; }});
             return rows;
+        }
     }
     return {};
 }

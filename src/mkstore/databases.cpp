@@ -94,6 +94,7 @@ void makeDatabases(const QString& folder, const StoreOptions& options)
         company.moveBudgetsTo(Date{options.budgetDay});
     company.runBulk("products.sql", options.products);
     company.runBulk("invoices.sql", options.invoices);
+    company.runBulk("movements.sql", options.movements);
 }
 
 } // namespace korvel

@@ -18,6 +18,7 @@ int main(int argc, char** argv)
     parser.addOptions(
         {{"products", "Adds N products, in stock at both branches.", "N", "0"},
          {"invoices", "Adds N past sales, with their invoices and payments.", "N", "0"},
+         {"movements", "Adds N past management movements, each with its fact.", "N", "0"},
          {"day", "Dates the open budgets; by default today.", "YYYY-MM-DD", QDate::currentDate().toString(Qt::ISODate)},
          {"single", "Keeps all tables in one database."},
          {"no-sync", "Commits will not wait for the disk: only for tests and benchmarks."}});
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
     try {
         makeStore(parser.positionalArguments().front(), {.products = count("products"),
                                                          .invoices = count("invoices"),
+                                                         .movements = count("movements"),
                                                          .single = parser.isSet("single"),
                                                          .sync = !parser.isSet("no-sync"),
                                                          .budgetDay = day});

@@ -26,6 +26,7 @@ void checkRequest(const QFileInfo& target, const StoreOptions& options)
     };
     checkCount(options.products, StoreOptions::mostProducts, "the number of products");
     checkCount(options.invoices, StoreOptions::mostInvoices, "the number of invoices");
+    checkCount(options.movements, StoreOptions::mostMovements, "the number of management movements");
     if (target.exists() && !(target.isDir() && QDir{target.filePath()}.isEmpty(everything)))
         throw RuntimeError{ErrorCode::InvalidArgument, target.filePath() + " is not an empty folder"};
 }

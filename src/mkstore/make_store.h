@@ -9,10 +9,13 @@ struct StoreOptions {
     /// What five-character product codes and six-digit invoice numbers leave room for.
     static constexpr int mostProducts = 330'000;
     static constexpr int mostInvoices = 900'000;
+    /// What the OIDs of one store leave room for beside those.
+    static constexpr int mostMovements = 900'000;
 
-    /// Products and past sales beyond those of the demo.
+    /// Products, past sales and past management movements beyond those of the demo.
     int products = 0;
     int invoices = 0;
+    int movements = 0;
     /// All tables in the back-office database, with `BancoUnico=S`.
     bool single = false;
     /// Whether the programs' commits will wait for the disk. Only tests and benchmarks do without.

@@ -47,7 +47,7 @@ class BulkStoreTest : public MakeStoreTest, public testing::WithParamInterface<b
 
 TEST_P(BulkStoreTest, TheHistoryAddsUpAndTradeGoesOnBehindIt)
 {
-    makeStore(folder.path(), {.products = 25, .invoices = 11, .single = GetParam(), .sync = false});
+    makeStore(folder.path(), {.products = 25, .invoices = 11, .movements = 7, .single = GetParam(), .sync = false});
     EXPECT_EQ(content().filter(".sqlite").size(), GetParam() ? 1 : 3);
     Store store{folder.path()};
     const auto number = [&](const QString& select) { return store.value(select).number(); };
@@ -64,6 +64,10 @@ TEST_P(BulkStoreTest, TheHistoryAddsUpAndTradeGoesOnBehindIt)
                   number("select sum(t.VALORNAMOEDA1) from CONTAARECEBER_R t join ACAOFINANCEIRA a on a.RCONTA = t.OID "
                          "join ATOFINANCEIRO_R act on act.OID = a.RATOFINANCEIRO where t.OID > 100000"),
               sold);
+
+    EXPECT_EQ(number("select max(NUMERO) from MOVIMENTOGERENCIAL_R where NOME = '7'"), 7);
+    EXPECT_EQ(number("select sum(VALOR) from FATOGERENCIAL f join FILTRODERATEIO r on r.RFATOGERENCIAL = f.OID"),
+              number("select sum(VALOR) from MOVIMENTOGERENCIAL"));
 
     Desk desk{store};
     EXPECT_GT(fObterNovoOID(desk.ws), number("select max(OID) from ITEM"));

@@ -76,7 +76,8 @@ create table CONTAATIVOFIXO (
     RCONTAREALIZACAO         int      default 7,
     RCONTACORRECAOMONETARIA  int      default 7,
     RCONTARESERVAREAVALIACAO int      default 7,
-    TIPO                     smallint default 1 -- 1 fixed asset, 2 depreciation, 3 monetary correction, 4 other
+    TIPO                     smallint default 1, -- 1 fixed asset, 2 depreciation, 3 monetary correction, 4 other
+    TIPOREALIZACAO           smallint default 2  -- how it is realised: 1 amortisation, 2 depreciation, 3 exhaustion
 );
 
 -- A chart of accounts (class table of ITEM). A chart with a DIGITODECONTROLE carries a check digit on each account,
@@ -179,7 +180,7 @@ create table TAXAFAIXA (
 );
 
 -- The running number of each management movement, also in its ITEM.NOME, so that the next one is found at once.
-create index MOVIMENTOGERENCIAL_NUMERO on MOVIMENTOGERENCIAL (NUMERO);
+create index MOVIMENTOGERENCIAL_NUMERO on MOVIMENTOGERENCIAL (NUMERO, OID);
 
 GO
 create view PLANODECONTAS_R as
