@@ -7,7 +7,6 @@
 #include "lookups/persons/person_queries.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace korvel {
 namespace {
@@ -47,40 +46,46 @@ bool tplacont::take(const QString& text)
 
 Cursor assetAccountsTree(Workstation& ws, Oid chart, const std::vector<int>& kinds)
 {
+    const auto inOrder = [](Statement rows) { return rows += " order by c.HIERARQUIAMASCARA"; };
     Statement analytic = QString{"select "} + accountColumns + " from CONTACONTABIL_R c where c.RPLANODECONTAS = ?";
     analytic.bind(chart);
     analytic += " and c.ANALITICA = 1 and ";
     analytic += withAssetSettings(kinds);
-    Cursor accounts = query(ws, ws.nhHv, analytic);
+    const Cursor accounts = query(ws, ws.nhHv, inOrder(analytic));
+    const Cursor synthetic = query(ws, ws.nhHv,
+                                   inOrder({QString{"select "} + accountColumns +
+                                                " from CONTACONTABIL_R c where c.RPLANODECONTAS = ?"
+                                                " and c.ANALITICA = 0 and c.OID > ?",
+                                            chart, oid::none}));
 
-    // A synthetic account is listed when its code begins a longer code of those accounts. Sorted, the codes that
+    // A synthetic account is listed when its code begins a longer code of those accounts. In order, the codes that
     // begin with one text stand together from where that text would stand.
     std::vector<QString> codes;
     for (const Row& account : accounts)
         codes.push_back(account.trimmed("HierarquiaMascara"));
-    std::ranges::sort(codes);
+    if (!std::ranges::is_sorted(codes))
+        std::ranges::sort(codes);
     const auto beginsALongerCode = [&codes](const QString& code) {
         auto next = std::ranges::lower_bound(codes, code);
-        if (next != codes.end() && *next == code)
-            next = std::upper_bound(next, codes.end(), code);
+        while (next != codes.end() && *next == code)
+            ++next;
         return next != codes.end() && next->startsWith(code);
     };
 
-    const Cursor synthetic = query(ws, ws.nhHv,
-                                   {QString{"select "} + accountColumns +
-                                        " from CONTACONTABIL_R c where c.RPLANODECONTAS = ? and c.ANALITICA = 0"
-                                        " and c.OID > ?",
-                                    chart, oid::none});
-    for (const Row& account : synthetic)
-        if (beginsALongerCode(account.trimmed("HierarquiaMascara")))
-            accounts.appendFrom(account);
-
-    std::vector<int> order(accounts.rowCount());
-    std::iota(order.begin(), order.end(), 1);
-    std::ranges::stable_sort(order, {}, [&](int row) { return accounts.row(row).trimmed("HierarquiaMascara"); });
+    // Both lists are in the order of the codes, and so is what merges them, each synthetic account before those
+    // below it.
     Cursor tree{accounts.columns()};
-    for (const int row : order)
-        tree.appendFrom(accounts.row(row));
+    auto nextAccount = accounts.begin();
+    for (const Row& above : synthetic) {
+        const QString code = above.trimmed("HierarquiaMascara");
+        if (!beginsALongerCode(code))
+            continue;
+        for (; nextAccount != accounts.end() && (*nextAccount).trimmed("HierarquiaMascara") < code; ++nextAccount)
+            tree.appendFrom(*nextAccount);
+        tree.appendFrom(above);
+    }
+    for (; nextAccount != accounts.end(); ++nextAccount)
+        tree.appendFrom(*nextAccount);
     tree.goTop();
     return tree;
 }
