@@ -1,6 +1,7 @@
 #include "comum/front_store_containers.h"
 
 #include "datalayer/format/check_digits.h"
+#include "datalayer/format/formatting.h"
 #include "datalayer/messages.h"
 #include "datalayer/sql/sql.h"
 #include "lookups/persons/customer_search.h"
@@ -461,7 +462,7 @@ void cnt_lista_precos_auxiliar_produto::acertar_propriedades_do_grid()
 void cnt_lista_precos_auxiliar_produto::acertar_o_nome_do_produto()
 {
     lblProduto.setText(mCodigoProduto.trimmed() + " - " + mNomeProduto.trimmed() +
-                       " - Preço de Venda: " + mPrecoProduto.toString(3).trimmed());
+                       " - Preço de Venda: " + PontVirg(mPrecoProduto, "999,999,999.999").trimmed());
     grdTabelaPrecos.colors = [](const Row& row, int) {
         return CellColors{.background = row.flag("Usar_tab") ? QColor{0, 255, 0} : QColor{255, 255, 255}};
     };

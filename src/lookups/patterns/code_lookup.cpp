@@ -22,7 +22,10 @@ Cursor* CodeLookup::openCodes()
 {
     const Cursor* open = ws.areas.find(source_.alias);
     const bool isMissing = !open || open->failed();
-    if (isMissing && !source_.file.isEmpty() && !abrearq(ws, source_.file, OpenMode::Shared, source_.alias)) {
+    // The host opens the codes that the lookup has no file for.
+    if (isMissing && source_.file.isEmpty())
+        return nullptr;
+    if (isMissing && !abrearq(ws, source_.file, OpenMode::Shared, source_.alias)) {
         aviso(ws, source_.unavailable);
         return nullptr;
     }

@@ -37,7 +37,7 @@ protected:
     /// Shows the name of the code in the input, and does nothing else.
     void showName();
 
-    /// Null, after the warning, when they cannot be had.
+    /// Null, after the warning, when they cannot be had; null without one when the host has not opened them.
     virtual Cursor* openCodes();
     virtual QString normalised(const QString& text) const;
     /// Moves to the row of a code.

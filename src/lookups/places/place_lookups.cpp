@@ -36,6 +36,10 @@ tlocalidade::tlocalidade(Workstation& ws) : Container{ws}
     cboEstado.setChoices(choicesOf(states(), "SIGLA", {}, "NOME"));
     cboEstado.setColumns(4);
     cboEstado.onValid = [this] { return acceptIf(validState()); };
+    cboEstado.onRefresh = [this] {
+        if (isSet(cboEstado.oid))
+            validState(false);
+    };
     cboCidade.setColumns(30);
     cboCidade.onValid = [this] { return acceptIf(validCity()); };
     atualizacidades();

@@ -46,7 +46,9 @@ tproduto::tproduto(Workstation& ws, bool lVerChaveMovim)
         TxtCodPro.setPicture(ws.company.mDvProduto == "S" ? "999999" : "99999");
     }
     TxtCodPro.onKey = [this](QKeyCombination key) {
-        return key == Qt::Key_F3 && entry().isEmpty() && pickInRegister();
+        if (!entry().isEmpty())
+            return false;
+        return (key == Qt::Key_F3 && pickInRegister()) || (key == Qt::Key_F4 && pickInQuery());
     };
     lblDescr.setColumns(35);
     place(TxtCodPro, {lblDescr});
@@ -106,6 +108,17 @@ bool tproduto::pickInRegister()
     ws.menu.opcao = opcao;
     if (const Cursor* chosen = ws.areas.find(products); chosen && !chosen->atEnd())
         TxtCodPro.setValue(chosen->trimmed(keyColumn()));
+    return true;
+}
+
+bool tproduto::pickInQuery()
+{
+    const QString code = KorCsEst ? KorCsEst() : QString{};
+    if (code.isEmpty())
+        return true;
+    const Cursor& chosen =
+        ws.areas.open(products, query(ws, ws.nhEmpresa, {"select * from PRODUTOCAD where CODPRO = ?", code}));
+    TxtCodPro.setValue(chosen.trimmed(keyColumn()));
     return true;
 }
 

@@ -11,7 +11,8 @@ namespace korvel {
 
 /// A product of `PRODUTOCAD`, left in the cursor `Produto`. It names products by code, or by reference when the
 /// host asks with `lVerChaveMovim` and the company moves goods by reference. A code is padded with zeros to five
-/// digits; with check digits, a sixth digit must be the code's. F3 on the empty box opens the product register.
+/// digits; with check digits, a sixth digit must be the code's. F3 on the empty box opens the product register, F4
+/// the product query that the host gives.
 class tproduto : public Lookup {
 public:
     explicit tproduto(Workstation& ws, bool lVerChaveMovim = false);
@@ -20,6 +21,8 @@ public:
     tlabel lblDescr;
     /// The code or reference last accepted.
     QString value;
+    /// The product query: the code of the product chosen, or empty.
+    std::function<QString()> KorCsEst;
 
 protected:
     bool take(const QString& text) override;
@@ -31,6 +34,7 @@ private:
     QString keyColumn() const { return isByReference() ? "CODINTERNO" : "CODPRO"; }
     bool read(const QString& key);
     bool pickInRegister();
+    bool pickInQuery();
 
     const bool lVerChaveMovim_;
 };
