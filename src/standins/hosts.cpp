@@ -2,6 +2,7 @@
 
 #include "shell/program/outside_programs.h"
 #include "standins/allocation/allocation_host.h"
+#include "standins/lookups/lookup_host.h"
 
 namespace korvel {
 
@@ -11,6 +12,7 @@ void addHosts(Workstation& ws)
     // The name a toolbar or a procedure runs, and the stand-in screen that answers to it.
     static const std::vector<std::pair<QString, Host>> hosts{
         {"korvelii\\KorwRGer", allocationHost},
+        {"korvelii\\KorwBusc", lookupHost},
     };
 
     OutsidePrograms& programs = ws.component<OutsidePrograms>();
@@ -22,6 +24,7 @@ const std::vector<MenuHost>& menuHosts()
 {
     static const std::vector<MenuHost> hosts{
         {"Rateio Gerencial da Nota", "korvelii\\KorwRGer"},
+        {"Buscas de Cadastro", "korvelii\\KorwBusc"},
     };
     return hosts;
 }
