@@ -40,7 +40,11 @@ TEST_F(MakeStoreTest, TheBudgetsTakeTheirDueDatesAlongToAnotherDay)
     makeStore(folder.path(), {.sync = false, .budgetDay = {2031, 1, 1}});
     Store store{folder.path()};
     EXPECT_EQ(store.value("select min(DTPEDIDO) from PEDICLICAD").date(), Date(2031, 1, 1));
-    EXPECT_EQ(store.value("select max(DTPREV) from PREVCLICAD where NUMPED = 1002").date(), Date(2031, 4, 2));
+    // "30/60/90 dias"
+    std::vector<Date> due;
+    for (const Row& slip : store.rows("select DTPREV from PREVCLICAD where NUMPED = 1002 order by DTPREV"))
+        due.push_back(slip.date("DTPREV"));
+    EXPECT_THAT(due, testing::ElementsAre(Date(2031, 1, 31), Date(2031, 3, 2), Date(2031, 4, 1)));
 }
 
 class BulkStoreTest : public MakeStoreTest, public testing::WithParamInterface<bool> {};

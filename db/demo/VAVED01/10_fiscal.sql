@@ -27,7 +27,8 @@ insert into CLAFISCCAD (CF, CLASFISCAL, PERCIPI, CM, ISENOUTR) values
     ('0012', '8419.19.90', 0, '10', 'I'),
     ('0013', '4407.11.00', 0, ' ',  'I'),
     ('0014', '8205.59.00', 0, ' ',  'I'),
-    ('0015', '3101.00.00', 0, ' ',  'O');
+    ('0015', '3101.00.00', 0, ' ',  'O'),
+    ('0016', '7214.20.00', 0, ' ',  'I');
 
 insert into CADACFOCAD (CFO, DESCCFO, APURADIFE) values
     ('1102', 'Compra para comercialização',                     'N'),

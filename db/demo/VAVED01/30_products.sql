@@ -92,12 +92,13 @@ update PRODUTOCAD set CF = '0006' where CODPRO in ('00015', '00023');
 update PRODUTOCAD set CF = '0007' where CODPRO in ('00017', '00019', '00033', '00034', '00036');
 update PRODUTOCAD set CF = '0008' where CODPRO in ('00026', '00029');
 update PRODUTOCAD set CF = '0009' where CODPRO = '00027';
-update PRODUTOCAD set CF = '0010' where CODPRO in ('00014', '00020', '00035');
+update PRODUTOCAD set CF = '0010' where CODPRO in ('00020', '00035');
 update PRODUTOCAD set CF = '0011' where CODPRO in ('00031', '00032', '00037');
 update PRODUTOCAD set CF = '0012' where CODPRO = '00030';
 update PRODUTOCAD set CF = '0013' where CODPRO = '00025';
 update PRODUTOCAD set CF = '0014' where CODPRO in ('00038', '00039', '00040');
 update PRODUTOCAD set CF = '0015' where CODPRO = '00021';
+update PRODUTOCAD set CF = '0016' where CODPRO = '00014';
 
 update PRODUTOCAD set PESOUNIT = 1 where CODPRO in ('00012', '00020');
 update PRODUTOCAD set PESOUNIT = 20 where CODPRO in ('00011', '00016');

@@ -65,7 +65,7 @@ TEST_F(CheckoutDocumentsTest, SlipsOfABudgetBecomeTitlesWithInterestAndCommissio
     gerdocumen(ws, sale, invoice());
 
     EXPECT_THAT(titles("CODIGO, VENCIMENTO"),
-                ElementsAre("01/000123-1|09/04/25", "01/000123-2|09/05/25", "01/000123-3|09/06/25"));
+                ElementsAre("01/000123-1|09/04/25", "01/000123-2|09/05/25", "01/000123-3|08/06/25"));
     EXPECT_THAT(titles("CID, RCLIENTE, RDESTINATARIO, REMITENTE, RREPRESENTANTE, RTIPO, RTPO, RSITUACAO, RENDERECO,"
                        " RFORMADEPAGAR, SERIE, VALORNAMOEDA1, VALORNAMOEDA2, EMISSAO, STATUSEMISSAO"),
                 testing::Each("153|50102|50102|50011|7|50601|50402|2347|52102|50502|1|1000|200|10/03/25|0"));
