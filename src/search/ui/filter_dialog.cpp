@@ -173,7 +173,9 @@ void FilterForm::setUp(int n)
     if (isDate)
         controls.campo.yearTolerance = ws.program.mAnoTol;
     controls.fillsZeros = !row.pTrata.startsWith("*E") && !row.pTrata.startsWith("E");
-    controls.width = std::max(TextMask{mask}.length(), static_cast<int>(row.pValor.text().size()));
+    // A number or a date is as wide as its mask.
+    const int typed = row.pValor.type() == Value::Type::Text ? static_cast<int>(row.pValor.text().size()) : 0;
+    controls.width = std::max(TextMask{mask}.length(), typed);
     controls.valida = checkOf(row, n, controls.special);
     if (controls.special == SpecialRow::Currency)
         setUpCurrencyRow(controls, row);
