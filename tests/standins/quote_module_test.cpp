@@ -63,5 +63,35 @@ TEST(QuoteModuleExecutable, TheDemoLotGoesThroughTheWholeAssemblyByKeys)
     EXPECT_EQ(stockOfTheKit(store), before);
 }
 
+TEST(QuoteModuleExecutable, PrintsTheAssemblyListOfALotAndTheLabelsOfANotesLots)
+{
+    Store store;
+    store.run("update PEDICLICAD set SITMON = '1' where NUMPED = 1005");
+    RunningProgram quotes{"korvorca", store.folder()};
+    quotes.expectWindow("Senhas").type("\ndemo\n\n");
+
+    quotes.expectWindow("Orçamentos - Montagem de Conjuntos").press("alt+r");
+    quotes.expectWindow("Relatório de Montagem").type("101").press("alt+i");
+    quotes.expectAnotherWindow("Orçamento").press("n"); // no reprint
+    quotes.expectWindow("Relatório de Montagem").press("Escape");
+
+    // The lots that note 9001 brought in, through the print option's output choice.
+    quotes.expectWindow("Orçamentos - Montagem de Conjuntos").press("alt+l");
+    quotes.expectWindow("Etiquetas de Lotes").type("9001").press("alt+i");
+    quotes.expectWindow(".*Impressão de Etiquetas").press("alt+i");
+    quotes.expectWindow("Etiquetas de Lotes").press("Escape");
+    quotes.expectWindow("Orçamentos - Montagem de Conjuntos").press("alt+s");
+    ASSERT_EQ(quotes.exitCode(), 0);
+
+    const QStringList jobs = store.printJobs("PRN");
+    ASSERT_EQ(jobs.size(), 2);
+    EXPECT_THAT(jobs[0], HasText("Relatório de Montagem de Conjuntos"));
+    EXPECT_THAT(jobs[0], HasText("Orçamento: 1005"));
+    EXPECT_TRUE(jobs[1].startsWith("N\nS2\nD5\nZT\n"));
+    EXPECT_THAT(jobs[1], HasText("A117,180,3,a,1,1,N,\"00028000001\""));
+    EXPECT_THAT(jobs[1], HasText("A048,219,3,a,1,1,N,\"PB2411A "));
+    EXPECT_EQ(store.value("select VIAMONT from PEDICLICAD where NUMPED = 1005"), 1);
+}
+
 } // namespace
 } // namespace korvel::test

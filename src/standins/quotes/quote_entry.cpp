@@ -1,8 +1,10 @@
 #include "standins/quotes/quote_entry.h"
 
 #include "framework/framework.h"
+#include "standins/quotes/print_screens.h"
 #include "standins/quotes/quote_forms.h"
 #include "stock/notes/assembly_notes.h"
+#include "stock/ui/assembly_list_print.h"
 
 namespace korvel {
 namespace {
@@ -31,6 +33,8 @@ std::vector<EntryButton> entryButtons()
         {"\\<Confirmar Montagem", [](Workstation& ws) { openAssemblyLot(ws, NMONTAGEM_EFETIVAR_APROVAR_TECLAB); }},
         {"Estornar \\<Montagem", [](Workstation& ws) { openAssemblyLot(ws, NMONTAGEM_ESTORNAR_MONTAGEM); }},
         {"Estornar C\\<onfirmação", [](Workstation& ws) { openAssemblyLot(ws, NMONTAGEM_ESTOONAR_CONFIMACAO); }},
+        {"\\<Relatório de Montagem", openAssemblyListPrint},
+        {"Etiquetas de \\<Lotes", openLotLabelPrint},
     };
 }
 
@@ -60,6 +64,7 @@ private:
 
 void openQuoteEntry(Workstation& ws)
 {
+    offerLabelOutputDialog(ws);
     QuoteEntry entry{ws};
     entry.run();
 }

@@ -27,7 +27,12 @@ bool useStoredOutput(Workstation& ws, const LabelOutputRequest& request)
 bool askOutput(Workstation& ws, const LabelOutputRequest& request)
 {
     const LabelOutputDialog& dialog = ws.component<LabelOutputDialog>();
-    return dialog.ask ? dialog.ask(ws, request) : useStoredOutput(ws, request);
+    if (!dialog.ask)
+        return useStoredOutput(ws, request);
+    // A workstation that has never printed these labels starts from the defaults, which the user may change.
+    if (request.skipReportSetUp)
+        useStoredOutput(ws, request);
+    return dialog.ask(ws, request);
 }
 
 /// The whole file first, then the file to the port, as a copy would send it.

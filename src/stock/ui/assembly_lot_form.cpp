@@ -5,6 +5,7 @@
 #include "datalayer/sql/sql.h"
 #include "stock/kits/assembly_list.h"
 #include "stock/notes/assembly_notes.h"
+#include "stock/ui/assembly_list_print.h"
 
 namespace korvel {
 namespace {
@@ -166,6 +167,11 @@ void frmlistaorcamentos::OrdernarPor()
     tag.descending = opgOrdem.chosen() == 2;
     curPedLote.addIndex(tag);
     Grid1.refresh();
+}
+
+void frmlistaorcamentos::ImprimeOrcMontagem()
+{
+    korvel::ImprimeOrcMontagem(ws, curPedLote);
 }
 
 Verdict frmlistaorcamentos::leaveLot()

@@ -26,6 +26,8 @@ public:
 
     /// Applies the chosen order to the list.
     void OrdernarPor();
+    /// Prints the assembly list of the marked quotes.
+    void ImprimeOrcMontagem();
 
     const int Opcao;
     const QString SitMon;

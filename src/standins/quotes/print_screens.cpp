@@ -1,0 +1,69 @@
+#include "standins/quotes/print_screens.h"
+
+#include "datalayer/messages.h"
+#include "datalayer/sql/sql.h"
+#include "framework/framework.h"
+#include "stock/kits/assembly_list.h"
+#include "stock/labels/labels.h"
+#include "stock/ui/assembly_list_print.h"
+
+namespace korvel {
+namespace {
+
+/// A number and a button that prints by it.
+class NumberPrintForm : public tformmov {
+public:
+    NumberPrintForm(Workstation& ws, const QString& caption, const QString& label, const QString& picture,
+                    std::function<void(std::int64_t)> print)
+        : tformmov{ws, caption}
+    {
+        number_.setPicture(picture);
+        Tbuttonok1.setCaption("\\<Imprimir");
+        Tbuttonok1.onClick = [this, print = std::move(print)] { print(number_.value().integer()); };
+        arrange(*this, vertical({horizontal({label, number_}), buttons()}));
+    }
+
+private:
+    Editor number_{ws, 0};
+};
+
+/// The lots that a note moved, one label each, as the label printer reads them.
+Cursor lotsOfNote(Workstation& ws, std::int64_t numOrd)
+{
+    return query(ws, ws.nhEmpresa,
+                 {"select s.CODPRO, s.LOTEINTERNO, f.CONTROLELOTE, l.LOTE, p.DESCR, p.UNID1, l.VALIDADE,"
+                  " 1 as QTDEAIMPRIMIR"
+                  " from SAIDALOTE s"
+                  " join LOTE l on l.CODPRO = s.CODPRO and l.LOTEINTERNO = s.LOTEINTERNO and l.FILIAL = s.FILIAL"
+                  " join PRODUTOCAD p on p.CODPRO = s.CODPRO"
+                  " join ITEMFILEST f on f.CODPRO = s.CODPRO and f.FILIAL = s.FILIAL"
+                  " where s.NUMORD = ? order by s.RITEM, s.LOTEINTERNO",
+                  numOrd});
+}
+
+} // namespace
+
+void openAssemblyListPrint(Workstation& ws)
+{
+    NumberPrintForm form{ws, "Relatório de Montagem", "Nº do \\<Lote:", "999999999", [&ws](std::int64_t lot) {
+                             Cursor list = newAssemblyList();
+                             if (!loadAssemblyLot(ws, list, lot, NMONTAGEM_EFETIVAR_APROVAR_TECLAB) || list.isEmpty())
+                                 return;
+                             for (const Row& row : list)
+                                 list.setAt(row.rowNumber(), "Marcado", true);
+                             ImprimeOrcMontagem(ws, list);
+                         }};
+    form.run();
+}
+
+void openLotLabelPrint(Workstation& ws)
+{
+    NumberPrintForm form{ws, "Etiquetas de Lotes", "Nº de \\<Ordem da Nota:", "9999999999", [&ws](std::int64_t numOrd) {
+                             ws.areas.open("curEtiqLote", lotsOfNote(ws, numOrd));
+                             const auto closing = qScopeGuard([&ws] { ws.areas.close("curEtiqLote"); });
+                             Imprime_Etiqueta_Lote_NF(ws, "curEtiqLote", true);
+                         }};
+    form.run();
+}
+
+} // namespace korvel
