@@ -60,22 +60,6 @@ bool vFiltFilNObr(FilterCheck& check, CheckArguments)
     return isBlank(check.value().text()) || knownBranch(check);
 }
 
-/// The row number that an expression passes, or 0 with the box that tells the developer.
-int rowArgument(FilterCheck& check, const Value& number, const QString& notANumber, const QString& outOfRange,
-                int lowest)
-{
-    if (number.type() != Value::Type::Number) {
-        programmerBox(check.ws, notANumber);
-        return 0;
-    }
-    const int row = number.number().toInt();
-    if (row < lowest || row > std::ssize(check.filter.rows)) {
-        programmerBox(check.ws, outOfRange);
-        return 0;
-    }
-    return row;
-}
-
 /// The caption as a warning names it.
 QString captionOf(const FilterRow& row)
 {

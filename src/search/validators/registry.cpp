@@ -85,4 +85,19 @@ Value argument(CheckArguments arguments, std::size_t place)
     return place < arguments.size() ? arguments[place] : Value{};
 }
 
+int rowArgument(FilterCheck& check, const Value& number, const QString& notANumber, const QString& outOfRange,
+                int lowest)
+{
+    if (number.type() != Value::Type::Number) {
+        programmerBox(check.ws, notANumber);
+        return 0;
+    }
+    const int row = number.number().toInt();
+    if (row < lowest || row > std::ssize(check.filter.rows)) {
+        programmerBox(check.ws, outOfRange);
+        return 0;
+    }
+    return row;
+}
+
 } // namespace korvel

@@ -67,4 +67,9 @@ bool runFilterCheck(Workstation& ws, Filter& filter, int row, const QString& exp
 /// The argument at that place from 0, NULL past the end.
 Value argument(CheckArguments arguments, std::size_t place);
 
+/// The row number that an expression passes, from `lowest` to the last row, or 0 after the box that tells the
+/// developer what is wrong with it.
+int rowArgument(FilterCheck& check, const Value& number, const QString& notANumber, const QString& outOfRange,
+                int lowest);
+
 } // namespace korvel

@@ -1,6 +1,7 @@
 // korvel [SUBSYSTEM [PASSWORD]]: the back office's menu, run in a store's folder. Its options open the suite's
 // programs and the stand-ins of the screens that belong to other modules.
 
+#include "management/filter_checks.h"
 #include "shell/back_office/kvinic.h"
 #include "shell/program/outside_programs.h"
 #include "shell/program/run_program.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
         ws.program.sistema = "kor";
         ws.component<OutsidePrograms>().costAgentMaker = [] { return std::make_unique<PlainCostAgent>(); };
         addHosts(ws);
+        ws.component<FilterValidators>().add(managementChecks());
 
         std::unique_ptr<MenuForm> menu;
         const auto openMenu = [&ws, &menu] {
