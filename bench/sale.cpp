@@ -4,12 +4,13 @@
 #include "support/checkout/cashier.h"
 #include "support/figures.h"
 #include "support/floor.h"
+#include "support/goods.h"
 
 namespace korvel::bench {
 namespace {
 
-constexpr StoreOptions demo{.sync = false};
-constexpr StoreOptions yearsOfTrade{.products = 100'000, .invoices = 200'000, .sync = false};
+const StoreOptions demo{.sync = false};
+const StoreOptions yearsOfTrade{.products = 100'000, .invoices = 200'000, .sync = false};
 
 class MadeStore {
 public:
@@ -26,17 +27,6 @@ test::Store& largeStore()
 {
     static MadeStore large{yearsOfTrade};
     return large.store;
-}
-
-/// Products at four rates, exempt, and under substitution.
-std::vector<test::Cashier::Line> goods(int items)
-{
-    const QStringList products{"00011", "00012", "00013", "00014", "00015",
-                               "00016", "00019", "00021", "00022", "00024"};
-    std::vector<test::Cashier::Line> lines;
-    for (int item = 0; item < items; ++item)
-        lines.push_back({products[item % products.size()], 1 + item % 3});
-    return lines;
 }
 
 /// A cash desk that has served its first customer.

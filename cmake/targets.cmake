@@ -68,15 +68,21 @@ function(korvel_program name folder)
     endif()
 endfunction()
 
-# korvel_tests(folder libraries...) makes the test program of tests/folder: platform/value gives "value_tests".
+# korvel_tests(folder [LABEL label] libraries...) makes the test program of tests/folder: platform/value gives
+# "value_tests". Its tests carry the ctest label, if one is given.
 function(korvel_tests folder)
+    cmake_parse_arguments(PARSE_ARGV 1 TESTS "" LABEL "")
     get_filename_component(name ${folder} NAME)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     if(sources)
         add_executable(${name}_tests ${sources})
-        target_link_libraries(${name}_tests PRIVATE test_main ${ARGN})
+        target_link_libraries(${name}_tests PRIVATE test_main ${TESTS_UNPARSED_ARGUMENTS})
         target_precompile_headers(${name}_tests REUSE_FROM tests_pch)
+        set(properties TIMEOUT 900)
+        if(TESTS_LABEL)
+            list(APPEND properties LABELS ${TESTS_LABEL})
+        endif()
         gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-            PROPERTIES TIMEOUT 900)
+            PROPERTIES ${properties})
     endif()
 endfunction()

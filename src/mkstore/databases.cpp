@@ -1,6 +1,7 @@
 #include "mkstore/scripts.h"
 #include "mkstore/store_parts.h"
 #include "platform/embedded/embedded.h"
+#include "platform/sql/odbc/odbc.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -16,12 +17,11 @@ namespace {
 /// Runs scripts on one database of a store in the making.
 class Loader {
 public:
-    Loader(const QString& folder, const StoreDatabase& database, const StoreOptions& options) : options_{options}
+    Loader(const QString& folder, const StoreDatabase& database, const StorePlan& plan) : plan_{plan}
     {
-        EmbeddedOptions server{.home = homeOf(database, options), .create = true, .durable = false};
-        for (const StoreDatabase& each : storeDatabases)
-            server.files[homeOf(each, options)] = QDir{folder}.filePath(fileOf(each, options));
-        const Connected connected = connectEmbedded(server);
+        const QString home = plan.homeOf(database);
+        const Connected connected = plan.server ? connectOdbc(plan.server->connectionTo(home), home)
+                                                : connectEmbedded(embeddedOptions(folder, home));
         if (!connected.handle)
             fail(database.name, connected.error);
         connection_ = connected.handle;
@@ -63,10 +63,18 @@ public:
     }
 
 private:
+    EmbeddedOptions embeddedOptions(const QString& folder, const QString& home) const
+    {
+        EmbeddedOptions server{.home = home, .create = true, .durable = false};
+        for (const StoreDatabase& each : storeDatabases)
+            server.files[plan_.homeOf(each)] = QDir{folder}.filePath(plan_.fileOf(each));
+        return server;
+    }
+
     QString withHomes(QString text) const
     {
         for (const StoreDatabase& database : storeDatabases)
-            text.replace(QString{database.name} + ".dbo.", homeOf(database, options_) + ".dbo.");
+            text.replace(QString{database.name} + ".dbo.", plan_.homeOf(database) + ".dbo.");
         return text;
     }
 
@@ -76,25 +84,25 @@ private:
             fail(place, *error);
     }
 
-    const StoreOptions& options_;
+    const StorePlan& plan_;
     Handle connection_;
 };
 
 } // namespace
 
-void makeDatabases(const QString& folder, const StoreOptions& options)
+void makeDatabases(const QString& folder, const StorePlan& plan)
 {
     for (const StoreDatabase& database : storeDatabases) {
-        Loader loader{folder, database, options};
+        Loader loader{folder, database, plan};
         loader.runScripts(QString{"schema/%1/"}.arg(database.name));
         loader.runScripts(QString{"demo/%1/"}.arg(database.name));
     }
-    Loader company{folder, companyDatabase, options};
-    if (options.budgetDay.isValid())
-        company.moveBudgetsTo(Date{options.budgetDay});
-    company.runBulk("products.sql", options.products);
-    company.runBulk("invoices.sql", options.invoices);
-    company.runBulk("movements.sql", options.movements);
+    Loader company{folder, companyDatabase, plan};
+    if (plan.options.budgetDay.isValid())
+        company.moveBudgetsTo(Date{plan.options.budgetDay});
+    company.runBulk("products.sql", plan.options.products);
+    company.runBulk("invoices.sql", plan.options.invoices);
+    company.runBulk("movements.sql", plan.options.movements);
 }
 
 } // namespace korvel

@@ -3,6 +3,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTextStream>
 
 #include <iostream>
 
@@ -21,7 +22,11 @@ int main(int argc, char** argv)
          {"movements", "Adds N past management movements, each with its fact.", "N", "0"},
          {"day", "Dates the open budgets; by default today.", "YYYY-MM-DD", QDate::currentDate().toString(Qt::ISODate)},
          {"single", "Keeps all tables in one database."},
-         {"no-sync", "Commits will not wait for the disk: only for tests and benchmarks."}});
+         {"no-sync", "Commits will not wait for the disk: only for tests and benchmarks."},
+         {"server",
+          "Makes the databases on a T-SQL server, under names of their own, from an ODBC connection string that names "
+          "no database. With \"-\" the string is read from the standard input, out of sight of other users.",
+          "CONNECTION"}});
     parser.process(application);
     const QDate day = QDate::fromString(parser.value("day"), Qt::ISODate);
     if (!day.isValid() || parser.positionalArguments().size() != 1 || parser.positionalArguments().front().isEmpty())
@@ -32,13 +37,17 @@ int main(int argc, char** argv)
         const int number = parser.value(option).toInt(&isNumber);
         return isNumber ? number : -1;
     };
+    QString server = parser.value("server");
+    if (server == "-")
+        server = QTextStream{stdin}.readLine().trimmed();
     try {
         makeStore(parser.positionalArguments().front(), {.products = count("products"),
                                                          .invoices = count("invoices"),
                                                          .movements = count("movements"),
                                                          .single = parser.isSet("single"),
                                                          .sync = !parser.isSet("no-sync"),
-                                                         .budgetDay = day});
+                                                         .budgetDay = day,
+                                                         .server = server});
     } catch (const RuntimeError& error) {
         std::cerr << "mkstore: " << error.what() << '\n';
         return EXIT_FAILURE;

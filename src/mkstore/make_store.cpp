@@ -31,28 +31,66 @@ void checkRequest(const QFileInfo& target, const StoreOptions& options)
         throw RuntimeError{ErrorCode::InvalidArgument, target.filePath() + " is not an empty folder"};
 }
 
-void writeSettings(const QString& path, const StoreOptions& options)
+void writeSettings(const QString& path, const StorePlan& plan)
 {
     Profile settings;
     settings.set("Korvel", "Servidor", "SQLSERVER");
-    settings.set("Opcoes", "BancoUnico", options.single ? "S" : "N");
-    settings.set("Opcoes", "BancoHalvora", backOfficeDatabase.name);
-    settings.set("Opcoes", "BancoKorvelSql", generalDatabase.name);
+    settings.set("Opcoes", "BancoUnico", plan.options.single ? "S" : "N");
+    settings.set("Opcoes", "BancoHalvora", plan.prefix + backOfficeDatabase.name);
+    settings.set("Opcoes", "BancoKorvelSql", plan.prefix + generalDatabase.name);
     settings.set("Halvora", "Usuario", "ADMIN");
     require(settings.write(path), path);
 }
 
-void writeContainer(const QString& path, const StoreOptions& options)
+void writeContainer(const QString& path, const StorePlan& plan)
 {
     Profile container;
     for (const StoreDatabase& database : storeDatabases) {
-        container.set(database.connection, "Database", homeOf(database, options));
-        container.set(database.connection, "File", fileOf(database, options));
-        if (!options.sync)
+        const QString home = plan.homeOf(database);
+        container.set(database.connection, "Database", home);
+        if (plan.server) {
+            container.set(database.connection, "Odbc", plan.server->connectionTo(home));
+            continue;
+        }
+        container.set(database.connection, "File", plan.fileOf(database));
+        if (!plan.options.sync)
             container.set(database.connection, "Sync", "N");
     }
     require(container.write(path), path);
 }
+
+/// The databases of a store in the making on a server, which are dropped again unless the store is whole.
+class ServerDatabases {
+public:
+    explicit ServerDatabases(DatabaseServer* server) : server_{server} {}
+
+    ~ServerDatabases()
+    {
+        for (const QString& database : made_)
+            try {
+                server_->drop(database);
+            } catch (const RuntimeError&) {
+                // The first failure is the one to report; the server has said why it did not take the store.
+            }
+    }
+    Q_DISABLE_COPY_MOVE(ServerDatabases)
+
+    void create(const StorePlan& plan)
+    {
+        if (server_)
+            for (const StoreDatabase& database : storeDatabases)
+                if (const QString home = plan.homeOf(database); !made_.contains(home)) {
+                    server_->create(home);
+                    made_ << home;
+                }
+    }
+
+    void keep() { made_.clear(); }
+
+private:
+    DatabaseServer* server_;
+    QStringList made_;
+};
 
 /// The container goes last: a folder that has it is a whole store.
 void moveContent(const QDir& from, const QDir& to)
@@ -63,9 +101,8 @@ void moveContent(const QDir& from, const QDir& to)
         require(QDir{}.rename(from.filePath(name), to.filePath(name)), to.filePath(name));
 }
 
-} // namespace
-
-void makeStore(const QString& folder, const StoreOptions& options)
+/// On a server when there is one.
+void makeStoreOn(const QString& folder, const StoreOptions& options, DatabaseServer* server)
 {
     const QFileInfo target{QDir::cleanPath(QDir{folder}.absolutePath())};
     checkRequest(target, options);
@@ -77,10 +114,13 @@ void makeStore(const QString& folder, const StoreOptions& options)
     QTemporaryDir draft{parent.filePath(".mkstore-XXXXXX")};
     require(draft.isValid(), parent.path());
 
-    makeDatabases(draft.path(), options);
+    const StorePlan plan{.options = options, .server = server, .prefix = server ? freshDatabasePrefix() : ""};
+    ServerDatabases databases{server};
+    databases.create(plan);
+    makeDatabases(draft.path(), plan);
     makeDevices(draft.path());
-    writeSettings(draft.filePath("vantrel.ini"), options);
-    writeContainer(draft.filePath(containerFileName), options);
+    writeSettings(draft.filePath("vantrel.ini"), plan);
+    writeContainer(draft.filePath(containerFileName), plan);
 
     if (isNew) {
         require(QDir{}.rename(draft.path(), target.filePath()), target.filePath());
@@ -88,6 +128,22 @@ void makeStore(const QString& folder, const StoreOptions& options)
     } else {
         moveContent(draft.path(), target.filePath());
     }
+    databases.keep();
+}
+
+} // namespace
+
+void makeStore(const QString& folder, const StoreOptions& options)
+{
+    if (options.server.isEmpty())
+        return makeStoreOn(folder, options, nullptr);
+    const std::unique_ptr<DatabaseServer> server = tsqlServer(options.server);
+    makeStoreOn(folder, options, server.get());
+}
+
+void makeStore(const QString& folder, const StoreOptions& options, DatabaseServer& server)
+{
+    makeStoreOn(folder, options, &server);
 }
 
 } // namespace korvel

@@ -22,10 +22,17 @@ struct StoreOptions {
     bool sync = true;
     /// The day of the open budgets, which their due dates follow. Without one they stay on 10 March 2025.
     QDate budgetDay;
+    /// The ODBC connection string of a T-SQL server on which to make the databases, with names of their own; empty
+    /// for files of the embedded server. It names no database, and its login may create them.
+    QString server;
 };
 
 /// Makes the working folder of the demo store, in a folder that is empty or not there yet.
-/// On failure it throws a `RuntimeError` and leaves the folder as it was.
+/// On failure it throws a `RuntimeError` and leaves the folder as it was, and the server without the store's databases.
 void makeStore(const QString& folder, const StoreOptions& options = {});
+
+class DatabaseServer;
+/// The same on a server of any kind, whatever the options say of one.
+void makeStore(const QString& folder, const StoreOptions& options, DatabaseServer& server);
 
 } // namespace korvel

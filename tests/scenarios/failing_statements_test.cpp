@@ -1,5 +1,5 @@
-#include "scenarios/scenario.h"
 #include "shell/errors/error_handler.h"
+#include "support/scenarios/scenario.h"
 
 namespace korvel::test {
 namespace {

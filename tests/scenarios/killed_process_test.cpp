@@ -2,7 +2,7 @@
 #include "gerarpesquisadepreco/price_surveys.h"
 #include "platform/embedded/inspection.h"
 #include "platform/embedded/storage/sqlite.h"
-#include "scenarios/scenario.h"
+#include "support/scenarios/scenario.h"
 #include "support/store/processes.h"
 
 #include <csignal>

@@ -188,7 +188,7 @@ TEST_F(LotsTest, NewNumbersPassOverThoseInUseAndEndWithTheColumn)
     store.run("insert into CONTROLANUMSERIE (CODPRO, NUMEROSERIE) values ('00027', '000041'), ('00027', '000007')");
     fAlterarChaveUnica(ws, 1, KeyKind::NumSerie, "00027000042");
     EXPECT_EQ(fObterNovoNumSerie(ws, "00027"), "000043");
-    EXPECT_EQ(store.value("select max(NUMEROSERIE) from CONTROLANUMSERIE"), "000043");
+    EXPECT_EQ(store.value("select top 1 NUMEROSERIE from CONTROLANUMSERIE order by NUMEROSERIE desc"), "000043");
 
     store.run("insert into LOTE (CODPRO, LOTEINTERNO, FILIAL) values ('00012', '999999', '01')");
     const Value registered = store.value("select count(*) from CHAVEUNICA");

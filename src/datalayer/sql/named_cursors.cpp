@@ -157,7 +157,11 @@ Written SqlInsertUpdate(Workstation& ws, const QString& table, Cursor& cursor, c
 QString GeraChave(Workstation& ws, const QString& column, const QString& table)
 {
     const QString name = table.trimmed().size() == 7 ? table.trimmed() + "Cad" : table.trimmed();
-    const SqlResult result = send(ws, handleOf(ws, name), {"select max(" + column + ") as Codigo from " + name});
+    // The greatest code, as max() would give it: not every server takes max() over a char(n) column. With no code
+    // there is no row, which reads as an empty value.
+    const SqlResult result = send(ws, handleOf(ws, name),
+                                  {"select top 1 " + column + " as Codigo from " + name + " where " + column +
+                                   " is not null order by " + column + " desc"});
     if (result.error || !result.rows)
         return {};
 

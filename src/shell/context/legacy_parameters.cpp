@@ -55,7 +55,9 @@ constexpr std::pair<Structure, const char*> structureColumns[] = {
 void fillBlanks(Workstation& ws, Cursor& paramet)
 {
     if (isBlank(paramet.text("CODREDUZ"))) {
-        const Cursor last = query(ws, ws.nh, "select max(CODREDUZ) as CODREDUZ from PLACONT");
+        // The greatest code, as max() would give it: not every server takes max() over a char(n) column.
+        const Cursor last =
+            query(ws, ws.nh, "select top 1 CODREDUZ from PLACONT where CODREDUZ is not null order by CODREDUZ desc");
         paramet.set("CODREDUZ", StrZero(last.text("CODREDUZ"), 5));
     }
     if (isBlank(paramet.text("TIPOLCC")))

@@ -40,8 +40,11 @@ QString fObterNovoLoteInterno(Workstation& ws, const QString& product)
 
 QString fObterNovoNumSerie(Workstation& ws, const QString& product)
 {
-    const Cursor highest = query(
-        ws, ws.nhEmpresa, {"select max(NUMEROSERIE) as NUMEROSERIE from CONTROLANUMSERIE where CODPRO = ?", product});
+    // Not max(): not every server takes it over a char(n) column.
+    const Cursor highest = query(ws, ws.nhEmpresa,
+                                 {"select top 1 NUMEROSERIE from CONTROLANUMSERIE where CODPRO = ? and NUMEROSERIE is"
+                                  " not null order by NUMEROSERIE desc",
+                                  product});
     const QString number = claimNumberAfter(ws, KeyKind::NumSerie, product, highest, "NUMEROSERIE");
     if (number.isEmpty() ||
         !insert(ws, ws.nhEmpresa, "CONTROLANUMSERIE", {{"CODPRO", product}, {"NUMEROSERIE", number}}))

@@ -356,8 +356,9 @@ TEST_F(CheckoutSaleTest, EightDesksSellAtOnce)
         return QStringList{};
     });
 
-    EXPECT_THAT(stored("select count(distinct NUMNOTA), min(NUMNOTA), max(NUMNOTA) from NFSAIDACAD"),
-                ElementsAre("40|001001|001040"));
+    EXPECT_THAT(stored("select count(distinct NUMNOTA), min(cast(NUMNOTA as int)), max(cast(NUMNOTA as int))"
+                       " from NFSAIDACAD"),
+                ElementsAre("40|1001|1040"));
     EXPECT_EQ(readCounter(ws, "NUMATUALNF", headOffice), "001040");
     EXPECT_EQ(stock("00011", "QUANT"), "20");
 }

@@ -69,6 +69,11 @@ bool awaitReady(QProcess& child)
 
 } // namespace
 
+bool isChildProcess()
+{
+    return qEnvironmentVariableIsSet(storeVariable);
+}
+
 QStringList inProcesses(Store& store, int count, const Work& work)
 {
     if (qEnvironmentVariableIsSet(storeVariable))

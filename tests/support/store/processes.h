@@ -4,6 +4,9 @@
 
 namespace korvel::test {
 
+/// Whether this is one of the processes below, which runs its test only up to the call that started it.
+bool isChildProcess();
+
 /// Runs the work in several real processes at once, each with a desk of its own on the store and its number from 0.
 /// Gives the texts that they return, one process after the other. An expectation that fails in one fails the test.
 ///

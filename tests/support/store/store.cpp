@@ -1,7 +1,10 @@
 #include "datalayer/connection_container.h"
+#include "mkstore/make_store.h"
+#include "mkstore/servers.h"
 #include "platform/print/print_output.h"
 #include "platform/system/profile.h"
 #include "support/paths.h"
+#include "support/store/processes.h"
 #include "support/store/store_test.h"
 
 #include <filesystem>
@@ -13,9 +16,12 @@ constexpr std::array connectionNames{"kv01", "hv", "kv"};
 
 bool isUnknownObject(const SqlError& error)
 {
-    // As a select or a write, an index, a procedure, a drop and an alter report it.
+    // As a select or a write, an index, a procedure, a drop and an alter report it. The T-SQL server of the tests
+    // gives one number to this and to other failures.
     constexpr std::array numbers{208, 1088, 2812, 3701, 4902};
-    return std::ranges::count(numbers, error.nativeNumber) > 0;
+    constexpr int serverFailure = 33557097;
+    return std::ranges::count(numbers, error.nativeNumber) > 0 ||
+           (error.nativeNumber == serverFailure && error.message.contains("does not exist"));
 }
 
 QString valueColumn(const Value& value)
@@ -29,16 +35,47 @@ QString valueColumn(const Value& value)
 
 } // namespace
 
-Store::Store(Databases databases) : copy_{std::in_place}, folder_{copy_->path()}
+QString testServer()
 {
-    const QString source =
-        buildPath(databases == Databases::Three ? "template-stores/three" : "template-stores/single");
+    return qEnvironmentVariable("KORVEL_TSQL_SERVER").trimmed();
+}
+
+Store::Store(Databases databases, Place place, QDate budgetDay)
+    : copy_{std::in_place}, folder_{copy_->path()}, isOnServer_{place == Place::Server}
+{
     if (!copy_->isValid())
         throw std::runtime_error{copy_->errorString().toStdString()};
+    // A process of a desk works on its parent's store, and leaves this one unused.
+    if (isOnServer_ && isChildProcess()) {
+        isOnServer_ = false;
+        return;
+    }
+    const QDate templateDay{2025, 3, 10};
+    if (isOnServer_ || (budgetDay.isValid() && budgetDay != templateDay)) {
+        makeStore(folder_, {.single = databases == Databases::Single,
+                            .sync = false,
+                            .budgetDay = budgetDay.isValid() ? budgetDay : templateDay,
+                            .server = isOnServer_ ? testServer() : QString{}});
+        return;
+    }
+    const QString source =
+        buildPath(databases == Databases::Three ? "template-stores/three" : "template-stores/single");
     std::filesystem::copy(source.toStdString(), folder_.toStdString(), std::filesystem::copy_options::recursive);
 }
 
 Store::Store(const QString& folder) : folder_{folder} {}
+
+Store::~Store()
+{
+    if (!isOnServer_)
+        return;
+    connections_ = {};
+    try {
+        dropServerDatabases(folder_);
+    } catch (const RuntimeError& error) {
+        ADD_FAILURE() << "The store's databases stay on the server: " << error.what();
+    }
+}
 
 SqlResult Store::execute(const Statement& statement)
 {

@@ -54,13 +54,28 @@ private:
 };
 
 enum class Databases { Three, Single };
+/// Where the databases of a store are: in files of the embedded server, or on the T-SQL server of the tests.
+enum class Place { Embedded, Server };
 
-/// A private copy of the demo store in a temporary folder.
+/// The ODBC connection string of a T-SQL server on which tests may make stores, from KORVEL_TSQL_SERVER; empty when
+/// there is none. Its login may create databases.
+QString testServer();
+
+/// Skips the rest of a test, saying why, when no T-SQL server was given.
+#define KORVEL_REQUIRE_TEST_SERVER()                                                                                   \
+    if (::korvel::test::testServer().isEmpty())                                                                        \
+    GTEST_SKIP() << "KORVEL_TSQL_SERVER names no T-SQL server to run on"
+
+/// A private copy of the demo store in a temporary folder. One on the server has databases of its own there, which
+/// are dropped with it.
 class Store {
 public:
-    explicit Store(Databases databases = Databases::Three);
+    /// Its open budgets are those of 10 March 2025, as in the templates, unless another day is given.
+    explicit Store(Databases databases = Databases::Three, Place place = Place::Embedded, QDate budgetDay = {});
     /// A store that exists already, and stays.
     explicit Store(const QString& folder);
+    ~Store();
+    Q_DISABLE_COPY_MOVE(Store)
 
     QString folder() const { return folder_; }
 
@@ -89,6 +104,7 @@ private:
 
     std::optional<QTemporaryDir> copy_;
     QString folder_;
+    bool isOnServer_ = false;
     std::array<Handle, 3> connections_;
 };
 

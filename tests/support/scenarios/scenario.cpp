@@ -1,4 +1,4 @@
-#include "scenarios/scenario.h"
+#include "support/scenarios/scenario.h"
 
 namespace korvel::test {
 namespace {

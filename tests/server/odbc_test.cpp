@@ -1,0 +1,161 @@
+#include "datalayer/connection_container.h"
+#include "server/server_test.h"
+
+#include <thread>
+
+namespace korvel::test {
+namespace {
+
+/// Over the driver manager and the TDS driver to the real server, in a store of its own.
+class ServerOdbcTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!testServer().isEmpty())
+            store = new Store{Databases::Three, Place::Server};
+    }
+    static void TearDownTestSuite() { delete std::exchange(store, nullptr); }
+
+    void SetUp() override
+    {
+        KORVEL_REQUIRE_TEST_SERVER();
+        connection = connect();
+        run("create table #P (ID int primary key, NOME varchar(12), CODIGO char(5), PRECO numeric(15,2),"
+            " DIA datetime, ATIVO bit, OBS varchar(max))");
+    }
+
+    static Handle connect(const char* name = "kv01")
+    {
+        Connected connected = connectNamed(store->folder(), name);
+        EXPECT_TRUE(connected.handle) << connected.error.message.toStdString();
+        return connected.handle;
+    }
+
+    SqlResult run(const Statement& statement, const Handle& on = {})
+    {
+        SqlResult result = (on ? on : connection)->execute(statement);
+        EXPECT_FALSE(result.error) << result.error->message.toStdString();
+        return result;
+    }
+    Cursor rows(const Statement& statement) { return run(statement).rows.value(); }
+
+    static inline Store* store = nullptr;
+    Handle connection;
+};
+
+TEST_F(ServerOdbcTest, ValuesComeBackAsTheyWereBoundWithTheirDeclaredTypes)
+{
+    const DateTime moment{Date{2025, 3, 10}, 14, 5, 9};
+    const QString essay = QString{"ação "}.repeated(2000);
+    const QString insert = "insert into #P values (?, ?, ?, ?, ?, ?, ?)";
+    run({insert, 1, "João '?' --", "AB", -1234567.05_d, moment, true, essay});
+    run({insert, 2, Value{}, Value{}, Value{}, Date{}, false, ""});
+
+    Cursor found = rows({"select * from #P where NOME = ? or ID = ? order by ID", "JOÃO '?' --", 2});
+    ASSERT_EQ(found.rowCount(), 2);
+    EXPECT_EQ(found.columns().list().at(2), Column::text("CODIGO", 5));
+    EXPECT_EQ(found["NOME"], Value{"João '?' -- "});
+    EXPECT_EQ(found.text("CODIGO"), "AB   ");
+    EXPECT_EQ(found["PRECO"], Value{-1234567.05_d});
+    EXPECT_EQ(found["DIA"], Value{moment});
+    EXPECT_EQ(found["ATIVO"], Value{true});
+    EXPECT_EQ(found["OBS"], Value{essay});
+    found.skip();
+    EXPECT_TRUE(found["NOME"].isNull() && found["PRECO"].isNull() && found["DIA"].isNull());
+
+    EXPECT_EQ(rows({"select cast(? as numeric(38, 3)) as N", 12345678901234567.891_d})["N"],
+              Value{12345678901234567.891_d});
+    EXPECT_EQ(run({"update #P set NOME = ? where ID > ?", "x", 0}).rowsChanged, 2);
+}
+
+TEST_F(ServerOdbcTest, AnOutputParameterBringsTheNextBlockOfIdentifiers)
+{
+    const Handle backOffice = connect("hv");
+    const std::int64_t delta = run("select DELTA from CONTROLAOID", backOffice).rows->integer("DELTA");
+    const SqlResult first = run({"{call ATUALOID(?)}", Output{0}}, backOffice);
+    ASSERT_THAT(first.outputs, testing::SizeIs(1));
+    const SqlResult second = run({"{call ATUALOID(?)}", Output{0}}, backOffice);
+    ASSERT_THAT(second.outputs, testing::SizeIs(1));
+    EXPECT_EQ(second.outputs[0].integer() - first.outputs[0].integer(), delta);
+
+    // As the desks ask for one.
+    const Cursor third = run("declare @oid int exec ATUALOID @oid output select @oid", backOffice).rows.value();
+    EXPECT_EQ(third.at(0).integer() - second.outputs[0].integer(), delta);
+}
+
+TEST_F(ServerOdbcTest, AFailureGivesTheServersNumberAndOnlyWhatIsCommittedStays)
+{
+    run("insert into #P (ID) values (1)");
+    const SqlError duplicate = connection->execute({"insert into #P (ID) values (?)", 1}).error.value();
+    EXPECT_EQ(duplicate.nativeNumber, SqlError::duplicateKey);
+    EXPECT_EQ(duplicate.sqlState, "23000");
+    EXPECT_TRUE(connection->prepare("select NADA from #P"));
+
+    EXPECT_FALSE(connection->begin());
+    run("insert into #P (ID) values (2)");
+    EXPECT_FALSE(connection->rollback());
+    EXPECT_FALSE(connection->begin());
+    run("insert into #P (ID) values (4)");
+    EXPECT_FALSE(connection->commit());
+    EXPECT_EQ(rows("select sum(ID) as S from #P").integer("S"), 5);
+}
+
+/// What the server says when two desks want the same rows. Each desk has its own connection.
+class ServerLockTest : public ServerOdbcTest {
+protected:
+    void SetUp() override
+    {
+        ServerOdbcTest::SetUp();
+        if (IsSkipped())
+            return;
+        other = connect();
+        table = "LOCKS_" + QString::number(QCoreApplication::applicationPid());
+        run("create table " + table + " (ID int primary key, N int)");
+        run("insert into " + table + " values (1, 0), (2, 0)");
+    }
+    void TearDown() override
+    {
+        if (!table.isEmpty())
+            connect()->execute("drop table " + table);
+    }
+
+    QString table;
+    Handle other;
+};
+
+TEST_F(ServerLockTest, AWaitTooLongIsALockTimeOut)
+{
+    run("set lock_timeout 200", other);
+    ASSERT_FALSE(connection->begin());
+    run("update " + table + " set N = 1 where ID = 1");
+
+    const SqlError error = other->execute("update " + table + " set N = 2 where ID = 1").error.value();
+    // SQL Server numbers it 1222; the test server gives its number for any failure.
+    EXPECT_THAT(error.nativeNumber, testing::AnyOf(1222, 33557097));
+    EXPECT_THAT(error.message, HasText("lock timeout"));
+    EXPECT_FALSE(connection->commit());
+    EXPECT_EQ(rows("select N from " + table + " where ID = 1").integer("N"), 1);
+}
+
+TEST_F(ServerLockTest, TwoDesksThatWaitForEachOtherAreADeadlock)
+{
+    ASSERT_FALSE(connection->begin());
+    ASSERT_FALSE(other->begin());
+    run("update " + table + " set N = 1 where ID = 1");
+    run("update " + table + " set N = 2 where ID = 2", other);
+
+    std::optional<SqlError> first;
+    std::thread waiting{[&] { first = connection->execute("update " + table + " set N = 1 where ID = 2").error; }};
+    const std::optional<SqlError> second = other->execute("update " + table + " set N = 2 where ID = 1").error;
+    waiting.join();
+
+    // One of them is chosen to give way, and its transaction is over.
+    ASSERT_NE(first.has_value(), second.has_value());
+    EXPECT_EQ((first ? first : second)->nativeNumber, 1205);
+    EXPECT_FALSE((first ? other : connection)->commit());
+    (first ? connection : other)->rollback();
+    EXPECT_EQ(rows("select sum(N) as S from " + table).integer("S"), first ? 4 : 2);
+}
+
+} // namespace
+} // namespace korvel::test
