@@ -15,7 +15,8 @@ where c.NOMEINTERNO = 'NUMATUALNF' and a.RITEM = 50011;
 
 create table #ARTIGO (N int identity(1,1) primary key, CODPRO char(5), DV char(1), UNID1 char(3), PRECO numeric(15,2));
 insert into #ARTIGO (CODPRO, DV, UNID1, PRECO)
-select CODPRO, DV, UNID1, PRECOVEN from PRODUTOCAD where CODPRO in ('00011', '00012') or CODINTERNO like 'REF-%';
+select CODPRO, DV, UNID1, PRECOVEN from PRODUTOCAD where CODPRO in ('00011', '00012') or CODINTERNO like 'REF-%'
+order by CODPRO; -- numbered in code order: a server reads rows in no order of its own
 select @artigos = count(*) from #ARTIGO;
 
 create table #ITEM (N int, ITEM char(5), CODPRO char(5), DV char(1), UNID1 char(3), QUANT int, PRECO numeric(15,2));

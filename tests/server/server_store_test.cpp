@@ -50,6 +50,26 @@ TEST_P(ServerStoreTest, HoldsTheDemoInDatabasesOfItsOwnAndIsDroppedWithIt)
 INSTANTIATE_TEST_SUITE_P(Stores, ServerStoreTest, testing::Values(Databases::Three, Databases::Single),
                          [](const auto& each) { return each.param == Databases::Three ? "Three" : "Single"; });
 
+TEST(ServerBulkStore, HasTheHistoryOfTheSameStoreOnTheEmbeddedServer)
+{
+    KORVEL_REQUIRE_TEST_SERVER();
+    const QTemporaryDir folder;
+    const StoreOptions options{.products = 25, .invoices = 11, .sync = false, .budgetDay = {2025, 3, 10}};
+    StoreOptions onServer = options;
+    onServer.server = testServer();
+    makeStore(folder.filePath("servidor"), onServer);
+    makeStore(folder.filePath("arquivos"), options);
+    {
+        Store server{folder.filePath("servidor")}, embedded{folder.filePath("arquivos")};
+        for (const char* select : {"select count(*) from ITEMFILEST", "select sum(VALCONTAB) from NFSAIDACAD",
+                                   "select sum(QUANT * PRECO) from ITNFSAICAD", "select sum(BASEICM) from CFOSAIDCAD",
+                                   "select sum(VALLANC) from LANCHECCXA", "select count(*) from CHAVEUNICA",
+                                   "select max(OID) from ITEM", "select max(NUMORD) from NFSAIDACAD"})
+            EXPECT_EQ(server.value(select), embedded.value(select)) << select;
+    }
+    dropServerDatabases(folder.filePath("servidor"));
+}
+
 /// The test server, whose company database cannot be reached once made.
 class UnreachableCompany : public DatabaseServer {
 public:

@@ -147,7 +147,7 @@ TEST_F(ViewTest, WithoutACodeToProposeTheUserMustCancel)
 
     ws.areas.close("tabrote");
     openRoutes(ws).append({{"CODROTE", code}});
-    wiretap.fail("max(");
+    wiretap.fail("select top 1 CODROTE");
     prompts.expect("Você terá que clicar em cancelar.");
     EXPECT_FALSE(save(ws));
     EXPECT_EQ(code, "04");
