@@ -9,8 +9,8 @@
 namespace korvel::bench {
 namespace {
 
-constexpr StoreOptions demo{.sync = false};
-constexpr StoreOptions yearsOfMovements{.movements = 200'000, .sync = false};
+const StoreOptions demo{.sync = false};
+const StoreOptions yearsOfMovements{.movements = 200'000, .sync = false};
 
 class MadeStore {
 public:
