@@ -4,6 +4,7 @@
 #include "datalayer/sql/sql.h"
 #include "framework/procura/procura.h"
 #include "lookups/assets/asset_definitions.h"
+#include "shell/program/outside_programs.h"
 
 namespace korvel {
 namespace {
@@ -20,7 +21,7 @@ int rowOf(FilterCheck& check, CheckArguments arguments)
 }
 
 /// A flag that the check was given; anything but a logical value counts as false.
-bool isSet(CheckArguments arguments, std::size_t place)
+bool flagAt(CheckArguments arguments, std::size_t place)
 {
     const Value flag = argument(arguments, place);
     return flag.type() == Value::Type::Logical && flag.flag();
@@ -84,8 +85,8 @@ bool VerContaContabilGerencial(FilterCheck& check, CheckArguments arguments)
     const int row = rowOf(check, arguments);
     if (row == 0)
         return true;
-    const bool analyticOnly = isSet(arguments, 1);
-    const bool allowsSynthetic = isSet(arguments, 2);
+    const bool analyticOnly = flagAt(arguments, 1);
+    const bool allowsSynthetic = flagAt(arguments, 2);
     const FilterRow& accountRow = check.filter.row(row);
     const int chartRow = accountRow.pCampo.mid(22, 1) == "F" ? row - 2 : row - 1;
     if (chartRow < 1 || typed(check, chartRow).isEmpty()) {
@@ -219,6 +220,64 @@ bool VerTpAprov(FilterCheck& check, CheckArguments arguments)
     return false;
 }
 
+/// An item of a list for an IN clause of SQL.
+QString quoted(const QString& item)
+{
+    return "'" + QString{item}.replace("'", "''") + "'";
+}
+
+/// `VerPatrimonio(row, "list variable", which, with branch, with branch OID, allowed branch)`: "S" in the row lets
+/// the user choose assets in the fixed-asset module's selection, which come back in the list variable as a quoted
+/// list; cancelling turns the row to "N", and any other value empties the list.
+bool VerPatrimonio(FilterCheck& check, CheckArguments arguments)
+{
+    const int row = rowArgument(check, argument(arguments, 0), "O Índice do Valor tem que ser do tipo Numérico.",
+                                "Índice do Valor inválido.", 1);
+    if (row == 0)
+        return true;
+    Value ignored;
+    const QString name = argument(arguments, 1).text().trimmed();
+    Value& list = name.isEmpty() ? ignored : check.filter.variables[name];
+    QString which = argument(arguments, 2).text().trimmed().toUpper();
+    if (which != "I" && which != "E")
+        which = "T";
+    const bool withBranch = flagAt(arguments, 3);
+    const bool setsBranch =
+        withBranch && flagAt(arguments, 4) && check.filter.variable("pnOIDFilial").type() == Value::Type::Number;
+
+    if (typed(check, row) != "S") {
+        list = QString{};
+        if (setsBranch)
+            check.filter.variables["pnOIDFilial"] = oid::none;
+        return true;
+    }
+    if (!list.text().isEmpty())
+        return true;
+
+    const KeepSelection keep{check.ws.areas};
+    check.ws.component<OutsidePrograms>().run("AtivoFixo\\AtFWSelPatrim", {which, argument(arguments, 5)});
+    Cursor* chosen = check.ws.areas.find("ResPatrimFilt");
+    if (!chosen) {
+        check.valueOf(row) = "N";
+        if (setsBranch)
+            check.filter.variables["pnOIDFilial"] = oid::none;
+        return true;
+    }
+    QStringList items;
+    for (const Row& asset : *chosen)
+        items << quoted(withBranch ? asset.text("Filial") + asset.trimmed("CodPatri") : asset.trimmed("CodPatri"));
+    list = items.join(withBranch ? "," : ", ");
+    if (setsBranch) {
+        const QString branch =
+            chosen->isEmpty() ? QString{} : chosen->row(chosen->visibleRows().front()).text("Filial");
+        const Oid found =
+            query(check.ws, check.ws.nhHv, {"select OID from FILIALCAD where FILIAL = ?", branch}).integer("OID");
+        check.filter.variables["pnOIDFilial"] = isSet(found) ? found : oid::none;
+    }
+    check.ws.areas.close("ResPatrimFilt");
+    return true;
+}
+
 } // namespace
 
 std::span<const FilterValidatorRow> managementChecks()
@@ -229,6 +288,7 @@ std::span<const FilterValidatorRow> managementChecks()
         {"VerContaContabilGerencial", VerContaContabilGerencial},
         {"VerMoedaAtF", VerMoedaAtF},
         {"VerTpAprov", VerTpAprov},
+        {"VerPatrimonio", VerPatrimonio},
     };
     return checks;
 }

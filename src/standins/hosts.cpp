@@ -2,6 +2,7 @@
 
 #include "shell/program/outside_programs.h"
 #include "standins/allocation/allocation_host.h"
+#include "standins/assets/asset_selection.h"
 #include "standins/lookups/lookup_host.h"
 
 namespace korvel {
@@ -12,6 +13,7 @@ void addHosts(Workstation& ws)
     // The name a toolbar or a procedure runs, and the stand-in screen that answers to it.
     static const std::vector<std::pair<QString, Host>> hosts{
         {"korvelii\\KorwRGer", allocationHost},
+        {"AtivoFixo\\AtFWSelPatrim", assetSelection},
         {"korvelii\\KorwBusc", lookupHost},
     };
 

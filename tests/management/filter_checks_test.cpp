@@ -1,5 +1,6 @@
 #include "lookups/assets/asset_definitions.h"
 #include "management/filter_checks.h"
+#include "shell/program/outside_programs.h"
 #include "support/store/store_test.h"
 
 namespace korvel::test {
@@ -145,6 +146,53 @@ TEST_F(ManagementChecksTest, AnApprovalTypeIsFoundByTheStartOfItsName)
     EXPECT_FALSE(run("VerTpAprov(1)", 1));
     filter.row(1).pValor = "";
     EXPECT_TRUE(run("VerTpAprov(1)", 1));
+}
+
+TEST_F(ManagementChecksTest, ChoosingAssetsGivesTheirQuotedListAndCancellingTurnsTheRowToNo)
+{
+    std::vector<Cursor> choices; // what the selection leaves, one per opening; none when the user cancels
+    QStringList openings;
+    ws.component<OutsidePrograms>().add("AtivoFixo\\AtFWSelPatrim", [&](const OutsidePrograms::Arguments& arguments) {
+        openings << arguments.at(0).text() + "/" + arguments.at(1).text();
+        ws.areas.close("ResPatrimFilt");
+        if (!choices.empty()) {
+            ws.areas.open("ResPatrimFilt", choices.front());
+            choices.erase(choices.begin());
+        }
+    });
+    Cursor two{{Column::text("Filial", 2), Column::text("CodPatri", 10)}};
+    two.append({{"Filial", "01"}, {"CodPatri", "A1"}});
+    two.append({{"Filial", "02"}, {"CodPatri", "O'B"}});
+    filter.rows = {{.pValor = "S"}};
+    filter.variables["pnOIDFilial"] = 0;
+
+    choices = {two, two};
+    EXPECT_TRUE(run(R"(VerPatrimonio(1, "cPatri", "i", lSim, lSim, "01"))", 1));
+    EXPECT_EQ(filter.variable("cPatri"), "'01A1','02O''B'");
+    EXPECT_EQ(filter.variable("pnOIDFilial"), 50011);
+    EXPECT_FALSE(ws.areas.isOpen("ResPatrimFilt"));
+    EXPECT_TRUE(run(R"(VerPatrimonio(1, "cPatri", "i", lSim, lSim, "01"))", 1)) << "a list is there already";
+    filter.variables["cPatri"] = "";
+    EXPECT_TRUE(run(R"(VerPatrimonio(1, "cPatri", "x", lNao, lSim, ""))", 1));
+    EXPECT_EQ(filter.variable("cPatri"), "'A1', 'O''B'");
+    EXPECT_EQ(openings, (QStringList{"I/01", "T/"}));
+
+    filter.variables["cPatri"] = "";
+    EXPECT_TRUE(run(R"(VerPatrimonio(1, "cPatri", "T", lSim, lSim, ""))", 1));
+    EXPECT_EQ(after, "N");
+    EXPECT_EQ(filter.variable("pnOIDFilial"), 7);
+
+    filter.variables["cPatri"] = "'A1'";
+    filter.variables["pnOIDFilial"] = 50011;
+    EXPECT_TRUE(run(R"(VerPatrimonio(1, "cPatri", "T", lSim, lSim, ""))", 1));
+    EXPECT_EQ(filter.variable("cPatri"), "");
+    EXPECT_EQ(filter.variable("pnOIDFilial"), 7);
+
+    filter.row(1).pValor = "S";
+    choices = {Cursor{two.columns()}};
+    EXPECT_TRUE(run(R"(VerPatrimonio(1, "cPatri"))", 1));
+    EXPECT_EQ(filter.variable("cPatri"), "");
+    EXPECT_EQ(after, "S");
 }
 
 } // namespace
