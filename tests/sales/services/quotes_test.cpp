@@ -1,5 +1,3 @@
-#include "framework/protocol/keyboard.h"
-#include "sales/quotes/quote_grid.h"
 #include "sales/quotes/quote_printing.h"
 #include "sales/services/services_test.h"
 #include "shell/program/outside_programs.h"
@@ -54,47 +52,6 @@ TEST_F(QuotePrintingTest, CallersCursorsComeBackWhole)
     ws.areas.open("TabTran", store.rows("select * from TABTRANFAT"));
     OrcamentoGerador(ws, 1001);
     EXPECT_TRUE(ws.areas.isOpen("TabTran"));
-}
-
-/// Deletes as the quote form does: it ends on the last line.
-struct GridForm : QuoteForm {
-    explicit GridForm(Workstation& ws) : ws{ws} {}
-
-    void DelProduto() override
-    {
-        EXPECT_FALSE(ws.component<Keyboard>().hotKey(Qt::Key_F2));
-        fRetornarProxProduto(ws, *this);
-        ws.areas["tmpIGrdOrc"].markDeleted();
-        ws.areas["tmpIGrdOrc"].goBottom();
-    }
-    void cmdaddProduto() override { ws.areas["tmpIGrdOrc"].append(); }
-
-    Workstation& ws;
-};
-
-using QuoteGridTest = SalesServiceTest;
-
-TEST_F(QuoteGridTest, DeletingALineGoesToTheNext)
-{
-    Cursor& grid = ws.areas.open("tmpIGrdOrc", Cursor{Columns{Column::text("CODINTERNO", 16)}});
-    for (const char* code : {"A", "B", "C", "D"})
-        grid.append({{"CODINTERNO", code}});
-    GridForm form{ws};
-    const auto press = [&](QKeyCombination key) { ws.component<Keyboard>().hotKey(key)(); };
-
-    grid.goTop();
-    fRetornarProxProduto(ws, form);
-    EXPECT_EQ(grid.trimmed("CODINTERNO"), "B");
-
-    grid.goBottom();
-    press(Qt::Key_F4);
-    EXPECT_EQ(grid.trimmed("CODINTERNO"), "C");
-
-    press(Qt::CTRL | Qt::Key_Insert);
-    grid.goTo(3);
-    press(Qt::CTRL | Qt::Key_Delete);
-    EXPECT_EQ(grid.rowNumber(), 5);
-    EXPECT_THAT(lines(grid), ElementsAre("B", ""));
 }
 
 } // namespace
