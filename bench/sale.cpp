@@ -1,27 +1,16 @@
 // A counter sale, from the confirmation button to the printed invoice.
 
-#include "mkstore/make_store.h"
 #include "support/checkout/cashier.h"
 #include "support/figures.h"
 #include "support/floor.h"
 #include "support/goods.h"
+#include "support/made_store.h"
 
 namespace korvel::bench {
 namespace {
 
 const StoreOptions demo{.sync = false};
 const StoreOptions yearsOfTrade{.products = 100'000, .invoices = 200'000, .sync = false};
-
-class MadeStore {
-public:
-    explicit MadeStore(const StoreOptions& options) : store{(makeStore(folder_.path(), options), folder_.path())} {}
-
-private:
-    QTemporaryDir folder_;
-
-public:
-    test::Store store;
-};
 
 test::Store& largeStore()
 {

@@ -172,16 +172,16 @@ void ProductQueryForm::setUpGrid()
                    {{.title = "Código",
                      .width = keyedByCode ? 6 : 12,
                      .compute = [this, key](const Row& row) { return row[showsCodes_ ? "CodPro" : key]; }},
-                    {.field = "Descr", .title = "Descrição", .width = 30},
+                    {.field = "Descr", .title = "Descrição", .width = 28},
                     {.field = "Unid1", .title = "Unid."},
                     {"PrecoVen", "Preço Unitário", ws.masks.mmascprunit, 10},
-                    {.field = "NomeFor", .title = "Fornecedor", .width = 20}});
+                    {.field = "NomeFor", .title = "Fornecedor", .width = 18}});
     if (opening_.tcFilial)
         columns.push_back({"Quantidade", "Qtde Disp.", "999,999,999.999", 10});
-    columns.insert(columns.end(), {{.field = "ClasProd", .title = "Classe"},
-                                   {.field = "Unid2", .title = "2ª Unid."},
-                                   {"FaConv", "Fator Conversão", "9999.9999"},
-                                   {.field = "Status", .title = "St."}});
+    columns.insert(columns.end(), {{.field = "ClasProd", .title = "Classe", .width = 8},
+                                   {.field = "Unid2", .title = "2ª Unid.", .width = 6},
+                                   {"FaConv", "Fator Conversão", "9999.9999", 9},
+                                   {.field = "Status", .title = "St.", .width = 3}});
     gridfProdutos_.setCursor(list_, std::move(columns));
     gridfProdutos_.setLines(14);
     if (opening_.tcFilial)

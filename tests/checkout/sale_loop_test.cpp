@@ -98,7 +98,7 @@ TEST_F(SaleLoopTest, GoodsScreenRefusesWhatCannotBeSoldAndLinesCanBeRemoved)
 
     sellAtCounter("").press(Key_F2).type("98765\n");
     user.type("11\n0\n").press(Key_F2).type("1,505\n").expectText("R$ 22,56");
-    user.type("rejun").press(Key_F3).expectForm("Produtos").type("\n").type("3\n");
+    user.press(Key_F3).expectForm("Consulta de Produtos").type("rejun\n\n").type("3\n");
     user.type("2000000000114\n").expectText("R$ 67,55");
     user.press(Key_Up).press(Key_F8).expectText("R$ 37,55");
     user.press(Key_F6).type("37,55").press(Key_F2).type("7,55\n");
@@ -127,12 +127,15 @@ TEST_F(SaleLoopTest, APointTypedInANumberIsItsDecimalMark)
 
 TEST_F(SaleLoopTest, ProductSearchTakesOnlyTheHighlightedProduct)
 {
-    prompts.expect("Nenhum produto começa com \"CIMENTO CP V\".");
-    // Typing narrows the list and the arrows move the highlight: Enter takes what is seen.
-    sellAtCounter("").press(Key_F3).expectForm("Produtos").type("mar").expectText("3 produtos").press(Key_Down);
-    user.type("\n").expectForm("Venda de balcão").type("\n");
-    user.press(Key_F3).expectForm("Produtos").type("CIMENTO CP V").expectText("Nenhum produto começa com");
-    user.type("\n").expectForm("Produtos").press(Key_Escape).expectForm("Venda de balcão");
+    for (int search = 0; search < 2; ++search)
+        prompts.expect("Não foi Encontrado Nenhum Produto com esta Seleção.\r\rVerifique as Informações Digitadas ou "
+                       "a Disponibilidade\rDeste Produto para Venda");
+    // Enter searches, the arrows move the highlight, and Enter takes what is seen.
+    sellAtCounter("").press(Key_F3).expectForm("Consulta de Produtos").type("mar\n").press(Key_Down);
+    user.type("\n").expectForm("Venda de balcão").expectText("Martelo de unha 27 mm  ·  R$ 34,90 / UN").type("\n");
+    // A text that names nothing takes nothing, not even the product of the list before: Enter searches again.
+    user.press(Key_F3).expectForm("Consulta de Produtos").type("CIMENTO CP V\n").type("\n");
+    user.expectForm("Consulta de Produtos").press(Key_Escape).expectForm("Venda de balcão");
     payExactlyAndConfirm();
     run();
 

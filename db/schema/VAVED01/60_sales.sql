@@ -79,6 +79,7 @@ create table EXPEDICCAD (
     TIPOHIST   char(1)       default ' '  -- the latest step of HISTENTCAD
 );
 create index IX_EXPEDICCAD_NORDNOTA on EXPEDICCAD (NORDNOTA);
+create index IX_EXPEDICCAD_FILIAL_TIPOENTR on EXPEDICCAD (FILIAL, TIPOENTR, NORDNOTA);
 
 -- The steps of an invoice's delivery.
 create table HISTENTCAD (

@@ -3,6 +3,7 @@
 #include "framework/framework.h"
 #include "standins/quotes/print_screens.h"
 #include "standins/quotes/quote_forms.h"
+#include "standins/quotes/quote_grid_form.h"
 #include "stock/notes/assembly_notes.h"
 #include "stock/ui/assembly_list_print.h"
 
@@ -35,6 +36,7 @@ std::vector<EntryButton> entryButtons()
         {"Estornar C\\<onfirmação", [](Workstation& ws) { openAssemblyLot(ws, NMONTAGEM_ESTOONAR_CONFIMACAO); }},
         {"\\<Relatório de Montagem", openAssemblyListPrint},
         {"Etiquetas de \\<Lotes", openLotLabelPrint},
+        {"\\<Itens do Orçamento", openQuoteGrid},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "standins/sale_screens/goods_screen.h"
 
+#include "comum/product_query_form.h"
 #include "datalayer/messages.h"
 #include "datalayer/sql/legacy_tables.h"
 #include "datalayer/sql/sql.h"
@@ -9,11 +10,8 @@
 namespace korvel {
 namespace {
 
-constexpr auto entryHint = "Digite o código, ou o início da descrição e F3.";
+constexpr auto entryHint = "Digite o código do produto, ou pesquise-o com F3.";
 constexpr int longestBarCode = 20;
-/// The search stays quick however large the catalogue is.
-constexpr int mostProductsListed = 500;
-constexpr int longestDescription = 35;
 constexpr auto tooLargeDiscount = "O desconto deve ser menor que o valor das mercadorias.";
 
 Choices sellersOf(Workstation& ws)
@@ -22,101 +20,6 @@ Choices sellersOf(Workstation& ws)
     for (const Row& seller : legacyTable(ws, "vendedo.cad"))
         sellers.push_back({seller.trimmed("NOME"), seller.trimmed("CODVEND"), seller.trimmed("CODVEND")});
     return sellers;
-}
-
-QString noProductLike(const QString& start)
-{
-    return QString{"Nenhum produto começa com \"%1\"."}.arg(start);
-}
-
-/// The products whose description begins with what is typed, the first of them highlighted. Typing and the arrows
-/// move the highlight, and Enter takes the highlighted product: never one that the cashier cannot see.
-class ProductList : public tform {
-public:
-    ProductList(Workstation& ws, const QString& start);
-
-    /// The key of the product taken; empty when none was.
-    QString chosen;
-
-private:
-    QString typed() const { return trimRight(text_.value().text()).toUpper(); }
-    void narrow();
-    void load(const QString& start);
-    void take();
-
-    Cursor products_;
-    /// What the rows were read for, and whether there were more than the list holds.
-    QString loaded_;
-    bool isCapped_ = false;
-
-    Editor text_{ws, "", "@!"};
-    ListGrid list_{ws};
-    tlabel result_;
-    tbutton ok_{ws, "\\<Ok", [this] { take(); }};
-    tbuttoncancel cancel_{ws, "\\<Cancelar"};
-};
-
-ProductList::ProductList(Workstation& ws, const QString& start) : tform{ws, "Produtos", "CkoProd"}
-{
-    text_.setLength(longestDescription);
-    text_.onChange = [this] { narrow(); };
-    ok_.setDefault(true);
-    list_.setLines(14);
-    onKey = [this](QKeyCombination key) { return list_.cursor() && list_.takeArrow(key); };
-    load(start.toUpper());
-    list_.setCursor(products_, {{"DESCR", "Descrição", {}, 40},
-                                {productKey(ws), "Código"},
-                                {"UNID1", "Unid."},
-                                {"PRECOVEN", "Preço", moneyPicture}});
-    list_.stretch(0);
-    text_.setValue(start.toUpper());
-    narrow();
-
-    arrange(*this, vertical({horizontal({"Descrição:", growing(text_)}), growing(list_), result_,
-                             horizontal({stretch(), ok_, cancel_})}));
-    resize(fontMetrics().averageCharWidth() * 100, sizeHint().height());
-}
-
-void ProductList::narrow()
-{
-    const QString typed = this->typed();
-    if (isCapped_ || !typed.startsWith(loaded_))
-        load(typed);
-    products_.setFilter([typed](const Record& row) { return row.text("DESCR").toUpper().startsWith(typed); });
-    products_.goTop();
-    list_.refresh();
-
-    if (products_.isEmpty())
-        result_.setText(noProductLike(typed));
-    else if (isCapped_)
-        result_.setText(QString{"Os primeiros %1 produtos: continue a digitar a descrição."}.arg(mostProductsListed));
-    else
-        result_.setText(products_.visibleCount() == 1 ? "1 produto"
-                                                      : QString{"%1 produtos"}.arg(products_.visibleCount()));
-}
-
-void ProductList::load(const QString& start)
-{
-    Cursor found = query(ws, ws.nhEmpresa,
-                         {QString{"select top %1 CODPRO, CODINTERNO, DESCR, UNID1, PRECOVEN from PRODUTOCAD"
-                                  " where DESCR like ? escape '\\' order by DESCR"}
-                              .arg(mostProductsListed),
-                          escapeLike(start) + '%'});
-    if (found.failed())
-        return;
-    isCapped_ = found.rowCount() == mostProductsListed;
-    loaded_ = start;
-    products_.replaceRows(std::move(found));
-}
-
-void ProductList::take()
-{
-    if (products_.atEnd()) {
-        aviso(ws, noProductLike(typed()));
-        return text_.focus();
-    }
-    chosen = products_.trimmed(productKey(ws));
-    release();
 }
 
 } // namespace
@@ -241,13 +144,12 @@ bool GoodsScreen::identify()
 
 void GoodsScreen::search()
 {
-    ProductList list{ws, product_.isEmpty() ? code_.trimmed() : QString{}};
-    list.run();
+    const QString chosen = KorCsEst(ws);
     code_.focus();
-    if (list.chosen.isEmpty())
+    if (chosen.trimmed().isEmpty())
         return;
 
-    code_.setValue(list.chosen);
+    code_.setValue(ws.areas["CurProd"].trimmed(productKey(ws)));
     product_ = {};
     takeCode();
 }
