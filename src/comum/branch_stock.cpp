@@ -130,12 +130,14 @@ Cursor reservingBudgets(Workstation& ws, const QString& branch, const QString& p
 
 Cursor undeliveredInvoices(Workstation& ws, const QString& branch, const QString& product, DeliveryKind kind)
 {
+    // The branch's deliveries lead, through their index: a product sold for years has far more invoice items than the
+    // branch has deliveries, so the item's code is written where no index serves it.
     const Cursor found =
         query(ws, ws.nhEmpresa,
               {"select n.NUMORD, n.NUMNOTA, n.SERIE, n.CODCLIE, i.CODPRO, i.QUANT - i.QUANTDEV as QUANT"
                " from EXPEDICCAD e join NFSAIDACAD n on n.NUMORD = e.NORDNOTA"
                " join ITNFSAICAD i on i.NUMORD = n.NUMORD"
-               " where e.TIPOENTR = ? and e.FILIAL = ? and i.CODPRO = ?",
+               " where e.TIPOENTR = ? and e.FILIAL = ? and i.CODPRO + '' = ?",
                QString{QChar{static_cast<char>(kind)}}, branch, product});
 
     // The last step of each invoice's delivery history.
