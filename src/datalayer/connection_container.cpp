@@ -1,6 +1,7 @@
 #include "datalayer/connection_container.h"
 
 #include "platform/embedded/embedded.h"
+#include "platform/embedded/runtime/server_error.h"
 #include "platform/sql/odbc/odbc.h"
 #include "platform/system/profile.h"
 
@@ -33,6 +34,23 @@ QString databaseOf(const Profile& container, const QString& name)
     return container.value(name, "Database", name);
 }
 
+/// Why the embedded server could not open its file, for the person at the desk. The file is only looked at, never
+/// opened: closing another handle of it would drop the locks that this program holds on it.
+QString databaseFileProblem(const QString& file, const SqlError& error)
+{
+    const QFileInfo info{file};
+    if (!info.exists())
+        return "O arquivo de banco de dados " + file + " não existe.";
+    if (!info.isReadable())
+        return "O arquivo de banco de dados " + file + " não pode ser lido.";
+    // Beside the file go its journal and the index of what other programs read.
+    if (!info.isWritable() || !QFileInfo{info.absolutePath()}.isWritable())
+        return "O arquivo de banco de dados " + file + ", ou a sua pasta, não permite gravação.";
+    if (error.nativeNumber == embedded::ServerError::Corrupt)
+        return "O arquivo " + file + " não é um banco de dados do sistema, ou está danificado ou incompleto.";
+    return "O arquivo de banco de dados " + file + " não pode ser aberto: " + error.message;
+}
+
 /// Statements may name the database of any embedded connection of the container.
 EmbeddedOptions embeddedOptions(const QString& folder, const Profile& container, const QString& name)
 {
@@ -59,7 +77,12 @@ Connected connectNamed(const QString& folder, const QString& name, std::shared_p
     if (odbc.isEmpty()) {
         EmbeddedOptions options = embeddedOptions(folder, container, name);
         options.clock = std::move(clock);
-        return connectEmbedded(options);
+        Connected connected = connectEmbedded(options);
+        if (!connected.handle) {
+            const QString file = QDir{folder}.absoluteFilePath(container.value(name, "File"));
+            connected.error.message = databaseFileProblem(file, connected.error);
+        }
+        return connected;
     }
     if (!passwordsIn(odbc).isEmpty() && !isOwnerOnly(path))
         return refusal("O arquivo " + path + " contém uma senha e só pode ter permissão de leitura para o seu dono.");

@@ -67,26 +67,27 @@ void readServerSettings(Workstation& ws)
                   readSetting(ws, "Opcoes", "BancoKorvelSql", "VAVED"));
 }
 
-Handle open(Workstation& ws, const Connector& connector, const QString& name)
+Connected open(Workstation& ws, const Connector& connector, const QString& name)
 {
     if (connector)
-        return connector(name).handle;
+        return connector(name);
     const std::optional<Connected> early = ws.component<EarlyConnections>().take(name);
-    return (early ? *early : connectNamed(ws.folder, name, ws.clock)).handle;
+    return early ? *early : connectNamed(ws.folder, name, ws.clock);
 }
 
-Handle openContingency(Workstation& ws)
+Connected openContingency(Workstation& ws)
 {
     const auto setting = [&](const char* key) { return readSetting(ws, "Contingencia", key); };
-    return connectDataSource(ws.folder, setting("SqlDatabase"), setting("SqlUser"), setting("SqlPassword"), ws.clock)
-        .handle;
+    return connectDataSource(ws.folder, setting("SqlDatabase"), setting("SqlUser"), setting("SqlPassword"), ws.clock);
 }
 
-void require(Workstation& ws, const Handle& handle, const QString& failure)
+/// Without the connection the program ends, once it has said what went wrong and where, beneath the failure.
+Handle require(Workstation& ws, const Connected& connected, const QString& failure)
 {
-    if (handle)
-        return;
-    aviso(ws, failure);
+    if (connected.handle)
+        return connected.handle;
+    const QString reason = connected.error.message.trimmed();
+    aviso(ws, reason.isEmpty() ? failure : failure + "\r\r" + reason);
     throw EndProgram{1};
 }
 
@@ -119,16 +120,15 @@ void connectDatabases(Workstation& ws, const Connector& connector)
 {
     readServerSettings(ws);
     if (ws.program.lgem_contingencia) {
-        ws.nh = ws.nhHv = openContingency(ws);
-        require(ws, ws.nh, generalFailed);
+        ws.nh = ws.nhHv = require(ws, openContingency(ws), generalFailed);
     } else if (ws.server.isSingleDatabase()) {
-        ws.nh = ws.nhHv = open(ws, connector, "hv");
+        ws.nh = ws.nhHv = require(ws, open(ws, connector, "hv"), backOfficeFailed);
     } else {
-        ws.nh = open(ws, connector, "kv");
-        ws.nhHv = open(ws, connector, "hv");
-        require(ws, ws.nh, generalFailed);
+        const Connected general = open(ws, connector, "kv");
+        const Connected backOffice = open(ws, connector, "hv");
+        ws.nh = require(ws, general, generalFailed);
+        ws.nhHv = require(ws, backOffice, backOfficeFailed);
     }
-    require(ws, ws.nhHv, backOfficeFailed);
 
     if (ws.server.isOracle()) {
         const Statement dateFormat = "alter session set NLS_DATE_FORMAT = 'MM/DD/YYYY HH24:MI:SS'";
@@ -143,12 +143,12 @@ void connectDatabases(Workstation& ws, const Connector& connector)
 void connectCompany(Workstation& ws, StartUp startUp, const Connector& connector)
 {
     const bool isShared = ws.program.lgem_contingencia || ws.server.isSingleDatabase();
-    ws.nhEmpresa = isShared ? ws.nh : open(ws, connector, "kv01");
+    const Connected company = isShared ? Connected{ws.nh, {}} : open(ws, connector, "kv01");
     ws.component<EarlyConnections>().closeTheRest();
-    require(ws, ws.nhEmpresa,
-            startUp == StartUp::FrontStore
-                ? "Erro ao tentar conexão c/BD específico da empresa!"
-                : "Erro ao tentar conexão com o Banco de Dados específico da empresa. (KV01)");
+    ws.nhEmpresa = require(ws, company,
+                           startUp == StartUp::FrontStore
+                               ? "Erro ao tentar conexão c/BD específico da empresa!"
+                               : "Erro ao tentar conexão com o Banco de Dados específico da empresa. (KV01)");
 }
 
 } // namespace korvel

@@ -195,9 +195,11 @@ void kvinic(Workstation& ws, BackOfficeProgram program)
 {
     const Frame frame{ws, "kvinic", CallLevel::Kind::Program};
 
-    ws.component<MainWindow>().showMinimized();
     setIdentity(ws);
     connectDatabases(ws, program.connector);
+    // Only now: where nothing can minimise a window, a store that cannot be opened would leave an empty one behind
+    // its message.
+    ws.component<MainWindow>().showMinimized();
     ws.program.cNomeSistema = program.title;
     loadModuleFlags(ws);
     loadGlobalParameters(ws);

@@ -80,6 +80,35 @@ TEST_F(ConnectionsTest, ConnectionsOpenedEarlyServeTheStartUpOrFailInTheirTurn)
     EXPECT_FALSE(QFile::exists(later.path("VAVED.sqlite")));
 }
 
+TEST_F(ConnectionsTest, WhatIsWrongWithTheConnectionFileIsSaidBeneathTheFailure)
+{
+    const QString path = ws.path(containerFileName);
+    const struct {
+        const char* content; ///< null for no file
+        const char* reason;
+    } cases[]{
+        {nullptr, " não existe ou não pode ser lido."},
+        {"", " deve ter uma, e só uma, das chaves File e Odbc."},
+        {"\x7f\x01[[kv]=?\n%%%\n", " deve ter uma, e só uma, das chaves File e Odbc."},
+        {"[kv]\nOdbc=DSN=Loja;UID=sa;PWD=segredo\n",
+         " contém uma senha e só pode ter permissão de leitura para o seu dono."},
+    };
+    for (const auto& [content, reason] : cases) {
+        SCOPED_TRACE(content ? content : "no file");
+        QFile::remove(path);
+        QFile file{path};
+        if (content) {
+            ASSERT_TRUE(file.open(QFile::WriteOnly) && file.write(content) == std::ssize(std::string_view{content}));
+            file.close();
+            file.setPermissions(file.permissions() | QFile::ReadOther);
+        }
+        prompts.expect("Banco de Dados Geral. (KV)");
+        EXPECT_THROW(connectDatabases(ws), EndProgram);
+        EXPECT_THAT(prompts.shown.back().text, HasText(path)) << "names the file";
+        EXPECT_THAT(prompts.shown.back().text, HasText(reason));
+    }
+}
+
 TEST_F(ConnectionsTest, TheFirstConnectionThatFailsEndsTheProgram)
 {
     unreachable = {"kv", "hv", "kv01"};

@@ -106,6 +106,8 @@ struct Breakage {
     const char* what;
     const char* message; ///< null when the program ends without one of its own
     bool isAfterLogin;
+    /// What is said beneath the message, after the path of what is broken.
+    const char* reason = nullptr;
 };
 
 void PrintTo(const Breakage& breakage, std::ostream* out)
@@ -115,12 +117,15 @@ void PrintTo(const Breakage& breakage, std::ostream* out)
 
 class BrokenStoreTest : public BackOfficeTest, public testing::WithParamInterface<Breakage> {
 protected:
-    void expectTheEnd()
+    void expectTheEnd(const QString& reason = {})
     {
         if (GetParam().message)
             prompts.expect(GetParam().message);
         EXPECT_EQ(run(never), 1);
         EXPECT_EQ(wiretap.textsWith("update SESSAODEUSO").size(), GetParam().isAfterLogin);
+        if (!reason.isEmpty()) {
+            EXPECT_THAT(prompts.shown.back().text, HasText(ws.path(GetParam().what) + reason));
+        }
     }
 };
 class BrokenDatabaseTest : public BrokenStoreTest {};
@@ -129,7 +134,7 @@ class UnreadableTableTest : public BrokenStoreTest {};
 TEST_P(BrokenDatabaseTest, AMissingFileIsReportedAndNotCreated)
 {
     ASSERT_TRUE(QFile::remove(ws.path(GetParam().what)));
-    expectTheEnd();
+    expectTheEnd(" não existe.");
     EXPECT_FALSE(QFile::exists(ws.path(GetParam().what)));
 }
 
@@ -139,7 +144,14 @@ TEST_P(BrokenDatabaseTest, ACorruptFileIsReported)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray{8192, 'x'});
     file.close();
-    expectTheEnd();
+    expectTheEnd(" não é um banco de dados do sistema, ou está danificado ou incompleto.");
+}
+
+TEST_P(BrokenDatabaseTest, ACutFileIsReported)
+{
+    QFile file{ws.path(GetParam().what)};
+    ASSERT_TRUE(file.resize(file.size() / 2));
+    expectTheEnd(" não é um banco de dados do sistema, ou está danificado ou incompleto.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, BrokenDatabaseTest,
