@@ -52,12 +52,20 @@ void cnt_lista_combobox::Init()
                             {"CHAVE", row.text(source.myfieldkey)}});
     entries.addIndex("CHAVE", {"CHAVE"});
     entries.goTop();
+    if (!CursorCombo.isEmpty())
+        ws.areas.close(CursorCombo);
     CursorCombo = uniqueCursorName(ws);
     const KeepSelection keep{ws.areas};
     const Cursor& listed = ws.areas.open(CursorCombo, entries);
     cbo.setChoices(listed.isEmpty() ? QStringList{mymsgifempty} : QStringList{});
     if (!listed.isEmpty())
         cbo.setChoices(choicesOf(listed, "ENTRADA"));
+}
+
+cnt_lista_combobox::~cnt_lista_combobox()
+{
+    if (!CursorCombo.isEmpty())
+        ws.areas.close(CursorCombo);
 }
 
 QString cnt_lista_combobox::getfieldkeyvalue() const
@@ -319,13 +327,11 @@ Verdict cnt_cpf_cnpj_clie::check()
         return Verdict::Accept;
     bool isValid = false;
     const QString digits = checked(isValid);
-    if (!isValid)
-        return Verdict::Refuse;
-    if (digits.isEmpty()) {
+    if (!isValid || digits.isEmpty()) {
         // Without a number the name is typed.
         txtNomeClie.setEnabled(true);
         txtNomeClie.setReadOnly(false);
-        return Verdict::Accept;
+        return acceptIf(isValid);
     }
     find(txtCPFCNPJ.trimmed());
     return Verdict::Accept;

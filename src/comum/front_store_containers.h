@@ -27,6 +27,7 @@ public:
     };
 
     explicit cnt_lista_combobox(Workstation& ws, const QString& caption = "Texto:", Source source = {});
+    ~cnt_lista_combobox() override;
 
     /// Builds the list again from the work area; with none open it stays empty.
     void Init();
@@ -182,7 +183,7 @@ public:
 };
 
 /// A CPF or CNPJ that finds the customer, whose OID goes to `cCodClie` and whose name to `txtNomeClie`, then
-/// closed to edits. A number of no customer leaves the name to be typed.
+/// closed to edits. A number of no customer leaves the name to be typed; one refused, or none, opens it again.
 class cnt_cpf_cnpj_clie : public cnt_cpf_cnpj {
 public:
     explicit cnt_cpf_cnpj_clie(Workstation& ws);

@@ -24,6 +24,7 @@ TEST_F(FrontStoreContainersTest, ACpfIsMaskedFindsItsCustomerAndAWrongOneFreesTh
     prompts.expect("C.P.F. Incorreto!");
     erase().type("429.583.167-01\t").expectFocus(document.txtCPFCNPJ).check([&] {
         EXPECT_EQ(document.txtCPFCNPJ.trimmed(), "");
+        EXPECT_TRUE(document.txtNomeClie.isEnabled());
         EXPECT_EQ(customer(), 50107) << "an emptied box keeps the customer";
     });
     user.type("\t").expectFocus(document.txtNomeClie).type("Cliente de passagem\t").expectFocus("Outro:");

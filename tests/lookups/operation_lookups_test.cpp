@@ -44,6 +44,18 @@ TEST_F(OperationLookupTest, TheDigitsOfferOnlyTheirTypesAndEscLeavesAWrongCode)
     EXPECT_EQ(type.Valid(), Verdict::Accept) << "after Esc nothing is checked";
 }
 
+TEST_F(OperationLookupTest, AReducedCodeNamesTheTypeWhoseCodeTheComboKeeps)
+{
+    store.setParameter("TPO_POR_CODIGO_REDUZIDO", "S");
+    store.run("update ITEM set CODIGO = 'VP' where OID = 50402");
+    ttpo type{ws};
+    ASSERT_TRUE(type.UsaTPOReduzido);
+    type.store("VP");
+    EXPECT_EQ(type.value, "202");
+    EXPECT_EQ(type.cboTPO.trimmed(), "202");
+    EXPECT_EQ(type.lblDescr.text(), "Venda a prazo");
+}
+
 TEST_F(OperationLookupTest, TheChosenNatureIsTheNotesAndAnEmptiedComboChangesNothing)
 {
     ws.component<NoteChoices>().mCodNatOp = 40123;

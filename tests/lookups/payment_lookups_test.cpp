@@ -110,7 +110,8 @@ TEST_F(PaymentLookupTest, SalesAreasFollowTheUsersRestriction)
 TEST_F(PaymentLookupTest, AWholeNameIsAPlanAndAnEmptiedBoxNamesNone)
 {
     tplanodepagamento plan{ws};
-    user.type("Carnê Jatobá\t").check([&] { EXPECT_EQ(plan.txtplano.oid, 50511); });
+    user.type("Carn").press(Qt::Key_F3).expectForm("Nota") /* nor does a name not yet checked */;
+    erase().type("Carnê Jatobá\t").check([&] { EXPECT_EQ(plan.txtplano.oid, 50511); });
     user.press(Qt::Key_Backtab).press(Qt::Key_F3) /* a box with a name opens nothing */;
     erase().type("\t").check([&] { EXPECT_EQ(plan.txtplano.oid, oid::none); });
     user.press(Qt::Key_Backtab).press(Qt::Key_F3).expectForm("Planos de Pagamento").press(Qt::Key_Escape);

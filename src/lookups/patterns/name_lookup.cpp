@@ -28,9 +28,14 @@ void NameLookup::keep(const Record& row)
     box_->oid = row.integer("OID");
 }
 
+bool NameLookup::isSearchable() const
+{
+    return entry().isEmpty() || !isSet(box_->oid);
+}
+
 bool NameLookup::takeKey(QKeyCombination key)
 {
-    if (key != QKeyCombination{Qt::Key_F3} || (!entry().isEmpty() && isSet(box_->oid)))
+    if (key != QKeyCombination{Qt::Key_F3} || !isSearchable())
         return false;
 
     const auto selection = borrowSelection();

@@ -29,6 +29,8 @@ protected:
     virtual QString tableOfNames() const = 0;
     /// Tells whether a row was picked, and leaves the alias on it.
     virtual bool search() { return false; }
+    /// Whether F3 opens the search now: by default while the box names nobody.
+    virtual bool isSearchable() const;
 
     bool take(const QString& text) override;
     void forget() override;

@@ -101,6 +101,8 @@ tareavendas::tareavendas(Workstation& ws, bool considerarestricao)
                 .emptiedByDelete = true,
                 .closing = ListSource::Closing::WhenOpenedHere}}
 {
+    // A register form does not search by the user's own area.
+    cboAreaVendas.sqlpodepesquisar = false;
     place(cboAreaVendas);
 }
 

@@ -73,7 +73,8 @@ public:
     tcombobox cmbTipoAlteracao{ws, tcombobox::Style::List};
 };
 
-/// A row of a view of named objects, by its whole name; F3 on the empty box lists them all.
+/// A row of a view of named objects, by its whole name; F3 on the empty box lists them all. An emptied box names
+/// none.
 class WholeNameLookup : public NameLookup {
 protected:
     struct Names {
@@ -88,6 +89,8 @@ protected:
     Cursor readByName(const QString& name) override;
     QString tableOfNames() const override { return names_.view; }
     bool search() override;
+    /// Only on the empty box.
+    bool isSearchable() const override { return entry().isEmpty(); }
 
 private:
     const QString alias_;
