@@ -235,14 +235,20 @@ std::vector<LookupCase> cases()
 
         // Payment terms and documents
         {.name = "tcondpag",
-         .make = make<tcondpag>(),
+         .make = [](Workstation& ws) -> std::unique_ptr<Container> {
+             auto condition = std::make_unique<tcondpag>(ws);
+             condition->txtCondPag.nomeinterno = "FORMADEPAGAR";
+             return condition;
+         },
          .caption = "Cond.Pgto:",
          .kept = keptOidOf(&tcondpag::txtCondPag),
          .known = "30\t",
          .shown = "30 dias",
          .keptForKnown = "50503",
          .unknown = "Nada\t",
-         .miss = "Descrição não foi encontrada!"},
+         .miss = "Descrição não foi encontrada!",
+         .search = pickFirst("Procurar"),
+         .keptAfterSearch = "50503"},
         {.name = "tcondpagfl",
          .make = make<tcondpagfl>(),
          .caption = "Condição de Pagamento:",
