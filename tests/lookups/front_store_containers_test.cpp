@@ -96,6 +96,36 @@ TEST_F(FrontStoreContainersTest, ABranchListIsByNameAndItsEmptyEntryIsNoBranch)
     EXPECT_EQ(none.cCodFilial, "") << "the message is no branch code";
 }
 
+TEST_F(FrontStoreContainersTest, ProductDisplaysRunTheHostsCheckAndAnItemBoxItsSearchAfterF8)
+{
+    cnt_lista_produtos product{ws};
+    QString checked;
+    product.txtCodigoProduto.onValid = [&] {
+        checked = product.txtCodigoProduto.trimmed();
+        return Verdict::Accept;
+    };
+    product.exibir_dados_do_produto("00011");
+    EXPECT_EQ(checked, "00011");
+    EXPECT_TRUE(product.txtCodigoProduto.isReadOnly());
+    product.forcar_exibir_dados_produto("00012", "Rejunte branco 1 kg");
+    EXPECT_EQ(checked, "00011") << "no check";
+    EXPECT_EQ(product.lblNomedoProdutoEscolhido.text(), "Rejunte branco 1 kg");
+
+    cnt_lista_itens item{ws};
+    item.txtCodigo.setEnabled(true);
+    item.txtCodigo.setReadOnly(false);
+    int searches = 0;
+    item.mlform_pesquisa = [&] { return ++searches > 1; };
+    bool& f8pressed = ws.component<FrontStoreCustomer>().f8pressed;
+    user.check([&] { f8pressed = true; }).type("\t").expectFocus(item.txtCodigo).check([&] {
+        EXPECT_EQ(searches, 1);
+        EXPECT_FALSE(f8pressed);
+    });
+    user.type("\t").expectFocus("Outro:").check([&] { EXPECT_EQ(searches, 1) << "without F8, no search"; });
+    user.click("OK");
+    run(item);
+}
+
 TEST_F(FrontStoreContainersTest, TheStockGridTotalsTheCurrentProductsBranches)
 {
     Cursor stock{{Column::text("codpro", 5), Column::text("filial", 2), Column::number("quant", 10),
