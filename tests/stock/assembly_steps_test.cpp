@@ -243,8 +243,8 @@ TEST_F(AssemblyStepsTest, ATypedQuoteIsRefusedForWhatHoldsIt)
         store.run("update PEDICLICAD set SITMANUT = ' ', SITVEN = '1', SITMON = '0' where NUMPED = 1005");
     }
 
-    // Neither its kits nor its branch are asked about, and it is marked in every mode.
-    store.run("update PEDICLICAD set TEMCONJUNTO = 0, SITMON = '1' where NUMPED = 1005");
+    // Neither its kits, its branch nor its seller are asked about, and it is marked in every mode.
+    store.run("update PEDICLICAD set TEMCONJUNTO = 0, SITMON = '1', CODVEND = '99999' where NUMPED = 1005");
     ASSERT_TRUE(loadAssemblyOrder(ws, list, order, NMONTAGEM_ESTORNAR_MONTAGEM));
     EXPECT_THAT(texts(list, {"NumPed", "Marcado"}), ElementsAre("1005|true"));
 

@@ -123,11 +123,12 @@ bool loadAssemblyOrder(Workstation& ws, Cursor& list, std::int64_t numPed, int o
         return false;
     }
 
-    const Cursor order = query(ws, ws.nhEmpresa,
-                               {"select " + listColumns +
-                                    ", p.SITMANUT, p.SITMON, p.CODCLIE"
-                                    " from PEDICLICAD p join VENDEDOCAD v on v.CODVEND = p.CODVEND where p.NUMPED = ?",
-                                numPed});
+    const Cursor order =
+        query(ws, ws.nhEmpresa,
+              {"select " + listColumns +
+                   ", p.SITMANUT, p.SITMON, p.CODCLIE"
+                   " from PEDICLICAD p left join VENDEDOCAD v on v.CODVEND = p.CODVEND where p.NUMPED = ?",
+               numPed});
     if (order.isEmpty())
         return true;
     Aniversario_do_Cliente(ws, order.integer("CODCLIE"));

@@ -194,19 +194,20 @@ QStringList quoteHeading(const AssemblyReport& report, const Record& quote, cons
 
     Cursor branches = report.curDadosFilial;
     if (branches.seek(quote.trimmed("FILIAL"))) {
-        lines << branches.trimmed("Filial") + " - " + branches.trimmed("Nome") + "  CNPJ " + branches.trimmed("Cgc") +
-                     "  IE " + branches.trimmed("InscrEst");
-        lines << (branches.trimmed("Endereco") + " - " + branches.trimmed("Bairro") + " - " +
-                  branches.trimmed("Cidade") + "/" + branches.trimmed("Est") + "  CEP " + branches.trimmed("Cep") +
-                  "  Fone " + branches.trimmed("Telefone"))
+        lines << (branches.trimmed("Filial") + " - " + branches.trimmed("Nome") + "  Fone " +
+                  branches.trimmed("Telefone"))
                      .left(pageWidth);
+        lines << (branches.trimmed("Endereco") + " - " + branches.trimmed("Bairro") + " - " +
+                  branches.trimmed("Cidade") + "/" + branches.trimmed("Est") + "  CEP " + branches.trimmed("Cep"))
+                     .left(pageWidth);
+        lines << "CNPJ " + branches.trimmed("Cgc") + "  IE " + branches.trimmed("InscrEst");
     }
     lines << QString(pageWidth, '-');
     lines << "Orçamento: " + QString::number(quote.integer("NUMPED")) +
                  "   Data: " + quote.date("DTPEDIDO").toLongText() +
                  "   Via: " + QString::number(quote.integer("VIAMONT"));
     lines << ("Cliente: " + quote.trimmed("RAZAOCLI")).left(pageWidth);
-    lines << customer.trimmed("Vendedor");
+    lines << "Vendedor: " + customer.trimmed("Vendedor");
     lines << ("Pagamento: " + customer.trimmed("FormaPg")).left(pageWidth);
     lines << ("Operação: " + customer.trimmed("Tpo")).left(pageWidth);
     lines << "Situação: " + customer.trimmed("Situacao");
