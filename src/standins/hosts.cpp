@@ -4,6 +4,8 @@
 #include "standins/allocation/allocation_host.h"
 #include "standins/assets/asset_selection.h"
 #include "standins/lookups/lookup_host.h"
+#include "standins/notes/entry_note_screen.h"
+#include "standins/notes/exit_note_screen.h"
 
 namespace korvel {
 
@@ -11,11 +13,15 @@ void addHosts(Workstation& ws)
 {
     using Host = void (*)(Workstation&, const OutsidePrograms::Arguments&);
     // The name a toolbar or a procedure runs, and the stand-in screen that answers to it.
+    // clang-format off
     static const std::vector<std::pair<QString, Host>> hosts{
         {"korvelii\\KorwRGer", allocationHost},
+        {"korvelii\\KorwEntr", KorwEntr},
+        {"korvelii\\KorwSaid", KorwSaid},
         {"AtivoFixo\\AtFWSelPatrim", assetSelection},
         {"korvelii\\KorwBusc", lookupHost},
     };
+    // clang-format on
 
     OutsidePrograms& programs = ws.component<OutsidePrograms>();
     for (const auto& [name, host] : hosts)

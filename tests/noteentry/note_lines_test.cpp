@@ -1,4 +1,3 @@
-#include "datalayer/sql/legacy_tables.h"
 #include "noteentry/lines/description_lines.h"
 #include "noteentry/lines/entry_code.h"
 #include "noteentry/lines/exit_code.h"
@@ -6,6 +5,7 @@
 #include "noteentry/lines/line_capacity.h"
 #include "noteentry/lines/tax_codes.h"
 #include "support/forms/form_driver.h"
+#include "support/notes/note_context.h"
 #include "support/store/store_test.h"
 
 namespace korvel::test {
@@ -20,21 +20,7 @@ class NoteLinesTest : public StoreTest {
 protected:
     NoteLinesTest()
     {
-        ws.program.sistema = "kor";
-        ws.company.mChaveMovim = "C";
-        ws.company.mDvProduto = "N";
-        ws.company.mnovalegis = "S";
-        ws.company.mApuraIpi = "N";
-        ws.branch.mDescMerc = ws.branch.mDescMerE = 20;
-        ws.branch.mQuantItem = 10;
-        ws.branch.mPaginaNF = "N";
-        ws.branch.mPadEmisNF = "0";
-        ws.branch.mServDifE = "N";
-        ws.branch.mLinServ = "5";
-        ws.branch.mTamDesPro = 35;
-        ws.branch.nTamDescCM = 60;
-        legacyTable(ws, "filiais.cad").locate("FILIAL", "01");
-        mitemmene(ws).fill("  ", 21);
+        prepareNoteContext(ws);
         ready(exit);
         ready(entry);
         entry.screen = screen::entryItem;
@@ -416,6 +402,36 @@ TEST_F(NoteLinesTest, TheFormCountsTextLinesMessagesOnceAndTheItemInHandOnce)
     exit.mcodpro = "";
     EXPECT_FALSE(MaisItensNF(ws, exit));
     EXPECT_EQ(exit.mcodpro, "") << "a blank code stays blank";
+}
+
+TEST_F(NoteLinesTest, TheNotesItemsAreReadOnceForACodeHoweverManyTheyAre)
+{
+    ws.branch.mDescMerc = 100;
+    const auto statementsFor = [&](int lines) {
+        ready(exit);
+        for (int line = 1; line < lines; ++line)
+            addLine(exit, line % 2 ? "00021" : "00012", 1, "UN", line % 2 ? "01" : " ");
+        wiretap.sent.clear();
+        EXPECT_TRUE(vprodsa(ws, exit, "16"));
+        return wiretap.sent.size();
+    };
+    statementsFor(6); // opens the tables that a first code needs
+    const std::size_t ofSix = statementsFor(6);
+    EXPECT_EQ(statementsFor(60), ofSix);
+    EXPECT_LE(ofSix, 5u) << "the product, its stock parameter, and the note's items in three reads";
+}
+
+TEST_F(NoteLinesTest, LinesStoredForAnItemCountAtOnce)
+{
+    addLine(exit, "T0001", 1, "SV");
+    exit.nitem = 1;
+    exit.mcodpro = "T0001";
+    exit.produto = query(ws, ws.nh, {"select * from CADTEXTCAD where CODPRO = 'T0001'"});
+    ASSERT_TRUE(MaisItensNF(ws, exit));
+    EXPECT_EQ(exit.mqtdeitem, 0) << "a text without lines takes none";
+    vdescitem(ws, exit);
+    ASSERT_TRUE(MaisItensNF(ws, exit));
+    EXPECT_EQ(exit.mqtdeitem, 2);
 }
 
 TEST_F(NoteLinesTest, TypedLinesAreStoredAndThoseBeyondTheOfferedOnesKept)

@@ -209,6 +209,10 @@ insert into #PARAMETRO (NOMEINTERNO, VALOR, NOME) values
     ('PLANO_CONTABIL_ATIVO',  '',      'Plano contábil do ativo'),
     ('PLANO_GERENCIAL_ATIVO', '',      'Plano gerencial do ativo');
 
+-- Purchases.
+insert into #PARAMETRO (NOMEINTERNO, VALOR, NOME) values
+    ('IPI_PRECO_BRUTO', 'N', 'IPI do fornecedor sobre o preço bruto');
+
 -- Values of one owner. Each branch numbers its own notes.
 create table #PROPRIO (N int identity(1,1), RITEM int, NOMEINTERNO varchar(100), VALOR varchar(254));
 insert into #PROPRIO (RITEM, NOMEINTERNO, VALOR) values
@@ -220,7 +224,8 @@ insert into #PROPRIO (RITEM, NOMEINTERNO, VALOR) values
     (50012, 'NUMATUALNF',                  '002000'),
     (50012, 'NUMATUALNFSERV',              '000200'),
     (50012, 'NUMATUALDP',                  '006000'),
-    (50201, 'FORMADEPAGAMENTO_FORNECEDOR', '50502');
+    (50201, 'FORMADEPAGAMENTO_FORNECEDOR', '50502'),
+    (50202, 'IPI_PRECO_BRUTO',             'S');
 
 -- A parameter is a category that names it, a definition, and a value for owner 1.
 insert into ITEM (OID, NOME) select 70000 + N, NOME from #PARAMETRO;

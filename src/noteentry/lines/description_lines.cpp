@@ -129,7 +129,7 @@ private:
     std::vector<std::unique_ptr<Editor>> boxes_;
 };
 
-void storeLines(Workstation& ws, const NoteScreen& note, const QString& item, const DescriptionLines& lines,
+void storeLines(Workstation& ws, NoteScreen& note, const QString& item, const DescriptionLines& lines,
                 const Cursor& stored)
 {
     execute(ws, ws.nhEmpresa, {"delete from FORAESTFAT where NUMORD = ? and ITEM = ?", note.mnumord, item});
@@ -139,9 +139,13 @@ void storeLines(Workstation& ws, const NoteScreen& note, const QString& item, co
     // Lines beyond those offered were stored by others, and stay after them.
     for (int row = lines.mlinhas + 1; row <= stored.rowCount(); ++row)
         written << stored.row(row).text("DESCR");
+    int count = 0;
     for (const QString& text : written)
-        if (!text.trimmed().isEmpty())
-            insert(ws, ws.nhEmpresa, "FORAESTFAT", {{"NUMORD", note.mnumord}, {"DESCR", text}, {"ITEM", item}});
+        if (!text.trimmed().isEmpty() &&
+            insert(ws, ws.nhEmpresa, "FORAESTFAT", {{"NUMORD", note.mnumord}, {"DESCR", text}, {"ITEM", item}}))
+            ++count;
+    if (note.itemFacts.numOrd == note.mnumord)
+        note.itemFacts.descriptionLines.insert(item, count);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "datalayer/format/formatting.h"
 #include "datalayer/messages.h"
+#include "datalayer/sql/sql.h"
 #include "fiscal/rules/legal_messages.h"
 #include "noteentry/lines/line_capacity.h"
 #include "noteentry/lines/product_code.h"
@@ -16,6 +17,7 @@ struct ExitCode {
     QString code;
     bool isReference = false; ///< begins with "T", but names a product by its reference
     bool result = true;
+    std::optional<bool> fits; ///< whether one more item fits, once counted
 
     bool isText() const { return code.startsWith('T') && !isReference; }
     bool isGeneric() const { return code == "99999" || code == "00000"; }
@@ -85,6 +87,17 @@ bool isServiceLine(const Workstation& ws, const NoteScreen& note, const ExitCode
            ((typed.code.startsWith('T') && note.mtextiss) || typed.code == "00000");
 }
 
+/// Whether one more item fits on the note. Its lines do not change while one code is checked, so they are counted
+/// once, and a later check only leaves `mqt` as the count does.
+bool fitsOnNote(Workstation& ws, NoteScreen& note, ExitCode& typed)
+{
+    if (typed.fits)
+        note.mqt = note.mqtdeitem;
+    else
+        typed.fits = MaisItensNF(ws, note);
+    return *typed.fits;
+}
+
 int serviceLines(const Workstation& ws)
 {
     return ws.branch.mLinServ.trimmed().toInt();
@@ -131,7 +144,7 @@ void takeTextItem(Workstation& ws, NoteScreen& note, ExitCode& typed)
     if (isServiceLine(ws, note, typed)) {
         if (note.mqtdeserv + note.mqtlserv >= serviceLines(ws))
             return refuse(note, typed, "Não há mais espaço para descrição do serviço.", ws);
-    } else if (!MaisItensNF(ws, note))
+    } else if (!fitsOnNote(ws, note, typed))
         return refuse(note, typed, "Não há mais lugar para descrição do item na nota.", ws);
     if (note.mfat == "S" && sistema != "est" && sistema != "gve")
         note.voltaant = true;
@@ -186,7 +199,7 @@ void checkMessageLines(Workstation& ws, NoteScreen& note, ExitCode& typed)
         return;
     const int checks = newer && !classMessage.isEmpty() ? 2 : 1;
     for (int check = 0; check < checks; ++check)
-        if (!MaisItensNF(ws, note))
+        if (!fitsOnNote(ws, note, typed))
             refuse(note, typed, "Não cabem mais produtos na Nota Fiscal.", ws);
         else if (note.mtextonf == "S" && inSalesModule(ws) && note.mfat == "S")
             note.voltaant = true;
@@ -209,7 +222,7 @@ void checkLines(Workstation& ws, NoteScreen& note, ExitCode& typed)
     }
     if (isServiceLine(ws, note, typed))
         return;
-    if (!MaisItensNF(ws, note))
+    if (!fitsOnNote(ws, note, typed))
         refuse(note, typed, "Não há mais lugar para descrição de item na nota.", ws);
     else if (note.mtextonf == "S" && !note.isBillingNote() && inSalesModule(ws) && note.mfat == "S")
         note.voltaant = true;
@@ -219,6 +232,8 @@ void checkLines(Workstation& ws, NoteScreen& note, ExitCode& typed)
 
 bool vprodsa(Workstation& ws, NoteScreen& note, const QString& pcodpro, bool ptipo)
 {
+    // The settings that the checks read stay as they are while one code is checked.
+    const ReadOnce readOnce{ws};
     note.mquantext = note.mqtlserv = 0;
     note.funcao = "I";
     ExitCode typed{pcodpro, ws.company.mChaveMovim == "R" && pcodpro.startsWith('T')};

@@ -23,11 +23,12 @@ Decimal otherLines(const ExitNote& note)
 {
     const int own = note.funcao != "I" ? note.itnfsai.rowNumber() : 0;
     const QString product = note.produto.trimmed("CODPRO");
+    const int numOrd = note.itnfsai.columns().find("NUMORD"), code = note.itnfsai.columns().find("CODPRO");
     Decimal sum;
     for (const Row& line : note.itnfsai) {
-        if (line.integer("NUMORD") != note.mnumord)
+        if (line.at(numOrd).integer() != note.mnumord)
             break;
-        if (line.rowNumber() != own && line.trimmed("CODPRO") == product)
+        if (line.rowNumber() != own && line.at(code).text().trimmed() == product)
             sum += inFirstUnits(note.produto, line.text("UNIDADE"), line.number("QUANT"));
     }
     return sum;

@@ -15,36 +15,42 @@ bool isBlankCode(const QString& code)
     return code.trimmed().isEmpty();
 }
 
-/// What the counting needs of the note's items, read once for the whole note.
-struct NoteItemsData {
-    QHash<QString, QString> textOnInvoice; ///< TEXTONF by product code
-    QHash<QString, Decimal> issRate;       ///< TAXISS by standard text code
-    QHash<QString, int> descriptionLines;  ///< FORAESTFAT rows by item number
-
-    NoteItemsData(Workstation& ws, const NoteScreen& note)
-    {
-        ValueList products{std::vector<Value>{}}, texts{std::vector<Value>{}};
-        for (const Row& line : note.itnfsai) {
-            if (line.integer("NUMORD") != note.mnumord)
-                break;
-            (line.text("CODPRO").startsWith('T') ? texts : products).values.push_back(line.trimmed("CODPRO"));
-        }
-        if (!products.values.empty())
-            for (const Row& row :
-                 query(ws, ws.nhEmpresa, {"select CODPRO, TEXTONF from PRODUTOCAD where CODPRO in (?)", products}))
-                textOnInvoice.insert(row.trimmed("CODPRO"), row.trimmed("TEXTONF"));
-        if (!texts.values.empty())
-            for (const Row& row :
-                 query(ws, ws.nh, {"select CODPRO, TAXISS from CADTEXTCAD where CODPRO in (?)", texts}))
-                issRate.insert(row.trimmed("CODPRO"), row.number("TAXISS"));
-        if (!products.values.empty() || !texts.values.empty())
-            for (const Row& row : query(ws, ws.nhEmpresa,
-                                        {"select ITEM, count(*) as LINHAS from FORAESTFAT where NUMORD = ?"
-                                         " group by ITEM",
-                                         note.mnumord}))
-                descriptionLines.insert(row.trimmed("ITEM"), row.number("LINHAS").toInt());
+/// Reads what the count needs of the note's items that it does not know yet.
+void learnItems(Workstation& ws, NoteScreen& note)
+{
+    NoteItemFacts& facts = note.itemFacts;
+    if (facts.numOrd != note.mnumord) {
+        facts = {.numOrd = note.mnumord};
+        for (const Row& row :
+             query(ws, ws.nhEmpresa,
+                   {"select ITEM, count(*) as LINHAS from FORAESTFAT where NUMORD = ? group by ITEM", note.mnumord}))
+            facts.descriptionLines.insert(row.trimmed("ITEM"), row.number("LINHAS").toInt());
     }
-};
+
+    std::vector<QString> products, texts;
+    const int numOrd = note.itnfsai.columns().find("NUMORD"), product = note.itnfsai.columns().find("CODPRO");
+    for (const Row& line : note.itnfsai) {
+        if (line.at(numOrd).integer() != note.mnumord)
+            break;
+        const QString code = line.at(product).text().trimmed();
+        if (code.startsWith('T') ? !facts.issRate.contains(code) : !facts.textOnInvoice.contains(code))
+            (code.startsWith('T') ? texts : products).push_back(code);
+    }
+    if (!products.empty()) {
+        for (const QString& code : products)
+            facts.textOnInvoice.insert(code, {});
+        for (const Row& row : query(
+                 ws, ws.nhEmpresa, {"select CODPRO, TEXTONF from PRODUTOCAD where CODPRO in (?)", ValueList{products}}))
+            facts.textOnInvoice.insert(row.trimmed("CODPRO"), row.trimmed("TEXTONF"));
+    }
+    if (!texts.empty()) {
+        for (const QString& code : texts)
+            facts.issRate.insert(code, {});
+        for (const Row& row :
+             query(ws, ws.nh, {"select CODPRO, TAXISS from CADTEXTCAD where CODPRO in (?)", ValueList{texts}}))
+            facts.issRate.insert(row.trimmed("CODPRO"), row.number("TAXISS"));
+    }
+}
 
 bool issuedBySystem(const Workstation& ws, const NoteScreen& note)
 {
@@ -102,15 +108,21 @@ bool MaisItensNF(Workstation& ws, NoteScreen& note, bool pcodproatual)
     MessageCodes codes{places};
     note.mqtdeserv = note.mqtdeitem = note.mqtdemens = 0;
 
-    const NoteItemsData items{ws, note};
-    const QString itemInHand = StrZero(Decimal{note.nitem}, 5);
+    learnItems(ws, note);
+    const NoteItemFacts& items = note.itemFacts;
+    const auto itemNumber = [](int position) { return QString::number(position).rightJustified(5, '0'); };
+    const QString itemInHand = itemNumber(note.nitem);
     bool counted = !pcodproatual;
     int position = 0;
+    const Columns& columns = note.itnfsai.columns();
+    const int numOrd = columns.find("NUMORD"), item = columns.find("ITEM"), product = columns.find("CODPRO"),
+              message = columns.find("CM"), classification = columns.find("CF");
+    QHash<QString, QString> classMessages;
     for (const Row& line : note.itnfsai) {
-        if (line.integer("NUMORD") != note.mnumord)
+        if (line.at(numOrd).integer() != note.mnumord)
             break;
-        const QString code = line.trimmed("CODPRO");
-        const QString itemKey = StrZero(Decimal{++position}, 5);
+        const QString code = line.at(product).text().trimmed();
+        const QString itemKey = itemNumber(++position);
         const bool isText = code.startsWith('T');
         const bool printsAsText =
             invoiced && (code == "00000" || code == "99999" || isText ||
@@ -122,8 +134,14 @@ bool MaisItensNF(Workstation& ws, NoteScreen& note, bool pcodproatual)
         } else
             note.mqtdeitem += 1;
 
-        const QString cm = line.trimmed("CM");
-        const QString classMessage = newer ? classificationMessage(ws, line.trimmed("CF")) : QString{};
+        const QString cm = line.at(message).text().trimmed();
+        QString classMessage;
+        if (newer) {
+            const QString cf = line.at(classification).text().trimmed();
+            const auto known = classMessages.constFind(cf);
+            classMessage =
+                known != classMessages.cend() ? *known : *classMessages.insert(cf, classificationMessage(ws, cf));
+        }
         if (countsMessages && (!cm.isEmpty() || !classMessage.isEmpty())) {
             int messageLines = 0;
             if (!cm.isEmpty() && codes.record(cm))
@@ -133,7 +151,7 @@ bool MaisItensNF(Workstation& ws, NoteScreen& note, bool pcodproatual)
             if (messagesInItemArea)
                 note.mqtdeitem += messageLines;
         }
-        if (code == note.mcodpro.trimmed() && line.trimmed("ITEM") == itemInHand)
+        if (code == note.mcodpro.trimmed() && line.at(item).text().trimmed() == itemInHand)
             counted = true;
     }
 

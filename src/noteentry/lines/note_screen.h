@@ -22,7 +22,17 @@ inline constexpr auto billingNote = "korwnfsd";
 inline constexpr auto messageNote = "korwmoco";
 } // namespace screen
 
-/// What the header and the item in hand hold, whichever kind of note it is.
+/// What the count of a note's printed lines needs of its items. It is read once for the note, and then only for the
+/// products that join it; the description lines' dialog keeps the counts in step as it stores them.
+struct NoteItemFacts {
+    std::int64_t numOrd = -1;              ///< the note they were read for
+    QHash<QString, QString> textOnInvoice; ///< TEXTONF of each product
+    QHash<QString, Decimal> issRate;       ///< TAXISS of each standard text
+    QHash<QString, int> descriptionLines;  ///< FORAESTFAT rows of each item number
+};
+
+/// What the header and the item in hand hold, whichever kind of note it is. The header's columns that the validators
+/// name with a qualifier (`m.filial`, `m.numped`...) are the members of the same names.
 struct NoteScreen {
     /// The calling screen's program name; the validators compare it without regard to case.
     QString screen;
@@ -40,20 +50,31 @@ struct NoteScreen {
     QString mfat;         ///< "S": the operation type invoices
     QString mest;         ///< "S": it moves stock
     std::int64_t mnumped = 7;
+    QString mcondpag;
     Oid mcodclie = oid::none;
     Oid mcodfor = oid::none;
     Date mdtemis;
     Date mdtcheg;
     QString mestadofil;
-    QString mufdestino;
+    QString mufdestino; ///< state of a transfer's destination
+    QString muf_veic;   ///< state of the carrying vehicle
+    QString mplaca;
+    QString mcodvend; ///< the salesperson
+    Decimal mpercomven;
+    Decimal mcomissao;
+    QString mtipocomi;
     bool mimpnfent = false; ///< the company prints the entry notes that it receives
     Decimal mTxFinan;       ///< financing rate of the payment condition, in percent
 
     // Totals, kept by difference as lines change
+    Decimal mvalcontab;
+    Decimal mvalfrete;
+    Decimal mvalnfche; ///< the items at their full unit price
     Decimal mtotmerc;
     Decimal mtotipi;
     Decimal mtotpeso;
     Decimal mdesconto;
+    Decimal mpercdesc;
     Decimal mpercsegur;
     Decimal mvalseguro;
     Decimal lineWeight; ///< what the item in hand adds to `mtotpeso` now
@@ -125,6 +146,7 @@ struct NoteScreen {
     Cursor itemdep; ///< or at its deposit
     Cursor foraest; ///< the description lines of the item in hand
     Cursor ItNfEnt; ///< the entry note's recorded items of the product in hand
+    NoteItemFacts itemFacts;
 
     /// Whether the caller is that screen. The alike screen, if given, counts as it.
     bool isScreen(const QString& name, const QString& alike = {}) const;

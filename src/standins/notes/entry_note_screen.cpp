@@ -1,0 +1,133 @@
+#include "standins/notes/entry_note_screen.h"
+
+#include "datalayer/format/formatting.h"
+#include "datalayer/sql/sql.h"
+#include "noteentry/lines/entry_code.h"
+#include "noteentry/lines/product_code.h"
+#include "noteentry/lines/tax_codes.h"
+#include "shell/context/legacy_parameters.h"
+#include "standins/host_fields.h"
+
+namespace korvel {
+
+EntryNoteScreen::EntryNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de Entrada", "KorwEntr"}
+{
+    note_.screen = screenSetting("TelaEntrada", screen::entryItem);
+    note_.mnumord = freeNoteNumber("NFENTRACAD");
+    note_.mfilial = ws.branch.mFilUsua;
+    note_.mfat = note_.mest = "S";
+    note_.mimpnfent = ws.component<ModuleDefaults>().MImpNfEnt.value_or(false);
+    note_.mdtemis = note_.mdtcheg = ws.program.mDataProc;
+    note_.mestadofil = note_.mufdestino = ws.branch.mestfil;
+    note_.ItNfEnt = emptyCursorOf(ws, ws.nhEmpresa, "ITNFENTCAD");
+    lines_ = emptyCursorOf(ws, ws.nhEmpresa, "ITNFENTCAD");
+    lines_.addColumns({Column::text("DESCR", 35)});
+
+    filial_.bind(note_.mfilial);
+    numOrd_.bind(note_.mnumord);
+    supplier_.bind(note_.mcodfor);
+    issued_.bind(note_.mdtemis);
+    arrived_.bind(note_.mdtcheg);
+    branchState_.bind(note_.mestadofil);
+    destinationState_.bind(note_.mufdestino);
+    mfat_.bind(note_.mfat);
+    mest_.bind(note_.mest);
+    printed_.bind(note_.mimpnfent);
+
+    EntryLine& line = note_.line;
+    code_.setLength(16);
+    bindRule(code_, note_.mcodpro, [this] { return takeCode(); });
+    unit_.setLength(3);
+    bindRule(unit_, line.munid, [this, &ws] { return vuniden(ws, note_, note_.line.munid); });
+    bindRule(quantity_, line.mquant, [this, &ws] { return vquanten(ws, note_, note_.line.mquant); });
+    bindRule(price_, line.mpreco, [this, &ws] { return vprecoen(ws, note_, note_.line.mpreco); });
+    bindRule(discountRate_, line.maliqdesc, [this] { return recalculate(EntryField::DiscountRate); });
+    bindRule(discount_, line.mdescunit, [this] { return recalculate(EntryField::DiscountAmount); });
+    bindRule(ipiRate_, line.maliqipi, [this, &ws] { return valipien(ws, note_, note_.line.maliqipi); });
+    bindRule(ipi_, line.mvaloripi, [this, &ws] { return vvalipien(ws, note_, note_.line.mvaloripi); });
+    bindRule(reduction_, note_.mreducipi, [this, &ws] { return vreduc(ws, note_); });
+    ipiMessage_.bind(note_.mcodmenstr);
+    bindRule(total_, line.mpretot, [this, &ws] { return vpretot(ws, note_, note_.line.mpretot); });
+    icmsBase_.bind(note_.mbasicms);
+    bindRule(cf_, note_.mcf, [this, &ws] { return vcfentr(ws, note_, note_.mcf); });
+    bindRule(cm_, note_.mcm, [this, &ws] { return vcmentr(ws, note_, note_.mcm); });
+    bindRule(ct_, note_.mct, [this, &ws] { return vct(ws, note_); });
+    noteDiscount_.bind(note_.mdesconto);
+    description_.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    items_.setCursor(lines_, {{"ITEM", "Item"},
+                              {"CODPRO", "Código"},
+                              {"DESCR", "Descrição", {}, 24},
+                              {"UNIDADE", "Unid."},
+                              {"QUANT", "Qtde.", "999,999.999"},
+                              {"PRECO", "Preço", "999,999,999.99"},
+                              {"VALDESC", "Desconto", "999,999,999.99"},
+                              {"VALORIPI", "IPI", "999,999,999.99"},
+                              {"PRECOTOTAL", "Total", "999,999,999.99"}});
+    addItem_.onClick = [this] { addItem(); };
+
+    const Layout header = table(
+        {{"Filial", filial_, "Ordem", numOrd_, "Fornecedor", supplier_, printed_},
+         {"Emissão", issued_, "Chegada", arrived_, "UF da filial", branchState_, "UF de destino", destinationState_},
+         {"Fatura", mfat_, "Estoque", mest_}});
+    const Layout item = vertical(
+        {horizontal({"Código", code_, growing(description_)}),
+         table({{"Unidade", unit_, "Quantidade", quantity_, "Preço", price_, "Em primeiras unidades", firstUnits_},
+                {"% Desconto", discountRate_, "Desconto", discount_, "% IPI", ipiRate_, "IPI", ipi_},
+                {"Redução do IPI %", reduction_, "Mensagem do IPI", ipiMessage_, "Total", total_, "Com IPI", withIpi_},
+                {"Base do ICMS %", icmsBase_, "Classificação", cf_, "Mensagem", cm_, "Situação", ct_}})});
+    const Layout totals = table({{"Mercadorias", goods_}, {"IPI", ipiTotal_}, {"Desconto", noteDiscount_}});
+    place(note_, header, item, totals);
+    startItem();
+    // The header comes first: the first item's code may not be left blank.
+    filial_.focus();
+}
+
+bool EntryNoteScreen::takeCode()
+{
+    const QString typed = note_.mcodpro;
+    if (!vproden(ws, note_, typed))
+        return false;
+    description_.setText(productCaption(note_));
+    return true;
+}
+
+bool EntryNoteScreen::recalculate(EntryField edited)
+{
+    recalentr(ws, note_, edited);
+    return true;
+}
+
+void EntryNoteScreen::addItem()
+{
+    if (note_.mcodpro.trimmed().isEmpty())
+        return code_.focus();
+    const EntryLine& line = note_.line;
+    lines_.goBottom();
+    lines_.append(itemRow(note_, {{"UNIDADE", line.munid},
+                                  {"QUANT", line.mquant},
+                                  {"PRECO", line.mpreco},
+                                  {"PRECOTOTAL", line.mpretot},
+                                  {"VALDESC", line.mdescunit},
+                                  {"ALIQIPI", line.maliqipi},
+                                  {"VALORIPI", line.mvaloripi},
+                                  {"BASEICMS", note_.mbasicms}}));
+    ++note_.nitem;
+    startItem();
+}
+
+void EntryNoteScreen::startItem()
+{
+    note_.line = {};
+    clearItem(ws, note_);
+    description_.clear();
+    refresh();
+    code_.focus();
+}
+
+void KorwEntr(Workstation& ws, const OutsidePrograms::Arguments&)
+{
+    EntryNoteScreen{ws}.run();
+}
+
+} // namespace korvel

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "noteentry/lines/entry_line.h"
+#include "shell/program/outside_programs.h"
+#include "standins/notes/note_host.h"
+
+namespace korvel {
+
+/// The entry note of the toolbar's "Entradas/Compras Sem Emissão": its header, the item in hand with each field bound
+/// to its validator, the note's items, totals and instalments. It keeps the note in memory and records nothing.
+class EntryNoteScreen : public NoteHost {
+public:
+    explicit EntryNoteScreen(Workstation& ws);
+
+private:
+    bool takeCode();
+    bool recalculate(EntryField edited);
+    void addItem();
+    void startItem();
+
+    EntryNote note_;
+    Cursor lines_; ///< the note's items
+
+    // The header
+    Editor filial_{ws, "", "99"};
+    Editor numOrd_{ws, 0, "99999999"};
+    Editor supplier_{ws, 0, "9999999999"};
+    Editor issued_{ws, Date{}};
+    Editor arrived_{ws, Date{}};
+    Editor branchState_{ws, "", "!!"};
+    Editor destinationState_{ws, "", "!!"};
+    Editor mfat_{ws, "", "!"};
+    Editor mest_{ws, "", "!"};
+    tcheckbox printed_{ws, "Nota emitida pela empresa"};
+
+    // The item in hand
+    Editor code_{ws, "", "@!"};
+    tlabel description_;
+    Editor unit_{ws, "", "@!"};
+    Editor quantity_{ws, 0, "999,999.999"};
+    Editor price_{ws, 0, "999,999,999.99"};
+    Editor discountRate_{ws, 0, "999.99"};
+    Editor discount_{ws, 0, "999,999,999.99"};
+    Editor ipiRate_{ws, 0, "999.99"};
+    Editor ipi_{ws, 0, "999,999,999.99"};
+    Editor reduction_{ws, 0, "999.99"};
+    Editor ipiMessage_{ws, "", "99"};
+    Editor total_{ws, 0, "999,999,999.99"};
+    Editor icmsBase_{ws, 0, "999.99"};
+    Editor cf_{ws, "", "9999"};
+    Editor cm_{ws, "", "99"};
+    Editor ct_{ws, "", "999"};
+    Shown firstUnits_{note_.line.quantunid1, "999,999.999"};
+    Shown withIpi_{note_.line.mprecoipi, "999,999,999.99"};
+
+    // The totals
+    Shown goods_{note_.mtotmerc, "999,999,999.99"};
+    Shown ipiTotal_{note_.mtotipi, "999,999,999.99"};
+    Editor noteDiscount_{ws, 0, "999,999,999.99"};
+};
+
+void KorwEntr(Workstation& ws, const OutsidePrograms::Arguments& arguments);
+
+} // namespace korvel

@@ -1,0 +1,154 @@
+#include "standins/notes/exit_note_screen.h"
+
+#include "datalayer/format/formatting.h"
+#include "datalayer/sql/sql.h"
+#include "noteentry/lines/description_lines.h"
+#include "noteentry/lines/exit_code.h"
+#include "noteentry/lines/exit_quantity.h"
+#include "noteentry/lines/product_code.h"
+#include "noteentry/lines/tax_codes.h"
+#include "standins/host_fields.h"
+
+namespace korvel {
+
+ExitNoteScreen::ExitNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de Saída", "KorwSaid"}
+{
+    note_.screen = screenSetting("TelaSaida", screen::exitItemByRate);
+    note_.mnumord = freeNoteNumber("NFSAIDACAD");
+    note_.mfilial = ws.branch.mFilUsua;
+    note_.tiposaida = "12";
+    note_.mfat = note_.mest = note_.mestfiscal = "S";
+    note_.mestreal = "N";
+    note_.mtrabaiest = "B";
+    note_.mtraitemres = "A";
+    note_.mlimpedud = true;
+    note_.itnfsai = emptyCursorOf(ws, ws.nhEmpresa, "ITNFSAICAD");
+    note_.itnfsai.addColumns({Column::text("DESCR", 35), Column::number("TOTAL", 15, 2)});
+
+    filial_.bind(note_.mfilial);
+    numOrd_.bind(note_.mnumord);
+    tiposaida_.bind(note_.tiposaida);
+    tiposaida_.setLength(3);
+    subgrupo_.bind(note_.msubgrupo);
+    subgrupo_.setLength(2);
+    for (const auto& [box, flag] : {std::pair{&mfat_, &note_.mfat},
+                                    {&mest_, &note_.mest},
+                                    {&mestfiscal_, &note_.mestfiscal},
+                                    {&mestreal_, &note_.mestreal},
+                                    {&mtrabaiest_, &note_.mtrabaiest},
+                                    {&mtraitemres_, &note_.mtraitemres}})
+        box->bind(*flag);
+    icms1_.bind(note_.malqicm);
+    icms2_.bind(note_.malqicm2);
+    icms3_.bind(note_.malqicm3);
+
+    ExitLine& line = note_.line;
+    code_.setLength(6);
+    bindRule(code_, note_.mcodpro, [this] { return takeCode(); });
+    unit_.setLength(3);
+    bindRule(unit_, line.munid, [this, &ws] { return vunidsa(ws, note_, note_.line.munid, true); });
+    bindRule(quantity_, line.mquant, [this, &ws] { return vquantsa(ws, note_, note_.line.mquant, true); });
+    bindRule(price_, line.mpreco, [this, &ws] { return vprecosa(ws, note_, note_.line.mpreco, true); });
+    bindRule(discountRate_, line.mperdesco, [this, &ws] { return vperdessa(ws, note_, note_.line.mperdesco, true); });
+    bindRule(unitDiscount_, line.mdescunit, [this, &ws] { return vvaldesun(ws, note_, note_.line.mdescunit, true); });
+    bindRule(ipiRate_, line.mpercipi, [this, &ws] { return vpercipi(ws, note_, note_.line.mpercipi); });
+    bindRule(icmsRate_, note_.mpercicms, [this, &ws] { return vpercicms(ws, note_); });
+    icmsBase_.bind(note_.mbaseicms);
+    bindRule(cf_, note_.mcf, [this, &ws] { return vcf(ws, note_); });
+    bindRule(cm_, note_.mcm, [this, &ws] { return vcm(ws, note_, note_.mcm); });
+    // F3 offers the codes; the validation does it once the key is known.
+    cm_.onKey = [this](QKeyCombination key) {
+        if (key != Qt::Key_F3 || !note_.mcm.trimmed().isEmpty())
+            return false;
+        vcm(this->ws, note_, note_.mcm);
+        refresh();
+        return true;
+    };
+    bindRule(ct_, note_.mct, [this, &ws] { return vct(ws, note_); });
+    discount_.bind(note_.mdesconto);
+    insuranceRate_.bind(note_.mpercsegur);
+    description_.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    items_.setCursor(note_.itnfsai, {{"ITEM", "Item"},
+                                     {"CODPRO", "Código"},
+                                     {"DESCR", "Descrição", {}, 24},
+                                     {"UNIDADE", "Unid."},
+                                     {"QUANT", "Qtde.", "999,999.999"},
+                                     {"PRECO", "Preço", "999,999,999.99"},
+                                     {"PERDESC", "% Desc.", "999.99"},
+                                     {"ALIQIPI", "% IPI", "999.99"},
+                                     {"TOTAL", "Total", "999,999,999.99"}});
+    addItem_.onClick = [this] { addItem(); };
+
+    const Layout header = table(
+        {{"Filial", filial_, "Ordem", numOrd_, "Tipo de saída", tiposaida_, "Subgrupo", subgrupo_},
+         {"Fatura", mfat_, "Estoque", mest_, "Alíquotas de ICMS", horizontal({icms1_, icms2_, icms3_, stretch()})},
+         {"Estoque fiscal", mestfiscal_, "Estoque real", mestreal_, "Falta de saldo", mtrabaiest_,
+          "Falta de disponível", mtraitemres_}});
+    const Layout item = vertical(
+        {horizontal({"Código", code_, growing(description_)}),
+         table(
+             {{"Unidade", unit_, "Quantidade", quantity_, "Preço", price_, "% Desconto", discountRate_},
+              {"Desconto unitário", unitDiscount_, "% IPI", ipiRate_, "% ICMS", icmsRate_, "Base do ICMS %", icmsBase_},
+              {"Classificação", cf_, "Mensagem", cm_, "Situação", ct_}}),
+         horizontal({"Bruto", gross_, "Desconto", lineDiscount_, "Líquido", net_, "Com IPI", withIpi_, stretch()})});
+    const Layout totals = table({{"Mercadorias", goods_, "Desconto", discount_},
+                                 {"IPI", ipi_, "Seguro %", insuranceRate_},
+                                 {"Peso", weight_, "Seguro", insurance_}});
+    place(note_, header, item, totals);
+    startItem();
+    // The header comes first: the first item's code may not be left blank.
+    filial_.focus();
+}
+
+bool ExitNoteScreen::takeCode()
+{
+    const QString typed = note_.mcodpro;
+    if (!vprodsa(ws, note_, typed))
+        return false;
+    const QString product = note_.mcodpro.trimmed();
+    note_.itemfil =
+        query(ws, ws.nhEmpresa, {"select * from ITEMFILEST where CODPRO = ? and FILIAL = ?", product, note_.mfilial});
+    note_.itemdep =
+        query(ws, ws.nhEmpresa, {"select * from ITEMDEPEST where CODPRO = ? and DEPOSITO = ?", product, note_.mfilial});
+    description_.setText(productCaption(note_));
+    if (note_.voltaant)
+        vdescitem(ws, note_);
+    return true;
+}
+
+void ExitNoteScreen::addItem()
+{
+    if (note_.mcodpro.trimmed().isEmpty())
+        return code_.focus();
+    const ExitLine& line = note_.line;
+    note_.itnfsai.goBottom();
+    note_.itnfsai.append(itemRow(note_, {{"UNIDADE", line.munid},
+                                         {"QUANT", line.mquant},
+                                         {"PRECO", line.mpreco},
+                                         {"DESCUNIT", line.mdescunit},
+                                         {"VALDESC", line.mvalordesc},
+                                         {"PERDESC", line.mperdesco},
+                                         {"ALIQIPI", line.mpercipi},
+                                         {"ALIQICMS", note_.mpercicms},
+                                         {"BASEICMS", note_.mbaseicms},
+                                         {"TOTAL", line.mprecodesc}}));
+    ++note_.nitem;
+    startItem();
+}
+
+void ExitNoteScreen::startItem()
+{
+    note_.line = {};
+    clearItem(ws, note_);
+    description_.clear();
+    refresh();
+    code_.focus();
+}
+
+void KorwSaid(Workstation& ws, const OutsidePrograms::Arguments&)
+{
+    ExitNoteScreen{ws}.run();
+}
+
+} // namespace korvel

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "noteentry/lines/exit_line.h"
+#include "shell/program/outside_programs.h"
+#include "standins/notes/note_host.h"
+
+namespace korvel {
+
+/// The exit note of the toolbar's "Saidas/Vendas": its header, the item in hand with each field bound to its
+/// validator, the note's items, totals and instalments. It keeps the note in memory and records nothing.
+class ExitNoteScreen : public NoteHost {
+public:
+    explicit ExitNoteScreen(Workstation& ws);
+
+private:
+    bool takeCode();
+    void addItem();
+    void startItem();
+
+    ExitNote note_;
+
+    // The header
+    Editor filial_{ws, "", "99"};
+    Editor numOrd_{ws, 0, "99999999"};
+    Editor tiposaida_{ws, "", "@!"};
+    Editor subgrupo_{ws, "", "@!"};
+    Editor mfat_{ws, "", "!"};
+    Editor mest_{ws, "", "!"};
+    Editor mestfiscal_{ws, "", "!"};
+    Editor mestreal_{ws, "", "!"};
+    Editor mtrabaiest_{ws, "", "!"};
+    Editor mtraitemres_{ws, "", "!"};
+    Editor icms1_{ws, 0, "99.99"};
+    Editor icms2_{ws, 0, "99.99"};
+    Editor icms3_{ws, 0, "99.99"};
+
+    // The item in hand
+    Editor code_{ws, "", "@!"};
+    tlabel description_;
+    Editor unit_{ws, "", "@!"};
+    Editor quantity_{ws, 0, "999,999.999"};
+    Editor price_{ws, 0, "999,999,999.99"};
+    Editor discountRate_{ws, 0, "999.99"};
+    Editor unitDiscount_{ws, 0, "999,999,999.99"};
+    Editor ipiRate_{ws, 0, "999.99"};
+    Editor icmsRate_{ws, 0, "99.99"};
+    Editor icmsBase_{ws, 0, "999.99"};
+    Editor cf_{ws, "", "9999"};
+    Editor cm_{ws, "", "99"};
+    Editor ct_{ws, "", "999"};
+    Shown gross_{note_.line.mpretot, "999,999,999.99"};
+    Shown lineDiscount_{note_.line.mvalordesc, "999,999,999.99"};
+    Shown net_{note_.line.mprecodesc, "999,999,999.99"};
+    Shown withIpi_{note_.line.mprecofinal, "999,999,999.99"};
+
+    // The totals
+    Shown goods_{note_.mtotmerc, "999,999,999.99"};
+    Shown ipi_{note_.mtotipi, "999,999,999.99"};
+    Shown weight_{note_.mtotpeso, "999,999.999"};
+    Editor discount_{ws, 0, "999,999,999.99"};
+    Editor insuranceRate_{ws, 0, "999.99"};
+    Shown insurance_{note_.mvalseguro, "999,999,999.99"};
+};
+
+void KorwSaid(Workstation& ws, const OutsidePrograms::Arguments& arguments);
+
+} // namespace korvel

@@ -1,0 +1,101 @@
+#include "standins/notes/note_host.h"
+
+#include "datalayer/format/formatting.h"
+#include "datalayer/sql/connections.h"
+#include "datalayer/sql/sql.h"
+#include "noteentry/lines/product_code.h"
+
+namespace korvel {
+
+Shown::Shown(const Decimal& amount, const QString& picture)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setMinimumWidth(fontMetrics().horizontalAdvance(picture));
+    onRefresh = [this, &amount, picture] { setText(PontVirg(amount, picture).trimmed()); };
+}
+
+NoteHost::NoteHost(Workstation& ws, const QString& caption, const QString& name, std::source_location where)
+    : tform{ws, caption, name, where}, instalments_{{Column::text("PARCELA", 3), Column::date("VENCTO"),
+                                                     Column::number("VALOR", 15, 2)}}
+{
+    close_.isCancel = true;
+    close_.onClick = [this] { release(); };
+    instalmentGrid_.setCursor(
+        instalments_, {{"PARCELA", "Parcela"}, {"VENCTO", "Vencimento"}, {"VALOR", "Valor", "999,999,999.99", 10}});
+    instalmentGrid_.setLines(4);
+    instalmentGrid_.tabStop = false;
+    items_.tabStop = false;
+    paymentTerms_.setLength(3);
+}
+
+QString NoteHost::screenSetting(const QString& key, const QString& fallback) const
+{
+    return readSetting(ws, "Notas", key, fallback);
+}
+
+std::int64_t NoteHost::freeNoteNumber(const QString& table)
+{
+    std::int64_t largest = 0;
+    for (const QString& used : {table, QString{"FORAESTFAT"}})
+        largest =
+            std::max(largest, query(ws, ws.nhEmpresa, {"select max(NUMORD) as NUMORD from " + used}).integer("NUMORD"));
+    return largest + 1;
+}
+
+void NoteHost::place(NoteScreen& note, const Layout& header, const Layout& item, const Layout& totals)
+{
+    paymentTerms_.bind(note.mcondpag);
+    onKey = [this](QKeyCombination key) {
+        if (key != Qt::Key_F5)
+            return false;
+        addItem_.press();
+        return true;
+    };
+    const Layout instalments =
+        group("Parcelas", vertical({horizontal({"Condição de pagamento", paymentTerms_, stretch()}), instalmentGrid_}));
+    arrange(*this,
+            vertical({group("Nota", header), group("Item", item), growing(items_),
+                      horizontal({growing(group("Totais", vertical({totals, stretch()}))), growing(instalments)}),
+                      horizontal({stretch(), addItem_, close_})}));
+}
+
+QString productCaption(const NoteScreen& note)
+{
+    if (note.produto.isEmpty() || !note.produto.has("DESCR") || note.produto.trimmed("DESCR").isEmpty())
+        return {};
+    return note.produto.trimmed("DESCR") + "  ·  " + note.produto.trimmed("UNID1");
+}
+
+ColumnValues itemRow(const NoteScreen& note, const ColumnValues& figures)
+{
+    ColumnValues row{{"NUMORD", note.mnumord},
+                     {"ITEM", StrZero(Decimal{note.nitem}, 5)},
+                     {"FILIAL", note.mfilial},
+                     {"CODPRO", note.mcodpro},
+                     {"DV", note.mdv},
+                     {"CODINTERNO", note.mcodinterno},
+                     {"DESCR", note.produto.has("DESCR") ? note.produto.text("DESCR") : QString{}},
+                     {"CM", note.mcm},
+                     {"CF", note.mcf},
+                     {"CT", note.mct}};
+    row.insert(row.end(), figures.begin(), figures.end());
+    return row;
+}
+
+void clearItem(Workstation& ws, NoteScreen& note)
+{
+    note.funcao = "I";
+    note.mcodpro.clear();
+    note.mcodinterno.clear();
+    note.mdv.clear();
+    note.mcm.clear();
+    note.mcf.clear();
+    note.mct.clear();
+    note.mpercicms = 0;
+    note.mbaseicms = note.mbasicms = 100;
+    note.lineWeight = 0;
+    note.mautoriz = false;
+    note.produto = noProduct(ws);
+}
+
+} // namespace korvel

@@ -1,0 +1,117 @@
+#include "standins/notes/entry_note_screen.h"
+#include "standins/notes/exit_note_screen.h"
+#include "support/forms/form_driver.h"
+#include "support/notes/note_context.h"
+#include "support/programs/running_program.h"
+#include "support/store/store_test.h"
+
+namespace korvel::test {
+namespace {
+
+/// The lamp 00029 comes in boxes of twelve at R$ 90,00; the mortar 00011 costs R$ 14,99 with at most 10 % off, and
+/// 100 bags are in stock.
+class NoteScreensTest : public StoreTest {
+protected:
+    NoteScreensTest() { prepareNoteContext(ws); }
+
+    FormDriver user;
+};
+
+TEST_F(NoteScreensTest, AnExitLineTypedByKeysCarriesTheNoteTotalsToTheCentAndOnlyOnce)
+{
+    user.expectForm("Nota Fiscal de Saída")
+        .expectFocus("Filial")
+        .click("Código")
+        .type("29\nCX\n2\n\n5\n\n10\n")
+        .expectText("00029")
+        .expectText("171,00")
+        .expectText("189,00")
+        // Back to the quantity: the line is counted again, not added again.
+        .click("Quantidade")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("3\n")
+        .expectText("256,50")
+        .expectText("27,00")
+        .click("Preço")
+        .type("\n\n\n")
+        .expectText("256,50")
+        .press(Qt::Key_F5)
+        .expectFocus("Código")
+        .type("11\nSC\n200\n")
+        .check([&] { EXPECT_TRUE(user.field("Quantidade").isCurrent()); })
+        .type("50\n\n\n1,60\n")
+        .expectForm("Liberação de Desconto")
+        .click("Senha:")
+        .type("super")
+        .click("Ok")
+        .expectForm("Nota Fiscal de Saída")
+        .expectText("10,67")
+        .expectText("926,00") // 256,50 + 669,50
+        .expectText("1.000,000")
+        .press(Qt::Key_Escape);
+    prompts.expect("Quantidade informada acima do disponível. Disponível = 100,000");
+    KorwSaid(ws, {});
+}
+
+TEST_F(NoteScreensTest, AStandardTextIsChosenAndItsLinesStoredUnderTheNote)
+{
+    user.expectForm("Nota Fiscal de Saída")
+        .click("Código")
+        .type("T0\n")
+        .expectForm("Texto Livre")
+        .press(Qt::Key_Down)
+        .press(Qt::Key_Return)
+        .expectForm("Nota Fiscal de Saída")
+        .expectText("T0002")
+        .press(Qt::Key_Escape);
+    KorwSaid(ws, {});
+    EXPECT_EQ(store.value("select DESCR from FORAESTFAT where ITEM = '00001'").text(), "Corte de madeira sob medida");
+}
+
+TEST_F(NoteScreensTest, F3OffersTheMessageCodes)
+{
+    user.expectForm("Nota Fiscal de Saída")
+        .click("Código")
+        .type("21\n")
+        .click("Mensagem")
+        .press(Qt::Key_F3)
+        .expectForm("Código de Mensagem")
+        .press(Qt::Key_Return)
+        .expectForm("Nota Fiscal de Saída")
+        .expectText("01")
+        .press(Qt::Key_Escape);
+    // Exempt, but the item's full base gives the situation 00.
+    prompts.expect("Codigo de mensagem incorreto");
+    KorwSaid(ws, {});
+}
+
+TEST_F(NoteScreensTest, AnEntryLineTakesTheIpiOfItsSupplier)
+{
+    for (const auto& [supplier, ipi] : {std::pair{"50201", "2,70"}, {"50202", "3,00"}}) {
+        user.expectForm("Nota Fiscal de Entrada")
+            .click("Fornecedor")
+            .type(QString{supplier} + "\n")
+            .click("Código")
+            .type("00012\nUN\n3\n10\n10\n\n10\n")
+            .expectText(ipi)
+            .expectText("27,00")
+            .press(Qt::Key_Escape);
+        KorwEntr(ws, {});
+    }
+}
+
+TEST(NoteScreensExecutable, TheToolbarsNoteOptionsOpenTheScreens)
+{
+    Store store;
+    RunningProgram menu{"korvel", store.folder()};
+    menu.expectWindow("Senhas").type("\ndemo\n\n");
+    menu.expectWindow("Menu").press("alt+a");
+    menu.expectWindow("Nota Fiscal de Saída").type("01\n\t\t\t\t\t\t\t\t\t\t\t\t29\nCX\n2\n").press("Escape");
+    menu.expectWindow("Menu").press("alt+e");
+    menu.expectWindow("Nota Fiscal de Entrada").press("Escape");
+    menu.expectWindow("Menu").press("alt+s");
+    EXPECT_EQ(menu.exitCode(), 0);
+}
+
+} // namespace
+} // namespace korvel::test
