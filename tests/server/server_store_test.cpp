@@ -54,7 +54,8 @@ TEST(ServerBulkStore, HasTheHistoryOfTheSameStoreOnTheEmbeddedServer)
 {
     KORVEL_REQUIRE_TEST_SERVER();
     const QTemporaryDir folder;
-    const StoreOptions options{.products = 25, .invoices = 11, .sync = false, .budgetDay = {2025, 3, 10}};
+    const StoreOptions options{
+        .products = 25, .invoices = 11, .movements = 7, .sync = false, .budgetDay = {2025, 3, 10}};
     StoreOptions onServer = options;
     onServer.server = testServer();
     makeStore(folder.filePath("servidor"), onServer);
@@ -64,7 +65,8 @@ TEST(ServerBulkStore, HasTheHistoryOfTheSameStoreOnTheEmbeddedServer)
         for (const char* select : {"select count(*) from ITEMFILEST", "select sum(VALCONTAB) from NFSAIDACAD",
                                    "select sum(QUANT * PRECO) from ITNFSAICAD", "select sum(BASEICM) from CFOSAIDCAD",
                                    "select sum(VALLANC) from LANCHECCXA", "select count(*) from CHAVEUNICA",
-                                   "select max(OID) from ITEM", "select max(NUMORD) from NFSAIDACAD"})
+                                   "select max(OID) from ITEM", "select max(NUMORD) from NFSAIDACAD",
+                                   "select sum(VALOR) from MOVIMENTOGERENCIAL", "select count(*) from FILTRODERATEIO"})
             EXPECT_EQ(server.value(select), embedded.value(select)) << select;
     }
     dropServerDatabases(folder.filePath("servidor"));
