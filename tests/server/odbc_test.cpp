@@ -9,16 +9,14 @@ namespace {
 /// Over the driver manager and the TDS driver to the real server, in a store of its own.
 class ServerOdbcTest : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!testServer().isEmpty())
-            store = new Store{Databases::Three, Place::Server};
-    }
     static void TearDownTestSuite() { delete std::exchange(store, nullptr); }
 
+    /// The suite's tests share a store, made by the first. A failure to make it fails that test; it is no skip.
     void SetUp() override
     {
         KORVEL_REQUIRE_TEST_SERVER();
+        if (!store)
+            store = new Store{Databases::Three, Place::Server};
         connection = connect();
         run("create table #P (ID int primary key, NOME varchar(12), CODIGO char(5), PRECO numeric(15,2),"
             " DIA datetime, ATIVO bit, OBS varchar(max))");
