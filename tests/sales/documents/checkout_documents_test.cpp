@@ -283,6 +283,21 @@ TEST_F(CheckoutDocumentsTest, DuplicateNumbersPassOverThoseTakenEvenWithoutACoun
     EXPECT_EQ(fObterNovoNumDup(ws, "09"), "");
 }
 
+TEST_F(CheckoutDocumentsTest, TwoDesksDrawingDuplicateNumbersAtOnceNeverShareOne)
+{
+    constexpr int draws = 25;
+    const QStringList drawn = inProcesses(store, 2, [](Desk& own, int) {
+        QStringList numbers;
+        for (int draw = 0; draw < draws; ++draw)
+            numbers << fObterNovoNumDup(own.ws, "01");
+        return numbers;
+    });
+
+    EXPECT_EQ(drawn.size(), 2 * draws);
+    EXPECT_EQ(QSet<QString>(drawn.begin(), drawn.end()).size(), drawn.size()) << drawn.join(' ').toStdString();
+    EXPECT_FALSE(drawn.contains(""));
+}
+
 TEST_F(CheckoutDocumentsTest, EightDesksShareNoDuplicateOrActNumber)
 {
     inProcesses(store, 8, [](Desk& own, int) {
