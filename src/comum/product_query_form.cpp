@@ -182,6 +182,7 @@ void ProductQueryForm::setUpGrid()
                                    {.field = "Unid2", .title = "2ª Unid.", .width = 6},
                                    {"FaConv", "Fator Conversão", "9999.9999", 9},
                                    {.field = "Status", .title = "St.", .width = 3}});
+    const std::vector<GridColumn> gridColumns = columns;
     gridfProdutos_.setCursor(list_, std::move(columns));
     gridfProdutos_.setLines(14);
     if (opening_.tcFilial)
@@ -190,13 +191,14 @@ void ProductQueryForm::setUpGrid()
         return row.flag("EstaEmOferta") ? CellColors{offerColour, {}} : CellColors{Qt::black, {}};
     };
 
-    const int first = opening_.tlSelecaoMultipla ? 1 : 0;
-    const int quantity = opening_.tcFilial ? first + 5 : -1;
-    gridfProdutos_.onDoubleClick = [this, first, quantity] {
+    // The mark, the free stock, the second unit and its factor are not what the user picks a product by.
+    std::vector<bool> picks;
+    for (const GridColumn& column : gridColumns)
+        picks.push_back(!column.title.isEmpty() && column.field != "Quantidade" && column.field != "Unid2" &&
+                        column.field != "FaConv");
+    gridfProdutos_.onDoubleClick = [this, picks] {
         const int column = gridfProdutos_.currentColumn();
-        // The mark, the free stock, the second unit and its factor are not what the user picks a product by.
-        const int second = first + (opening_.tcFilial ? 7 : 6);
-        if (column >= first && column != quantity && column != second + 1 && column != second + 2)
+        if (column >= 0 && column < std::ssize(picks) && picks[column])
             confirm();
     };
     if (opening_.tlSelecaoMultipla) {

@@ -18,12 +18,14 @@ const CellColors highlighted{Qt::white, QColor{0, 128, 128}};
 class SetItemsForm : public frmdlg {
 public:
     SetItemsForm(Workstation& ws, const QString& set, bool canChooseAnother, int salesArea);
-    ~SetItemsForm() override { ws.areas.close(treeAlias); }
+    ~SetItemsForm() override { closeTree(); }
 
 private:
     bool byReference() const { return ws.company.mChaveMovimFl == "R"; }
     Cursor* tree() const { return ws.areas.isOpen(treeAlias) ? &ws.areas[treeAlias] : nullptr; }
 
+    /// The grid lets go of the tree first.
+    void closeTree();
     Verdict checkSet();
     void showTree(const Record& product);
     void lookUp();
@@ -33,6 +35,7 @@ private:
     const int salesArea_;
     QString conjunto_;
     bool showsAll_ = false;
+    Cursor noTree_;
 
     txt txtConjunto_{ws};
     lbl lblDescricaoConjunto_;
@@ -108,9 +111,15 @@ Verdict SetItemsForm::checkSet()
     return Verdict::Accept;
 }
 
+void SetItemsForm::closeTree()
+{
+    grdItensConjunto_.setCursor(noTree_, {});
+    ws.areas.close(treeAlias);
+}
+
 void SetItemsForm::showTree(const Record& product)
 {
-    ws.areas.close(treeAlias);
+    closeTree();
     lblDescricaoConjunto_.setText(product.trimmed("DESCR"));
     const KeepSelection keep{ws.areas};
     GeraConjunto(ws, treeAlias, {"CodPro = ?", product.text("CODPRO")});

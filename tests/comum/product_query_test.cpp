@@ -145,7 +145,8 @@ TEST_F(ProductQueryTest, ASearchNeedsAFilterAndACodeIsPadded)
 {
     prompts.expect("Pesquisa não será realizada.\rPreencha pelo menos um filtro.");
     user.press(Qt::Key_Return).click("Código:").type("12\t").expectText("00012").press(Qt::Key_Return);
-    expectColumn(0, "00012").doubleClickCell(0, 1);
+    // The conversion factor is not what a product is picked by; its status is.
+    expectColumn(0, "00012").doubleClickCell(0, 7).expectForm("Consulta de Produtos").doubleClickCell(0, 8);
     EXPECT_EQ(KorCsEst(ws), "00012");
 }
 
