@@ -193,6 +193,23 @@ TEST_F(ProtocolTest, QuestionSpeaksPortugueseAndKeepsTheLastKey)
     EXPECT_TRUE(form.keyboard.lastKeyWas(Qt::Key_F3));
 }
 
+TEST_F(ProtocolTest, ANoticeStandsUnderTheBoxItSpeaksOf)
+{
+    // "1.234" may yet become "1.234,56", but as it stands it is no amount.
+    user.type("11\t\t1.234\t").check([&] {
+        const auto windows = QApplication::topLevelWidgets();
+        const auto notice = std::ranges::find_if(windows, [](const QWidget* window) {
+            const auto* label = qobject_cast<const QLabel*>(window);
+            return label && label->isVisible() && label->text() == "Valor inválido.";
+        });
+        ASSERT_NE(notice, windows.end());
+        EXPECT_EQ(form.price.mapToGlobal(QPoint{0, form.price.height()}).y() + 2, (*notice)->y());
+        EXPECT_EQ(form.price.mapToGlobal(QPoint{}).x(), (*notice)->x());
+    });
+    user.expectFocus(form.price).press(Qt::Key_Escape);
+    form.run();
+}
+
 TEST_F(ProtocolTest, NoticeGoesAtTheNextKeyWhichIsNotLost)
 {
     form.onActivate = [&] { Mens(ws, "Aguarde..."); };
