@@ -72,8 +72,8 @@ void giveBack(const Invoice& invoice, const Drawn& drawn)
     fAlterarChaveUnica(ws, drawn.entry, kind, registeredKey(invoice, drawn.number), KeyChange::Release);
     if (!isReturned)
         recordOccurrence(
-            ws, QString{"A nota fiscal nº %1, série %2 da filial %3, não foi impressa e seu número ficou sem uso:"
-                        " outra estação já numerou as seguintes."}
+            ws, QString{"A nota fiscal nº %1, série %2 da filial %3, ficou sem uso: o número foi tirado para uma nota"
+                        " que não o recebeu, e outra estação já numerou as seguintes."}
                     .arg(drawn.number, invoice.series().trimmed(), invoice.NFSaida.trimmed("FILIAL")));
 }
 
