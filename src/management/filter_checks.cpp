@@ -33,13 +33,13 @@ QString typed(FilterCheck& check, int row)
 }
 
 /// A chart named so, whatever the case, among all charts or the management ones only; its stored name goes into
-/// the row.
+/// the row, and its OID into the report's variable that the second argument names, when it names one.
 bool chartNamed(FilterCheck& check, CheckArguments arguments, bool managementOnly, const QString& miss)
 {
     const int row = rowOf(check, arguments);
     if (row == 0 || typed(check, row).isEmpty())
         return true;
-    Statement search{"select NOME from PLANODECONTAS_R where upper(NOME) = upper(?)", typed(check, row)};
+    Statement search{"select OID, NOME from PLANODECONTAS_R where upper(NOME) = upper(?)", typed(check, row)};
     if (managementOnly)
         search += {" and OID in (select RITEM from CLASSIFICACAO where RCATEGORIA in (?))",
                    ValueList{combinedChart, managementChart}};
@@ -49,6 +49,8 @@ bool chartNamed(FilterCheck& check, CheckArguments arguments, bool managementOnl
         return false;
     }
     check.valueOf(row) = chart.trimmed("NOME");
+    if (const QString variable = argument(arguments, 1).text().trimmed(); !managementOnly && !variable.isEmpty())
+        check.filter.variables[variable] = chart.integer("OID");
     return true;
 }
 
@@ -117,6 +119,9 @@ bool VerContaContabilGerencial(FilterCheck& check, CheckArguments arguments)
                   {"select c.ANALITICA" + accountOfChart + " and c.HIERARQUIAMASCARA = ? and c.ANALITICA = 0", chart,
                    account})
                     .visibleCount() > 0;
+        // The report learns whether the account is synthetic through the variable that the fourth argument names.
+        if (const QString variable = argument(arguments, 3).text().trimmed(); allowsSynthetic && !variable.isEmpty())
+            check.filter.variables[variable] = isSynthetic;
         // A synthetic account stands for the fixed-asset accounts below it; any other must be one itself.
         const Statement search = isSynthetic
                                      ? Statement{"select top 1 c.OID" + accountOfChart +

@@ -1,3 +1,4 @@
+#include "lookups/accounts/account_lookups.h"
 #include "lookups/accounts/management_lookups.h"
 #include "lookups/lookup_test.h"
 
@@ -61,6 +62,18 @@ TEST_F(ManagementLookupTest, AFixedAssetIsFoundByTheStartOfItsDescriptionInItsBr
     });
     user.click("OK");
     run(asset);
+}
+
+TEST_F(ManagementLookupTest, AChartOfAccountsOfNoNameIsNoChart)
+{
+    tplacont chart{ws};
+    user.type("Plano\t").check([&] { EXPECT_EQ(chart.oid, 51000); });
+    user.press(Qt::Key_Backtab);
+    erase().type("Nenhum\t").check([&] { EXPECT_EQ(chart.oid, oid::none); });
+    user.press(Qt::Key_Backtab);
+    erase().type("\t").check([&] { EXPECT_EQ(chart.oid, oid::none); });
+    user.click("OK");
+    run(chart);
 }
 
 } // namespace

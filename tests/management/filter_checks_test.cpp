@@ -31,8 +31,9 @@ TEST_F(ManagementChecksTest, AChartIsFoundByItsWholeNameInAnyCaseAndShownAsStore
     filter.rows = {{.pValor = "gerencial"}, {.pValor = "centros de resultado"}};
     EXPECT_TRUE(run("VerPlanoGerencial(1)", 1));
     EXPECT_EQ(after, "Gerencial");
-    EXPECT_TRUE(run("VerPlanoContabil(2)"));
+    EXPECT_TRUE(run(R"(VerPlanoContabil(2, "nOIDPlano"))"));
     EXPECT_EQ(after, "Centros de resultado");
+    EXPECT_EQ(filter.variable("nOIDPlano"), 57100);
 
     prompts.expect("Plano de Contas Gerencial não cadastrado.");
     EXPECT_FALSE(run("VerPlanoGerencial(2)"));
@@ -83,7 +84,8 @@ TEST_F(ManagementChecksTest, AFixedAssetRowTakesOnlyAccountsOfItsKindsOrSyntheti
     filter.rows = {{.pValor = "Centros de resultado"},
                    {.pValor = "x"},
                    {.pCampo = "ATIVO" + sixteen + " FATF2", .pNomCampo = "Conta", .pValor = "1"}};
-    EXPECT_TRUE(run("VerContaContabilGerencial(3, lNao, lSim)", 3));
+    EXPECT_TRUE(run(R"(VerContaContabilGerencial(3, lNao, lSim, "lSintetica"))", 3));
+    EXPECT_EQ(filter.variable("lSintetica"), true);
     filter.row(3).pCampo = "ATIVO" + sixteen + " FATF1";
     prompts.expect("Conta do Ativo Fixo não cadastrada.");
     EXPECT_FALSE(run("VerContaContabilGerencial(3, lNao, lSim)", 3));

@@ -41,6 +41,8 @@ tplacont::tplacont(Workstation& ws)
 bool tplacont::take(const QString& text)
 {
     PickList::take(text);
+    if (text.trimmed().isEmpty() || oid == 0)
+        oid = oid::none;
     return true;
 }
 

@@ -10,8 +10,8 @@
 
 namespace korvel {
 
-/// A chart of accounts, by the start of its name, from `PlanoDeContas_R`. A name of no chart is accepted with the
-/// reference 0.
+/// A chart of accounts, by its name or the start of it, from `PlanoDeContas_R`. An empty entry, or a name of no chart,
+/// is accepted without a chart (7).
 class tplacont : public PickList {
 public:
     explicit tplacont(Workstation& ws);

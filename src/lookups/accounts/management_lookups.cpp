@@ -104,7 +104,6 @@ bool tplanosecontasgerenciais::pickInTree()
 
 tpatrimonio::tpatrimonio(Workstation& ws) : Container{ws}
 {
-    txtPatrimonio.onGotFocus = [this] { isPicked = isPicked && !txtPatrimonio.trimmed().isEmpty(); };
     txtPatrimonio.onKey = [this](QKeyCombination key) {
         return key == Qt::Key_F3 && txtPatrimonio.trimmed().isEmpty() && pick();
     };
