@@ -52,7 +52,8 @@ TEST_F(OperationLookupTest, AReducedCodeNamesTheTypeWhoseCodeTheComboKeeps)
     ASSERT_TRUE(type.UsaTPOReduzido);
     type.store("VP");
     EXPECT_EQ(type.value, "202");
-    EXPECT_EQ(type.cboTPO.trimmed(), "202");
+    EXPECT_EQ(type.cboTPO.value().text(), "202");
+    EXPECT_EQ(type.cboTPO.trimmed(), "VP") << "the user sees the reduced code";
     EXPECT_EQ(type.lblDescr.text(), "Venda a prazo");
 }
 

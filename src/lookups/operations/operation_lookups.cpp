@@ -78,6 +78,21 @@ QString ttpo::normalised(const QString& text) const
     return text.trimmed();
 }
 
+void ttpo::showReference()
+{
+    CodeLookup::showReference();
+    const Cursor* types = UsaTPOReduzido ? ws.areas.find("tipoper") : nullptr;
+    if (!types || types->failed())
+        return;
+    Choices choices;
+    for (const Row& type : *types)
+        if (isOffered(type.trimmed("tpo")))
+            choices.push_back({.text = type.trimmed("codreduz"),
+                               .value = type.trimmed("tpo"),
+                               .detail = type.trimmed("nome") + "  " + type.trimmed("tpo")});
+    cboTPO.setChoices(std::move(choices));
+}
+
 QString ttpo::describe(const Record& type)
 {
     const Cursor named =

@@ -31,6 +31,8 @@ protected:
     QString normalised(const QString& text) const override;
     QString describe(const Record& type) override;
     void accepted(const Record& type) override;
+    /// By reduced codes, the list shows them first.
+    void showReference() override;
 
 private:
     bool isOffered(const QString& code) const;
