@@ -53,16 +53,6 @@ Oid addChart(Workstation& ws, int accounts, Oid chart)
     return chart;
 }
 
-/// After one run that warms the caches.
-double medianSeconds(const std::function<void()>& work)
-{
-    work();
-    std::vector<double> timings;
-    for (int run = 0; run < 15; ++run)
-        timings.push_back(secondsOf(work));
-    return median(timings);
-}
-
 void syntheticAccounts(benchmark::State& state)
 {
     test::Store store;
@@ -70,25 +60,26 @@ void syntheticAccounts(benchmark::State& state)
     Workstation& ws = desk.ws;
     const Oid small = addChart(ws, 5'000, firstChart);
     const Oid large = addChart(ws, 20'000, firstChart + 100'000);
+    const auto plainList = [&] {
+        query(ws, ws.nhHv,
+              {"select c.HIERARQUIAMASCARA as HierarquiaMascara, c.NIVEL as Nivel, substring(c.NOME, 1, 30) as Nome,"
+               " 0 as Atualizado, c.OID from CONTACONTABIL_R c where c.RPLANODECONTAS = ?"
+               " order by c.HIERARQUIAMASCARA",
+               small});
+    };
 
     for (auto _ : state) {
         if (assetAccountsTree(ws, small, {}).rowCount() < 500)
             return state.SkipWithError("The asset accounts were not stored.");
-        const auto bareOf = [&](Oid chart) {
-            return medianSeconds([&] {
-                query(
-                    ws, ws.nhHv,
-                    {"select c.HIERARQUIAMASCARA as HierarquiaMascara, c.NIVEL as Nivel, substring(c.NOME, 1, 30) as Nome,"
-                     " 0 as Atualizado, c.OID from CONTACONTABIL_R c where c.RPLANODECONTAS = ?"
-                     " order by c.HIERARQUIAMASCARA",
-                     chart});
-            });
-        };
-        const double bare = bareOf(small);
-        const double ofSmall = medianSeconds([&] { assetAccountsTree(ws, small, {}); });
-        const double ofLarge = medianSeconds([&] { assetAccountsTree(ws, large, {}); });
-        state.counters["synthetic_accounts_vs_query"] = ofSmall / bare;
-        state.counters["synthetic_accounts_growth"] = ofLarge / ofSmall;
+        // In turns, so that a busy moment of the machine falls on all three alike.
+        std::vector<double> plain, ofSmall, ofLarge;
+        for (int run = 0; run < 21; ++run) {
+            plain.push_back(secondsOf(plainList));
+            ofSmall.push_back(secondsOf([&] { assetAccountsTree(ws, small, {}); }));
+            ofLarge.push_back(secondsOf([&] { assetAccountsTree(ws, large, {}); }));
+        }
+        state.counters["synthetic_accounts_vs_query"] = median(ofSmall) / median(plain);
+        state.counters["synthetic_accounts_growth"] = median(ofLarge) / median(ofSmall);
     }
 }
 BENCHMARK(syntheticAccounts)->Iterations(1);
