@@ -344,6 +344,17 @@ TEST_F(NoteLinesTest, T1OpensTheTextSearchAndItsLinesAreStored)
     EXPECT_EQ(exit.mcodpro, "      ");
 }
 
+TEST_F(NoteLinesTest, OnOracleTheTextSearchTrimsEachPart)
+{
+    ws.server.sServidor = "ORACLE";
+    wiretap.recordOnly();
+    prompts.expect("Não há registros para pesquisar!");
+    EXPECT_FALSE(vprodsa(ws, exit, "T1"));
+    const QStringList sent = wiretap.textsWith("CADTEXTCAD");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_THAT(sent.first().toLower().toStdString(), testing::HasSubstr("substr(rtrim(descr) || rtrim(desctext2) ||"));
+}
+
 TEST_F(NoteLinesTest, OnTheBillingNoteAStandardTextIsLookedUpAsTyped)
 {
     exit.mauxchama = screen::billingNote;

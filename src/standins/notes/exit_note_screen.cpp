@@ -112,8 +112,10 @@ bool ExitNoteScreen::takeCode()
     note_.itemdep =
         query(ws, ws.nhEmpresa, {"select * from ITEMDEPEST where CODPRO = ? and DEPOSITO = ?", product, note_.mfilial});
     description_.setText(productCaption(note_));
-    if (note_.voltaant)
+    if (note_.voltaant) {
+        refresh(); // the code as found stands behind the dialog
         vdescitem(ws, note_);
+    }
     return true;
 }
 
