@@ -2,6 +2,7 @@
 
 #include "datalayer/messages.h"
 #include "datalayer/sql/sql.h"
+#include "framework/controls/shortcut_menu.h"
 #include "framework/forms/tree_picker.h"
 
 namespace korvel {
@@ -109,6 +110,15 @@ void KorwRGer::setUpGrid(int number)
     grid.setLines(5);
     grid.setEnabled(plan.exists());
     grid.onGotFocus = [this, number] { GridSelecionado = number; };
+    grid.onRightClick = [this, number, editable] {
+        if (!editable)
+            return;
+        GridSelecionado = number;
+        menulib FuncoesRateio;
+        FuncoesRateio.showmenu(
+            {{"\\<Adicionar\tF2"}, {"\\<Excluir\tF4"}, {"\\<Procurar Conta\tF3"}, {"A\\<dicionar e Procurar\tF5"}},
+            [this](int command) { runCommand(command); });
+    };
     grid.onChange = [this, number] {
         if (number < 3) {
             tree_.level(number + 1).goTop();
