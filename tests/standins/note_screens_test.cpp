@@ -85,6 +85,35 @@ TEST_F(NoteScreensTest, F3OffersTheMessageCodes)
     KorwSaid(ws, {});
 }
 
+TEST_F(NoteScreensTest, TheHeadersRegistersFillInTheirNames)
+{
+    user.expectForm("Nota Fiscal de Saída")
+        .click("Vendedor")
+        .type("4\n")
+        .expectText("00004")
+        .expectText("3,00")
+        .click("Transportadora")
+        .type("1\n")
+        .expectText("Transportes Trem Bão Ltda")
+        .click("Meio de transporte")
+        .type("2\n")
+        .expectText("Aéreo")
+        .click("Destino")
+        .type("1\n")
+        .check([&] { EXPECT_TRUE(user.field("Destino").isCurrent()) << "the note's own branch"; })
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("2\n")
+        .expectText("Filial Campinas")
+        .click("Depósito de destino")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("DA\n")
+        .expectText("Depósito Anel Rodoviário")
+        .screenshot("/tmp/i26_header.png")
+        .press(Qt::Key_Escape);
+    prompts.expect("Filial destino deve ser diferente da outra filial informada.");
+    KorwSaid(ws, {});
+}
+
 TEST_F(NoteScreensTest, AnEntryLineTakesTheIpiOfItsSupplier)
 {
     for (const auto& [supplier, ipi] : {std::pair{"50201", "2,70"}, {"50202", "3,00"}}) {
@@ -106,7 +135,7 @@ TEST(NoteScreensExecutable, TheToolbarsNoteOptionsOpenTheScreens)
     RunningProgram menu{"korvel", store.folder()};
     menu.expectWindow("Senhas").type("\ndemo\n\n");
     menu.expectWindow("Menu").press("alt+a");
-    menu.expectWindow("Nota Fiscal de Saída").type("01\n\t\t\t\t\t\t\t\t\t\t\t\t29\nCX\n2\n").press("Escape");
+    menu.expectWindow("Nota Fiscal de Saída").type("01\n\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t29\nCX\n2\n").press("Escape");
     menu.expectWindow("Menu").press("alt+e");
     menu.expectWindow("Nota Fiscal de Entrada").press("Escape");
     menu.expectWindow("Menu").press("alt+s");

@@ -34,11 +34,6 @@ Decimal otherLines(const ExitNote& note)
     return sum;
 }
 
-bool isDepositNote(const NoteScreen& note)
-{
-    return note.mfilial.trimmed().toInt() == 0 && note.mfilial.trimmed() != "00";
-}
-
 /// What a deposit that counts with the branch adds to its stock.
 Decimal depositQuantity(Workstation& ws, const NoteScreen& note)
 {
@@ -86,7 +81,7 @@ Shortage shortageOf(Workstation& ws, const ExitNote& note, Decimal wanted)
         return columns;
     }();
 
-    if (isDepositNote(note)) {
+    if (isDepositCode(note.mfilial)) {
         for (const QString& column : stocks)
             checkBalance(note.itemdep.number(column));
     } else if (note.glOutrasSaidasRMA.value_or(false)) {

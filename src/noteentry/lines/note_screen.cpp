@@ -1,6 +1,7 @@
 #include "noteentry/lines/note_screen.h"
 
 #include "datalayer/format/formatting.h"
+#include "platform/value/text.h"
 #include "shell/context/legacy_parameters.h"
 
 namespace korvel {
@@ -19,6 +20,12 @@ bool NoteScreen::isBillingNote() const
 bool NoteScreen::isGenericCode() const
 {
     return mcodpro == "00000" || mcodpro == "99999";
+}
+
+bool isDepositCode(const QString& code)
+{
+    const QString trimmed = code.trimmed();
+    return leadingNumber(trimmed).isZero() && !trimmed.startsWith("00");
 }
 
 Decimal roundedThrough(Decimal value, int decimals)

@@ -65,6 +65,32 @@ struct NoteScreen {
     QString mtipocomi;
     bool mimpnfent = false; ///< the company prints the entry notes that it receives
     Decimal mTxFinan;       ///< financing rate of the payment condition, in percent
+    QString xcodvend;       ///< the salesperson whose commission was worked out last
+    QString massoc;         ///< the legacy customer's sales association, when it was read for a code
+    QString mestado;        ///< state of the other party
+    QString minscrest;      ///< its state registration
+
+    // A transfer's destination: a branch, or a closed deposit with its kind's tax defaults
+    QString mfildest;
+    QString mnomfildest;
+    QString micms;
+    QString mipi;
+    QString misenout;
+    QString matualres;
+    QString mcodicms; ///< the freight column's group, such as "3Fte"
+    Decimal maliqfte; ///< freight ICMS rate, in percent
+
+    // Transport
+    QString mcodtrans;
+    QString mcodtrans2; ///< the second carrier
+    QString xcodtrans;  ///< the carrier checked last
+    bool constransp = false;
+    QString mnome; ///< the carrier's name
+    QString mcodmetra;
+    QString xcodmetra;
+    bool consmeitra = false;
+    QString mdescricao;    ///< the means of transport
+    bool flagpula = false; ///< the customer's dialog has run: the carrier needs no check
 
     // Totals, kept by difference as lines change
     Decimal mvalcontab;
@@ -155,6 +181,9 @@ struct NoteScreen {
     bool isTextCode() const { return mcodpro.startsWith('T'); }
     bool isGenericCode() const;
 };
+
+/// Whether a branch or destination code names a closed deposit: it does not begin with a number, as "DA".
+bool isDepositCode(const QString& code);
 
 /// An item amount brought to d decimals as the stored notes have it: to d + 1 decimals, then to d, each half away
 /// from zero. 1.2345 gives 1.24.

@@ -2,6 +2,9 @@
 
 #include "datalayer/format/formatting.h"
 #include "datalayer/sql/sql.h"
+#include "noteentry/header/carrier.h"
+#include "noteentry/header/general_checks.h"
+#include "noteentry/header/transfer_destination.h"
 #include "noteentry/lines/description_lines.h"
 #include "noteentry/lines/exit_code.h"
 #include "noteentry/lines/exit_quantity.h"
@@ -41,6 +44,20 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de S
     icms1_.bind(note_.malqicm);
     icms2_.bind(note_.malqicm2);
     icms3_.bind(note_.malqicm3);
+    seller_.setLength(5);
+    bindRule(seller_, note_.mcodvend, [this, &ws] { return vvend(ws, note_, note_.mcodvend); });
+    carrier_.setLength(3);
+    bindRule(carrier_, note_.mcodtrans, [this, &ws] { return vcodtra(ws, note_, note_.mcodtrans); });
+    meansOfTransport_.setLength(2);
+    bindRule(meansOfTransport_, note_.mcodmetra, [this, &ws] { return vcodmetr(ws, note_, note_.mcodmetra); });
+    // A note is a transfer only once it names a destination: a branch or an "A" deposit, or a deposit of another
+    // kind, which brings its kind's tax defaults.
+    destination_.setLength(3);
+    depositDestination_.setLength(3);
+    for (const auto& [box, deposits] : {std::pair{&destination_, false}, {&depositDestination_, true}})
+        bindRule(*box, note_.mfildest, [this, &ws, deposits] {
+            return note_.mfildest.trimmed().isEmpty() || vfildest(ws, note_, note_.mfildest, {.deposits = deposits});
+        });
 
     ExitLine& line = note_.line;
     code_.setLength(6);
@@ -84,7 +101,10 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de S
         {{"Filial", filial_, "Ordem", numOrd_, "Tipo de saída", tiposaida_, "Subgrupo", subgrupo_},
          {"Fatura", mfat_, "Estoque", mest_, "Alíquotas de ICMS", horizontal({icms1_, icms2_, icms3_, stretch()})},
          {"Estoque fiscal", mestfiscal_, "Estoque real", mestreal_, "Falta de saldo", mtrabaiest_,
-          "Falta de disponível", mtraitemres_}});
+          "Falta de disponível", mtraitemres_},
+         {"Vendedor", seller_, "Comissão %", commission_, "Transportadora", horizontal({carrier_, carrierName_})},
+         {"Meio de transporte", horizontal({meansOfTransport_, meansName_}), "Destino", destination_,
+          "Depósito de destino", horizontal({depositDestination_, destinationName_})}});
     const Layout item = vertical(
         {horizontal({"Código", code_, growing(description_)}),
          table(

@@ -33,6 +33,15 @@ private:
     Editor icms1_{ws, 0, "99.99"};
     Editor icms2_{ws, 0, "99.99"};
     Editor icms3_{ws, 0, "99.99"};
+    Editor seller_{ws, "", "@!"};
+    Shown commission_{note_.mpercomven, "999.99"};
+    Editor carrier_{ws, "", "@!"};
+    ShownText carrierName_{note_.mnome, 30};
+    Editor meansOfTransport_{ws, "", "@!"};
+    ShownText meansName_{note_.mdescricao, 15};
+    Editor destination_{ws, "", "@!"};
+    Editor depositDestination_{ws, "", "@!"};
+    ShownText destinationName_{note_.mnomfildest, 30};
 
     // The item in hand
     Editor code_{ws, "", "@!"};

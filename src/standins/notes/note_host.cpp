@@ -14,6 +14,12 @@ Shown::Shown(const Decimal& amount, const QString& picture)
     onRefresh = [this, &amount, picture] { setText(PontVirg(amount, picture).trimmed()); };
 }
 
+ShownText::ShownText(const QString& text, int characters)
+{
+    setColumns(characters);
+    onRefresh = [this, &text] { setText(text.trimmed()); };
+}
+
 NoteHost::NoteHost(Workstation& ws, const QString& caption, const QString& name, std::source_location where)
     : tform{ws, caption, name, where}, instalments_{{Column::text("PARCELA", 3), Column::date("VENCTO"),
                                                      Column::number("VALOR", 15, 2)}}

@@ -15,6 +15,13 @@ public:
     Shown(const Decimal& amount, const QString& picture);
 };
 
+/// A text that the screen shows and the user does not type, such as the name of a code.
+class ShownText : public tlabel {
+public:
+    /// Refreshed with its form, and kept wide enough for that many characters.
+    ShownText(const QString& text, int characters);
+};
+
 /// A note screen: the header on top, the item in hand, the note's items, and its totals beside its instalments.
 class NoteHost : public tform {
 protected:

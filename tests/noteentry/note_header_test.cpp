@@ -1,0 +1,237 @@
+#include "datalayer/sql/legacy_tables.h"
+#include "datalayer/sql/sql.h"
+#include "noteentry/header/carrier.h"
+#include "noteentry/header/general_checks.h"
+#include "noteentry/header/transfer_destination.h"
+#include "support/notes/note_context.h"
+#include "support/store/store_test.h"
+
+namespace korvel::test {
+namespace {
+
+constexpr Oid cashSale{50401};
+
+/// An exit note of branch 01, in Minas Gerais, to a customer of the same state.
+class NoteHeaderTest : public StoreTest {
+protected:
+    NoteHeaderTest()
+    {
+        prepareNoteContext(ws);
+        note.screen = screen::exitNote;
+        note.mfilial = "01";
+        note.mtpo = "201";
+        note.mestadofil = note.mestado = "MG";
+    }
+
+    NoteScreen note;
+};
+
+TEST_F(NoteHeaderTest, TheNextInstalmentIsOnTheSameDayOrTheFirstOfTheMonthAfter)
+{
+    const std::pair<Date, Date> cases[] = {
+        {{2025, 3, 15}, {2025, 4, 15}}, {{2025, 1, 31}, {2025, 3, 1}}, {{2024, 1, 29}, {2024, 2, 29}},
+        {{2025, 1, 29}, {2025, 3, 1}},  {{2025, 3, 31}, {2025, 5, 1}}, {{2025, 12, 15}, {2026, 1, 15}},
+    };
+    for (const auto& [date, next] : cases)
+        EXPECT_EQ(proxdata(date), next) << qPrintable(date.toShortText());
+}
+
+TEST_F(NoteHeaderTest, ACodeIsNormalisedBeforeItIsSoughtAndBlankedWhenUnknown)
+{
+    legacyTable(ws, "vendedo.cad");
+    legacyTable(ws, "filiais.cad");
+    struct Case {
+        CodeSearch search;
+        QString typed;
+        bool accepted;
+        QString kept;
+    };
+    const Case cases[] = {
+        {{"vendedo", "codvend", 5}, "3", true, "00003"},
+        {{"VENDEDO", "codvend", 5}, "3x", true, "00003"},
+        {{"vendedo", "codvend", 5}, "A1", false, ""},
+        {{"vendedo", "codvend", 5}, "12", false, ""},
+        {{"vendedo", "codvend", 5}, "  ", true, "  "},
+        {{"vendedo", "codvend", 5, true}, "  ", false, "  "}, // refused without a word
+        {{"filiais", "filial", 2}, "2", true, "02"},
+        {{"filiais", "filial", 2}, "7", false, ""},
+    };
+    ws.areas.select("filiais");
+    for (const Case& c : cases) {
+        if (!c.accepted && !c.search.required)
+            prompts.expect("Código não cadastrado.");
+        QString code = c.typed;
+        EXPECT_EQ(vcodigo(ws, note, c.search, code), c.accepted) << qPrintable(c.typed);
+        EXPECT_EQ(code, c.kept) << qPrintable(c.typed);
+        EXPECT_EQ(ws.areas.selectedAlias(), "filiais") << "the selection stays";
+    }
+}
+
+TEST_F(NoteHeaderTest, TheSellerBringsTheCommissionOfHisKind)
+{
+    store.run({"insert into TPOINTERFERENCIA (RTPO, RTPOINTEGRACAO, VALOR) values (?, 20677, '2.5')", cashSale});
+    struct Case {
+        QString typed;
+        QString code;
+        Decimal rate;
+        QString kind;
+    };
+    const Case cases[] = {
+        {"1", "00001", 2, "I"},     // typed without its zeros, and still found
+        {"00004", "00004", 3, "I"}, //
+        {"3", "00003", 2.5_d, "O"}, // the operation type's, with its attributes read first
+        {"2", "00002", 0, "P"},     // by product: none on the note
+        {"99", "00099", 0, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(vvend(ws, note, c.typed));
+        EXPECT_EQ(note.mcodvend, c.code);
+        EXPECT_EQ(note.mpercomven, c.rate) << qPrintable(c.typed);
+        EXPECT_EQ(note.mtipocomi, c.kind) << qPrintable(c.typed);
+    }
+
+    // The same seller again keeps a rate that was changed by hand; a blank one takes the commission away.
+    note.mpercomven = 7;
+    EXPECT_TRUE(vvend(ws, note, "00099"));
+    EXPECT_EQ(note.mpercomven, 7);
+    note.mcomissao = 12;
+    EXPECT_TRUE(vvend(ws, note, " "));
+    EXPECT_EQ(note.mpercomven, 0);
+    EXPECT_EQ(note.mcomissao, 0);
+    EXPECT_EQ(note.xcodvend, "00099");
+}
+
+TEST_F(NoteHeaderTest, ATransferGoesToAnotherBranchOrToAClosedDeposit)
+{
+    struct Case {
+        QString typed;
+        bool deposits;
+        QString warning;
+        QString code, name, state;
+    };
+    const QString branch2 = query(ws, ws.nhHv, {"select NOME from FILIALCAD where FILIAL = '02'"}).trimmed("NOME");
+    const Case cases[] = {
+        {"2", false, "", "02", branch2, "SP"},
+        {"01", false, "Filial destino deve ser diferente da outra filial informada.", "01"},
+        {"00", false, "Código não cadastrado.", "00"},
+        {"9", false, "Código não cadastrado.", "09"},
+        {"DA", false, "Tipo de Depósito deve ser A.", "DA"},
+        {"DA", true, "", "DA", "Depósito Anel Rodoviário", "MG"},
+        {"DX", true, "Depósito não cadastrado.", "DX"},
+        {"AB", true, "Tipo de Depósito não pode ser A.", "AB"},
+        {"2", true, "", "02"}, // a deposit field takes no branch, and says nothing
+    };
+    for (const Case& c : cases) {
+        note.mnomfildest = note.mufdestino = "?";
+        if (!c.warning.isEmpty())
+            prompts.expect(c.warning);
+        const bool accepted = vfildest(ws, note, c.typed, {.deposits = c.deposits});
+        EXPECT_EQ(accepted, c.warning.isEmpty() && !c.name.isEmpty()) << qPrintable(c.typed);
+        EXPECT_EQ(note.mfildest, c.code);
+        if (accepted) {
+            EXPECT_EQ(note.mnomfildest, c.name);
+            EXPECT_EQ(note.mufdestino, c.state);
+        }
+    }
+    vfildest(ws, note, "DA", {.deposits = true});
+    EXPECT_EQ(note.mcm + note.micms + note.mipi + note.misenout + note.matualres, "05NNON") << "the kind's defaults";
+
+    note.mfilial = "DA";
+    prompts.expect("Não é permitido fazer transferencias entre Depósitos Fechados.");
+    EXPECT_FALSE(vfildest(ws, note, "DB", {.deposits = true}));
+}
+
+TEST_F(NoteHeaderTest, TheFreightRateOfATransferIsReadOnTheBranchStatesRow)
+{
+    store.run({"update ESTADOSCAD set CODICMS = '1', CONICM1FTE = 18, NCOICM1FTE = 17.5, CONICM2FTE = 12, "
+               "NCOICM2FTE = 11 where SIGLA = 'MG'"});
+    store.run({"update ESTADOSCAD set CODICMS = '3', CONICM4FTE = 4 where SIGLA = 'SP'"});
+    struct Case {
+        QString otherState, registration;
+        bool computed;
+        Decimal rate;
+    };
+    const Case cases[] = {
+        {"MG", "062.305718.0044", true, 18}, {"MG", "isento", true, 17.5_d}, {"MG", " ", true, 17.5_d},
+        {"SP", "244.816.429.115", true, 12}, {"SP", "ISENTO", true, 11},     {"SP", "ISENTO", false, 0},
+    };
+    for (const Case& c : cases) {
+        note.mestado = c.otherState;
+        note.minscrest = c.registration;
+        ASSERT_TRUE(vfildest(ws, note, "02", {.freightRate = c.computed}));
+        EXPECT_EQ(note.maliqfte, c.rate) << qPrintable(c.otherState + " " + c.registration);
+    }
+    EXPECT_EQ(note.mcodicms, "2Fte") << "the group of the branch's own state";
+}
+
+TEST_F(NoteHeaderTest, ACarrierIsLookedUpOnceAndGivesItsVehicle)
+{
+    EXPECT_TRUE(vcodtra(ws, note, "1"));
+    EXPECT_EQ(note.mcodtrans, "001");
+    EXPECT_EQ(note.mnome, "Transportes Trem Bão Ltda");
+    EXPECT_EQ(note.mplaca + note.muf_veic, "HQA1B23MG");
+
+    // Left again with the same code, it is not looked up again.
+    wiretap.sent.clear();
+    ws.areas.close("TabTran");
+    for (const bool checked : {true, false}) {
+        EXPECT_TRUE(vcodtra(ws, note, "001"));
+        EXPECT_EQ(note.constransp, checked);
+    }
+    EXPECT_THAT(wiretap.textsWith("TABTRANFAT"), testing::IsEmpty());
+
+    // The note's plate stays; the second carrier gives no vehicle state.
+    note.muf_veic.clear();
+    EXPECT_TRUE(vcodtra(ws, note, "2", Carrier::Second));
+    EXPECT_EQ(note.mcodtrans2, "002");
+    EXPECT_EQ(note.mcodtrans, "001");
+    EXPECT_EQ(note.mplaca + note.muf_veic, "HQA1B23");
+
+    prompts.expect("Transportadora nao cadastrada");
+    EXPECT_FALSE(vcodtra(ws, note, "8"));
+    EXPECT_EQ(note.xcodtrans + note.mnome, "");
+
+    note.flagpula = true;
+    EXPECT_TRUE(vcodtra(ws, note, "8")) << "after the customer's dialog";
+}
+
+TEST_F(NoteHeaderTest, AnIndependentDriverNeedsALineForHisFreightAndNoFreightValue)
+{
+    note.screen = screen::carrierNote;
+    note.mqtdeitem = ws.branch.mDescMerc;
+    note.mvalfrete = 10;
+    prompts.expect("Nao existe espaco para imprimir frete de autonomo");
+    prompts.expect("Frete Foi Informado. Transportadora não pode ser autonoma.");
+    EXPECT_FALSE(vcodtra(ws, note, "3"));
+    EXPECT_EQ(note.mplaca + note.muf_veic + note.mnome + note.xcodtrans, "");
+
+    // Typed again, he is checked again.
+    note.mqtdeitem = 0;
+    prompts.expect("Frete Foi Informado. Transportadora não pode ser autonoma.");
+    EXPECT_FALSE(vcodtra(ws, note, "3"));
+
+    note.mvalfrete = 0;
+    EXPECT_TRUE(vcodtra(ws, note, "3"));
+    EXPECT_EQ(note.mplaca, "GXP7D89");
+
+    // With a plate on the note, the checks do not run.
+    note.mvalfrete = 10;
+    EXPECT_TRUE(vcodtra(ws, note, "3"));
+}
+
+TEST_F(NoteHeaderTest, TheMeansOfTransportShowsItsDescription)
+{
+    EXPECT_TRUE(vcodmetr(ws, note, "1"));
+    EXPECT_EQ(note.mcodmetra, "01");
+    EXPECT_EQ(note.mdescricao, "Rodoviário     ") << "fifteen characters";
+    EXPECT_TRUE(vcodmetr(ws, note, "01"));
+    EXPECT_TRUE(note.consmeitra) << "not looked up again";
+
+    prompts.expect("Meio de Transporte nao cadastrado");
+    EXPECT_FALSE(vcodmetr(ws, note, "9"));
+    EXPECT_EQ(note.xcodmetra, "  ");
+    EXPECT_EQ(note.mdescricao, QString(15, ' '));
+}
+
+} // namespace
+} // namespace korvel::test
