@@ -3,6 +3,7 @@
 #include "shell/program/outside_programs.h"
 #include "standins/allocation/allocation_host.h"
 #include "standins/assets/asset_selection.h"
+#include "standins/exit_summary.h"
 #include "standins/lookups/lookup_host.h"
 #include "standins/notes/entry_note_screen.h"
 #include "standins/notes/exit_note_screen.h"
@@ -20,6 +21,7 @@ void addHosts(Workstation& ws)
         {"korvelii\\KorwSaid", KorwSaid},
         {"AtivoFixo\\AtFWSelPatrim", assetSelection},
         {"korvelii\\KorwBusc", lookupHost},
+        {"Fatura\\FatwReSa", resumoDeSaidas},
     };
     // clang-format on
 
@@ -33,6 +35,7 @@ const std::vector<MenuHost>& menuHosts()
     static const std::vector<MenuHost> hosts{
         {"Rateio Gerencial da Nota", "korvelii\\KorwRGer"},
         {"Buscas de Cadastro", "korvelii\\KorwBusc"},
+        {"Resumo de Saídas", "Fatura\\FatwReSa"},
     };
     return hosts;
 }

@@ -144,7 +144,14 @@ FilterForm::FilterForm(Workstation& ws, Filter& filter, const FilterCall& call)
     content.push_back(horizontal({stretch(), cmdParametros, cmdImprimir, cmdCancelar}));
     arrange(*this, vertical(content));
 
-    if (!rows_.empty()) {
+    // The boxes come first, and then the operators, so that typing goes from value to value.
+    std::vector<Field*> boxes;
+    for (const auto& controls : rows_)
+        boxes.push_back(&controls->campo);
+    setFieldOrder(boxes);
+    if (rows_.empty()) {
+        cmdImprimir.focus();
+    } else {
         const int first = call.pcampofoco >= 1 && call.pcampofoco <= std::ssize(rows_) ? call.pcampofoco : 1;
         rows_[first - 1]->campo.focus();
     }

@@ -1,5 +1,6 @@
 #include "search/ui/filter_lookups.h"
 
+#include "comum/product_query_form.h"
 #include "datalayer/messages.h"
 #include "datalayer/sql/legacy_tables.h"
 #include "datalayer/sql/sql.h"
@@ -434,6 +435,16 @@ bool codfor(FilterLookup& lookup)
                 persons(lookup.ws, "FORNECECAD", "CODFOR"));
 }
 
+/// The product query fetches only what the user asks for; the code it returns goes into the box as it stands.
+bool codpro(FilterLookup& lookup)
+{
+    const QString code = KorCsEst(lookup.ws);
+    if (isBlank(code))
+        return false;
+    lookup.value() = code;
+    return true;
+}
+
 bool tpo(FilterLookup& lookup)
 {
     Workstation& ws = lookup.ws;
@@ -593,6 +604,7 @@ const KeyedLookup catalogue[] = {
     {"clienteb", codclie},
     {"codfor", codfor},
     {"forneceb", codfor},
+    {"codpro", codpro},
     {"tpo", tpo},
     {"clasprod", clasprod},
     {"filial", filial},

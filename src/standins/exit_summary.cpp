@@ -1,0 +1,143 @@
+#include "standins/exit_summary.h"
+
+#include "datalayer/printers.h"
+#include "platform/value/picture.h"
+#include "platform/value/text.h"
+#include "search/report_completion.h"
+#include "search/ui/filter_dialog.h"
+#include "standins/drawn_reports.h"
+
+namespace korvel {
+namespace {
+
+constexpr int width = 80;
+/// Lines of a page, heading and footer included.
+constexpr int pageLines = 60;
+
+Filter exitSummaryFilter()
+{
+    Filter filter;
+    filter.rows = {
+        {.pCampo = "FILIAL",
+         .pNomCampo = "Filial",
+         .pOper = "=",
+         .pMudaOper = false,
+         .pValor = blanks(2),
+         .pPictur = "'99'",
+         .RotValid = "verFilialAutorizada(1)",
+         .pTrata = "S",
+         .pAbrir = "9"},
+        {.pCampo = "CODVEND",
+         .pNomCampo = "Vendedor",
+         .pOper = "=",
+         .pValor = blanks(5),
+         .pPictur = "'99999'",
+         .RotValid = "vFiltVendedor",
+         .pTrata = "S"},
+        {.pCampo = "DTEMIS",
+         .pNomCampo = "Data Inicial",
+         .pOper = ">=",
+         .pMudaOper = false,
+         .pValor = Date{},
+         .RotValid = R"(vDataFFiltro2(value, "Inicial", 3, 4))",
+         .pTrata = "D",
+         .pAbrir = "9"},
+        {.pCampo = "DTEMIS",
+         .pNomCampo = "Data Final",
+         .pOper = "<=",
+         .pMudaOper = false,
+         .pValor = Date{},
+         .RotValid = R"(vDataFFiltro2(value, "Final", 3, 4))",
+         .pTrata = "D",
+         .pAbrir = "9"},
+        {.pCampo = "VALCONTAB",
+         .pNomCampo = "Valor",
+         .pOper = ">=",
+         .pValor = Decimal{},
+         .pPictur = "'999,999.99'",
+         .pTrata = "9"},
+    };
+    return filter;
+}
+
+class SummaryPrint {
+public:
+    SummaryPrint(Workstation& ws, Filter& filter)
+        : ws_{ws}, filter_{filter}, printer_{ws.component<Printers>().printer()}
+    {
+    }
+
+    /// False when the user stopped it.
+    bool print(const Cursor& invoices)
+    {
+        for (const Row& invoice : invoices) {
+            if (AbortaImp(ws_))
+                return false;
+            if (lines_ == 0)
+                head();
+            printer_.printLine(QString{"%1  %2  %3  %4  %5  %6"}.arg(
+                invoice.text("FILIAL"), padRight(invoice.trimmed("NUMNOTA"), 9), padRight(invoice.trimmed("SERIE"), 5),
+                invoice.date("DTEMIS").toLongText(), invoice.text("CODVEND"),
+                formatPicture(invoice["VALCONTAB"], "999,999,999.99", ',')));
+            if (++lines_ >= pageLines - 3)
+                foot();
+        }
+        if (lines_ > 0)
+            foot();
+        return true;
+    }
+
+private:
+    void head()
+    {
+        ++page_;
+        printer_.printLine(padRight("Resumo de Saídas", width - 10) + padLeft("Folha " + QString::number(page_), 10));
+        if (filter_.mrepindfil)
+            EspFiltr(ws_, filter_, std::ssize(filter_.rows), width);
+        printer_.newLine();
+        printer_.printLine("Fl  Nota       Série  Emissão     Vend.            Valor");
+        printer_.printLine(QString(width, '-'));
+        lines_ = 4;
+    }
+
+    void foot()
+    {
+        printer_.printLine(QString(width, '-'));
+        printer_.printLine(padLeft("V A N T R E L", width));
+        lines_ = 0;
+    }
+
+    Workstation& ws_;
+    Filter& filter_;
+    CharacterPrinter& printer_;
+    int page_ = 0;
+    int lines_ = 0;
+};
+
+} // namespace
+
+void resumoDeSaidas(Workstation& ws, const OutsidePrograms::Arguments&)
+{
+    if (!ws.component<ReportScreenSet>().screens)
+        useDrawnReports(ws);
+    Filter filter = exitSummaryFilter();
+    if (!fFiltro(ws, filter,
+                 {.parq1 = "NFSAIDACAD",
+                  .pqtcam1 = static_cast<int>(filter.rows.size()),
+                  .pfiltra1 = true,
+                  .popcao = "RESA",
+                  .psistema = "FAT",
+                  .pcaption = "Resumo de Saídas",
+                  .porder1 = "FILIAL, DTEMIS, NUMNOTA",
+                  .pcursor1 = "Resumo"}))
+        return;
+
+    const Cursor invoices = ws.areas.isOpen("Resumo") ? ws.areas["Resumo"] : Cursor{};
+    const bool finished = SummaryPrint{ws, filter}.print(invoices);
+    ws.areas.close("Resumo");
+    Finalizar_Relatorio(ws);
+    if (finished)
+        fEdit(ws);
+}
+
+} // namespace korvel
