@@ -211,7 +211,8 @@ bool fEdit(Workstation& ws)
 {
     PrintContext& print = ws.printing;
     QFile file{ws.path(print.marqsaida.trimmed())};
-    if (print.marqsaida.trimmed().isEmpty() || !file.open(QIODevice::ReadOnly))
+    // A report that went to a file or a printer is the user's: only the screen file is shown and erased.
+    if (print.mdisp != "V" || print.marqsaida.trimmed().isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.readAll();
     file.close();

@@ -29,7 +29,8 @@ bool AbortaImp(Workstation& ws);
 /// Ends the print, and gives the amounts back the masks that the report had changed.
 void Finalizar_Relatorio(Workstation& ws);
 
-/// Shows or draws the report that went to the screen file, and erases the file. False when there was nothing to show.
+/// Shows or draws the report that went to the screen file, and erases the file. False when there was nothing to show,
+/// and for a report that went to a file or a printer, which it leaves alone.
 bool fEdit(Workstation& ws);
 
 /// The pages of a drawn report, from the lines of its file: a line that holds the maker's letter-spaced name ends a

@@ -75,10 +75,9 @@ public:
                 return false;
             if (lines_ == 0)
                 head();
-            printer_.printLine(QString{"%1  %2  %3  %4  %5  %6"}.arg(
-                invoice.text("FILIAL"), padRight(invoice.trimmed("NUMNOTA"), 9), padRight(invoice.trimmed("SERIE"), 5),
-                invoice.date("DTEMIS").toLongText(), invoice.text("CODVEND"),
-                formatPicture(invoice["VALCONTAB"], "999,999,999.99", ',')));
+            printer_.printLine(line(invoice.text("FILIAL"), invoice.trimmed("NUMNOTA"), invoice.trimmed("SERIE"),
+                                    invoice.date("DTEMIS").toLongText(), invoice.text("CODVEND"),
+                                    formatPicture(invoice["VALCONTAB"], "999,999,999.99", ',')));
             if (++lines_ >= pageLines - 3)
                 foot();
         }
@@ -88,6 +87,13 @@ public:
     }
 
 private:
+    static QString line(const QString& branch, const QString& number, const QString& series, const QString& issued,
+                        const QString& seller, const QString& value)
+    {
+        return padRight(branch, 4) + padRight(number, 11) + padRight(series, 7) + padRight(issued, 12) +
+               padRight(seller, 5) + padLeft(value, 16);
+    }
+
     void head()
     {
         ++page_;
@@ -95,7 +101,7 @@ private:
         if (filter_.mrepindfil)
             EspFiltr(ws_, filter_, std::ssize(filter_.rows), width);
         printer_.newLine();
-        printer_.printLine("Fl  Nota       Série  Emissão     Vend.            Valor");
+        printer_.printLine(line("Fl", "Nota", "Série", "Emissão", "Vend.", "Valor"));
         printer_.printLine(QString(width, '-'));
         lines_ = 4;
     }

@@ -48,6 +48,7 @@ protected:
 
     void writeScreenFile(const QString& text)
     {
+        ws.printing.mdisp = "V";
         ws.printing.marqsaida = "relat.dbf";
         QFile file{ws.path("relat.dbf")};
         ASSERT_TRUE(file.open(QFile::WriteOnly));
@@ -175,6 +176,11 @@ TEST_F(ReportCompletionTest, TheScreenFileGoesToItsDeviceAndIsErased)
         EXPECT_FALSE(QFile::exists(ws.path("relat.dbf")));
         EXPECT_FALSE(ws.printing.glFormulario_Report);
     }
+
+    writeScreenFile("Vendas\r\n");
+    ws.printing.mdisp = "A";
+    EXPECT_FALSE(fEdit(ws));
+    EXPECT_TRUE(QFile::exists(ws.path("relat.dbf")));
 
     writeScreenFile("\r\n  \r\n");
     EXPECT_FALSE(fEdit(ws));

@@ -1,0 +1,165 @@
+#include "fiscal/printing/print_options.h"
+#include "search/report_screens.h"
+#include "standins/drawn_reports.h"
+#include "standins/exit_summary.h"
+#include "support/forms/form_driver.h"
+#include "support/paths.h"
+#include "support/store/store_test.h"
+
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QXmlStreamReader>
+
+namespace korvel::test {
+namespace {
+
+/// The summary of exit invoices, run as the billing toolbar runs it, over seventy invoices of one seller.
+class ExitSummaryTest : public StoreTest {
+protected:
+    ExitSummaryTest()
+    {
+        ws.printing.mcarhoriz[0] = "Chr(27)+Chr(77)";
+        QDir{}.mkpath(buildPath("screenshots"));
+        for (int number = 1; number <= invoiceCount; ++number)
+            store.run({"insert into NFSAIDACAD (NUMORD, FILIAL, NUMNOTA, SERIE, DTEMIS, CODVEND, VALCONTAB) "
+                       "values (?, ?, ?, ?, ?, ?, ?)",
+                       7000 + number, "01", QString::number(1000 + number), "1", DateTime{Date{2025, 3, 1}},
+                       number % 2 ? "00003" : "00001", Decimal{number * 125} / 10});
+    }
+
+    void storeOption(const PrintOptions& options)
+    {
+        OptionTable table{ws, "FAT"};
+        table.add("RESA", options);
+    }
+
+    /// Confirms the filter with its seller, and leaves the rest to `then`.
+    void run(const std::function<void(FormDriver&)>& then = {})
+    {
+        user.expectForm("Filtro -> Resumo de Saídas").type("\t00003").press(Qt::ALT | Qt::Key_I);
+        if (then)
+            then(user);
+        resumoDeSaidas(ws, {});
+    }
+
+    QStringList screenFiles() const { return QDir{ws.folder}.entryList({"*.dbf"}, QDir::Files); }
+
+    QByteArray fileOf(const QString& name) const
+    {
+        QFile file{ws.path(name)};
+        return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray{};
+    }
+
+    static constexpr int invoiceCount = 140;
+    const QStringList screenFilesBefore = screenFiles();
+    FormDriver user;
+};
+
+TEST_F(ExitSummaryTest, OnTheScreenItShowsInTheViewerAndLeavesNoFile)
+{
+    storeOption({.disp = "V"});
+    run([](FormDriver& user) {
+        user.expectForm("Relatório em Vídeo")
+            .expectText("Resumo de Saídas")
+            .check([&user] {
+                const auto* text = user.form().findChild<QPlainTextEdit*>();
+                ASSERT_TRUE(text);
+                EXPECT_TRUE(text->toPlainText().contains("Vendedor: = 00003"));
+                EXPECT_TRUE(text->toPlainText().contains("1139"));
+                EXPECT_FALSE(text->toPlainText().contains("1140"));
+            })
+            .screenshot(buildPath("screenshots/report-viewer.png"))
+            .press(Qt::Key_Escape);
+    });
+    EXPECT_EQ(screenFiles(), screenFilesBefore);
+}
+
+TEST_F(ExitSummaryTest, ToAFileOrAPrinterItBeginsWithTheOptionsControlBytes)
+{
+    storeOption({.disp = "A", .arqsaida = "resumo.txt", .tiphoriz = "1"});
+    run();
+    const QByteArray file = fileOf("resumo.txt");
+    EXPECT_TRUE(file.startsWith("\x1bMResumo de Sa\xed"
+                                "das"))
+        << file.left(40).toStdString();
+    EXPECT_TRUE(file.contains("V A N T R E L"));
+
+    ws.printing.maxbtnimp = false;
+    {
+        OptionTable table{ws, "FAT"};
+        table.find("RESA");
+        table.store({.disp = "P", .tiphoriz = "1"});
+    }
+    run();
+    EXPECT_TRUE(store.printed("PRN").startsWith("\x1bMResumo de Saídas"));
+}
+
+TEST_F(ExitSummaryTest, EscStopsALongReportAndLeavesNoFile)
+{
+    for (const PrintOptions& options :
+         {PrintOptions{.disp = "A", .arqsaida = "resumo.txt"}, PrintOptions{.disp = "V"}}) {
+        {
+            OptionTable table{ws, "FAT"};
+            table.find("RESA") ? table.store(options) : table.add("RESA", options);
+        }
+        prompts.escapePressed = true;
+        prompts.expect("Impressão abortada!!!");
+        run();
+        EXPECT_TRUE(fileOf("resumo.txt").isEmpty());
+        EXPECT_EQ(screenFiles(), screenFilesBefore);
+        prompts.escapePressed = false;
+    }
+}
+
+TEST_F(ExitSummaryTest, AsAGraphicReportItPreviewsOnePagePerPageOfText)
+{
+    storeOption({.disp = "V", .lTemReport = true, .orientacao = 1});
+    run([](FormDriver& user) {
+        user.expectForm("Vantrel Informática - Relatório em Vídeo")
+            .check([&user] {
+                auto* pages = user.form().findChild<QPrintPreviewWidget*>();
+                ASSERT_TRUE(pages);
+                pages->updatePreview();
+                EXPECT_EQ(pages->pageCount(), 2);
+            })
+            .screenshot(buildPath("screenshots/report-preview.png"))
+            .press(Qt::Key_Escape);
+    });
+    EXPECT_EQ(screenFiles(), screenFilesBefore);
+}
+
+TEST_F(ExitSummaryTest, AsADocumentItWritesAnOpenDocumentWithOnePagePerPage)
+{
+    storeOption({.disp = "A", .arqsaida = "resumo.odt", .lTemReport = true, .orientacao = 1});
+    run();
+    ASSERT_TRUE(QFile::exists(ws.path("resumo.odt")));
+
+    QProcess unzip;
+    unzip.start("unzip", {"-p", ws.path("resumo.odt"), "content.xml"});
+    ASSERT_TRUE(unzip.waitForFinished());
+    ASSERT_EQ(unzip.exitCode(), 0);
+    QXmlStreamReader xml{unzip.readAllStandardOutput()};
+    QStringList breakingStyles;
+    QString style;
+    QStringList paragraphs;
+    int pagesBroken = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"style")
+            style = xml.attributes().value("style:name").toString();
+        else if (xml.name() == u"paragraph-properties" && xml.attributes().value("fo:break-before") == u"page")
+            breakingStyles << style;
+        else if (xml.name() == u"p") {
+            pagesBroken += breakingStyles.contains(xml.attributes().value("text:style-name").toString());
+            paragraphs << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(pagesBroken, 1);
+    EXPECT_TRUE(paragraphs.join('\n').contains("Resumo de Saídas"));
+    EXPECT_TRUE(paragraphs.join('\n').contains("1139"));
+}
+
+} // namespace
+} // namespace korvel::test
