@@ -128,6 +128,18 @@ void EspFiltr(Workstation& ws, Filter& filter, int count, int width)
         filter.mrepindfil = false;
 }
 
+void PreencheFiltro(FilterDescription& description, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const int count = static_cast<int>(description.cFiltro.size());
+    if (description.nQualVarFil < 1 || description.nQualVarFil > count)
+        description.nQualVarFil = 1;
+    QString& target = description.cFiltro[description.nQualVarFil - 1];
+    target += (target.isEmpty() ? "" : "\r") + text;
+    description.nQualVarFil = description.nQualVarFil % count + 1;
+}
+
 QString FazEstr(Workstation& ws, const QString& code, CodeKind kind)
 {
     const CodeStructure& levels = korvel::structureOf(ws, structureOf(kind));

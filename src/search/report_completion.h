@@ -16,6 +16,19 @@ void EspFiltr(Workstation& ws, Filter& filter, int count, int width);
 /// The lines that `EspFiltr` prints, without the printer.
 QStringList filterHeading(const Workstation& ws, const Filter& filter, int count, int width);
 
+/// The texts that a report prints in its header to describe its filter: `cFiltro1`, `cFiltro2`...
+struct FilterDescription {
+    explicit FilterDescription(int texts = 1) : cFiltro(std::max(texts, 1)) {}
+
+    std::vector<QString> cFiltro;
+    /// The one that the next description goes to, from 1.
+    int nQualVarFil = 1;
+};
+
+/// Adds a description to the next text, after a line break when that text has one already; they take turns. An empty
+/// description adds nothing.
+void PreencheFiltro(FilterDescription& description, const QString& text);
+
 enum class CodeKind { CUS, LOC, LOT, CLA, PRO, PLC, LPO, FAS };
 
 /// A hierarchical code with a point after each of its levels, padded for the report's column: with levels 1, 3 and

@@ -1,5 +1,6 @@
 #include "datalayer/printers.h"
 #include "fiscal/printing/print_options.h"
+#include "search/validators/registry.h"
 #include "search/ui/filter_dialog.h"
 #include "support/forms/form_driver.h"
 #include "support/store/store_test.h"
@@ -146,6 +147,18 @@ TEST_F(FilterDialogTest, CancellingByKeyOrMouseReturnsFalseAndWritesNothing)
         EXPECT_FALSE(ws.printing.maxbtnimp);
         EXPECT_TRUE(filter.filtro.isEmpty());
     }
+}
+
+TEST_F(FilterDialogTest, ConfirmingOpensNoMultipleSelectionAgain)
+{
+    int selections = 0;
+    ws.component<FilterValidators>().add(std::vector<FilterValidatorRow>{
+        {"ListaMultipla", [&selections](FilterCheck&, CheckArguments) { return ++selections > 0; }}});
+    filter.row(2).RotValid = R"(ListaMultipla(value, "VENDEDOR"))";
+    filter.row(2).pAbrir = "9";
+    user.expectForm(caption).type("\t00003").press(Qt::ALT | Qt::Key_I);
+    ASSERT_TRUE(open());
+    EXPECT_EQ(selections, 1);
 }
 
 TEST_F(FilterDialogTest, AFailingQueryEndsTheDialogAsCancelled)

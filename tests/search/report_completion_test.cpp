@@ -79,6 +79,15 @@ TEST_F(ReportCompletionTest, AReportThatRepeatsNoFilterPrintsItOnce)
     EXPECT_FALSE(filter.mrepindfil);
 }
 
+TEST_F(ReportCompletionTest, FilterDescriptionsTakeTurnsInTheHeadersTexts)
+{
+    FilterDescription description{2};
+    for (const char* text : {"Filial: 01", "", "Vendedor: 00003", "Data: 01/03/2025"})
+        PreencheFiltro(description, text);
+    EXPECT_EQ(description.cFiltro, (std::vector<QString>{"Filial: 01\rData: 01/03/2025", "Vendedor: 00003"}));
+    EXPECT_EQ(description.nQualVarFil, 2);
+}
+
 TEST_F(ReportCompletionTest, CodesGetAPointAfterEachLevelTheyReach)
 {
     montestr(ws, "9.99.999", Structure::PRO);

@@ -112,6 +112,7 @@ private:
     Verdict checkRow(int n);
     bool pressF3(int n);
     void print();
+    void passMultipleSelection();
     void parameters();
     void cancel();
     bool finish();
@@ -135,6 +136,7 @@ FilterForm::FilterForm(Workstation& ws, Filter& filter, const FilterCall& call)
         lines.push_back({controls.titulo, controls.Sinal, controls.campo});
     }
     cmdImprimir.setDefault(true);
+    cmdImprimir.onGotFocus = [this] { passMultipleSelection(); };
     cmdCancelar.onClick = [this] { cancel(); };
 
     std::vector<Layout> content;
@@ -183,6 +185,8 @@ void FilterForm::setUp(int n)
     // A number or a date is as wide as its mask.
     const int typed = row.pValor.type() == Value::Type::Text ? static_cast<int>(row.pValor.text().size()) : 0;
     controls.width = std::max(TextMask{mask}.length(), typed);
+    if (row.pValor.type() == Value::Type::Text && mask.isEmpty() && controls.width > 0)
+        controls.campo.setLength(controls.width);
     controls.valida = checkOf(row, n, controls.special);
     if (controls.special == SpecialRow::Currency)
         setUpCurrencyRow(controls, row);
@@ -272,6 +276,16 @@ void FilterForm::print()
     printing.maxbtnimp = false;
     confirmed = finish();
     release();
+}
+
+/// A row of several choices opens its selection from its check, and the user goes on from it to the next row.
+void FilterForm::passMultipleSelection()
+{
+    const int left = filter_.nindice;
+    if (left < 1 || left > std::ssize(rows_) ||
+        !rows_[left - 1]->valida.startsWith("ListaMultipla", Qt::CaseInsensitive))
+        return;
+    rows_[left < std::ssize(rows_) ? left : left - 1]->campo.focus();
 }
 
 /// Hands the rows back and runs the queries. False when the server refused one.
