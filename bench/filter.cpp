@@ -2,11 +2,11 @@
 // for, drawn, over the bare query of that list.
 
 #include "comum/product_query.h"
-#include "mkstore/make_store.h"
 #include "platform/value/text.h"
 #include "search/ui/filter_lookups.h"
 #include "support/figures.h"
 #include "support/forms/form_driver.h"
+#include "support/made_store.h"
 
 namespace korvel::bench {
 namespace {
@@ -14,17 +14,6 @@ namespace {
 const StoreOptions catalogue{.products = 100'000, .sync = false};
 /// One product in eleven.
 const ProductFilter screws{.description = "Parafuso"};
-
-class MadeStore {
-public:
-    explicit MadeStore(const StoreOptions& options) : store{(makeStore(folder_.path(), options), folder_.path())} {}
-
-private:
-    QTemporaryDir folder_;
-
-public:
-    test::Store store;
-};
 
 /// F3 in the row, the description typed and sought, the list drawn, and Esc.
 double secondsToLookUp(Workstation& ws, Filter& filter)

@@ -1,7 +1,7 @@
 #include "datalayer/printers.h"
 #include "fiscal/printing/print_options.h"
-#include "search/validators/registry.h"
 #include "search/ui/filter_dialog.h"
+#include "search/validators/registry.h"
 #include "support/forms/form_driver.h"
 #include "support/store/store_test.h"
 

@@ -1,6 +1,7 @@
 #include "search/ui/filter_lookups.h"
 
 #include "comum/product_query_form.h"
+#include "datalayer/format/formatting.h"
 #include "datalayer/messages.h"
 #include "datalayer/sql/legacy_tables.h"
 #include "datalayer/sql/sql.h"
@@ -8,6 +9,7 @@
 #include "framework/forms/tree_picker.h"
 #include "framework/procura/procura.h"
 #include "framework/protocol/keyboard.h"
+#include "lookups/accounts/account_lookups.h"
 #include "lookups/assets/asset_definitions.h"
 #include "platform/value/text.h"
 
@@ -562,20 +564,166 @@ bool tipodebem(FilterLookup& lookup)
     return assetCategory(lookup, AssetCategory::AssetType);
 }
 
+// Charts of accounts for the fixed-asset reports.
+
+enum class ChartKind { Accounting, Management };
+
+struct ChartSettings {
+    QString alias;
+    QString title;
+    QString column;
+    QString none;
+    QString unset;
+};
+
+ChartSettings settingsOf(ChartKind kind)
+{
+    if (kind == ChartKind::Accounting)
+        return {"curTmpPlanoContabil", "Plano de Contas Contábil", "Plano Contábil",
+                "Não há Plano(s) Contábil(eis) disponível(eis).",
+                "Filial(ais) não possui(em) Plano(s) Contábil(eis) parametrizado(s)."};
+    return {"curTmpPlanoGerencial", "Plano de Contas Gerencial", "Plano Gerencial",
+            "Não há Plano(s) Gerencial(ais) disponível(eis).",
+            "Filial(ais) não possui(em) Plano(s) Gerencial(ais) parametrizado(s)."};
+}
+
+/// The branches of the report: the one chosen in the filter, else those that the user may use.
+QStringList reportBranches(const FilterLookup& lookup)
+{
+    if (const Value chosen = lookup.filter.variable("pnOIDFilial"); !chosen.isNull() && chosen.integer() > oid::none)
+        return {QString::number(chosen.integer())};
+    return lookup.ws.user.m_sConjuntoFilialAutorizada.split(',', Qt::SkipEmptyParts);
+}
+
+/// The charts of that kind that the report's branches use, each once. Empty after the warning when there is none.
+std::optional<ValueList> branchCharts(FilterLookup& lookup, ChartKind kind)
+{
+    Workstation& ws = lookup.ws;
+    const QStringList listed = reportBranches(lookup);
+    Cursor& all = legacyTable(ws, "Filiais.cad");
+    if (all.failed()) {
+        aviso(ws, "Arquivo de Filiais não foi aberto.");
+        return std::nullopt;
+    }
+    const std::optional<tdefinicoesatf>& definitions = DefinicoesAtF(ws);
+    static const std::map<QString, Oid> none;
+    const std::map<QString, Oid>& charts = !definitions                    ? none
+                                           : kind == ChartKind::Accounting ? definitions->nOIDPlanoCtbFilial
+                                                                           : definitions->nOIDPlanoGerFilial;
+    int counted = 0;
+    QStringList found;
+    for (const Row& branch : all) {
+        if (branch.trimmed("CODEMPRESA") != ws.company.mEmprAtiv ||
+            !listed.contains(QString::number(branch.integer("OID"))) || branch.trimmed("FILIAL").isEmpty())
+            continue;
+        ++counted;
+        const auto chart = charts.find(StrZero(branch.text("FILIAL"), static_cast<int>(branch.text("FILIAL").size())));
+        if (chart != charts.end() && !found.contains(QString::number(chart->second)))
+            found << QString::number(chart->second);
+    }
+    if (counted == 0 || found.isEmpty()) {
+        const ChartSettings settings = settingsOf(kind);
+        aviso(ws, settings.none + '\r' + settings.unset);
+        return std::nullopt;
+    }
+    return ValueList{found};
+}
+
+bool chart(FilterLookup& lookup, ChartKind kind)
+{
+    Workstation& ws = lookup.ws;
+    const KeepSelection keep{ws.areas};
+    const ChartSettings settings = settingsOf(kind);
+    Statement charts{"select rtrim(p.NOME) as Nome from PLANODECONTAS_R p where p.OID <> 7"};
+    if (kind == ChartKind::Management)
+        charts +=
+            " and exists (select c.OID from CLASSIFICACAO c where c.RITEM = p.OID and c.RCATEGORIA in (2085, 1915))";
+    if (ws.program.sistema == "atf") {
+        const std::optional<ValueList> oids = branchCharts(lookup, kind);
+        if (!oids)
+            return false;
+        charts += {" and p.OID in (?)", *oids};
+    }
+    charts += " order by p.NOME";
+    Cursor& names = ws.areas.open(settings.alias, query(ws, ws.nhHv, charts));
+    const bool chosen = Procura(ws, names, settings.title, {{"Nome", settings.column}});
+    if (chosen) {
+        lookup.value() = names.trimmed("Nome");
+        ws.component<Keyboard>().setLastKey(Qt::Key_Return);
+    }
+    ws.areas.close(settings.alias);
+    return chosen;
+}
+
+bool planocontabil(FilterLookup& lookup)
+{
+    return chart(lookup, ChartKind::Accounting);
+}
+
+bool planogerencial(FilterLookup& lookup)
+{
+    return chart(lookup, ChartKind::Management);
+}
+
+/// The fixed-asset kinds that a field name asks for after "ATF": "contacontabilgerencialATF1,2" gives 1 and 2.
+std::vector<int> assetKindsOf(const QString& fieldName)
+{
+    const qsizetype at = fieldName.indexOf("ATF");
+    if (at < 0)
+        return {};
+    const QString listed = fieldName.mid(at + 3).isEmpty() ? "1,2,3,4" : fieldName.mid(at + 3);
+    std::vector<int> kinds;
+    for (const QString& kind : listed.split(',', Qt::SkipEmptyParts))
+        kinds.push_back(kind.trimmed().toInt());
+    return kinds;
+}
+
+bool contacontabilgerencial(FilterLookup& lookup)
+{
+    Workstation& ws = lookup.ws;
+    const KeepSelection keep{ws.areas};
+    const FilterRow& row = lookup.filter.row(lookup.row);
+    const QString fieldName = row.pCampo.isEmpty() ? row.pNomCampo.section(' ', 0, 0) : row.pCampo;
+    const int chartRow = lookup.row - (fieldName.mid(22, 1) == "F" ? 2 : 1);
+    if (chartRow < 1 || lookup.filter.row(chartRow).pValor.text().trimmed().isEmpty()) {
+        aviso(ws, "Escolha primeiro o Plano antes de escolher a " + row.pNomCampo + ".");
+        return false;
+    }
+    const QString chartName = lookup.filter.row(chartRow).pValor.text().trimmed().toUpper();
+    const Cursor found = query(ws, ws.nhHv, {"select OID from PLANODECONTAS_R where upper(NOME) = ?", chartName});
+    const Oid chart = found.isEmpty() ? oid::none : found.integer("OID");
+    const std::vector<int> kinds = assetKindsOf(fieldName);
+    Cursor accounts = kinds.empty()
+                          ? query(ws, ws.nhHv,
+                                  {"select HIERARQUIAMASCARA as HierarquiaMascara, NIVEL as Nivel, "
+                                   "substring(NOME, 1, 30) as Nome, 0 as Atualizado, OID from CONTACONTABIL_R "
+                                   "where RPLANODECONTAS = ? order by HIERARQUIAMASCARA",
+                                   chart})
+                          : assetAccountsTree(ws, chart, kinds);
+    Cursor& tree = ws.areas.open("curTmpContasPlano", std::move(accounts));
+    const QString mask = tformtreeview{ws, tree, row.pNomCampo}.pick().trimmed();
+    ws.areas.close("curTmpContasPlano");
+    if (mask.isEmpty())
+        return false;
+    lookup.value() = mask;
+    ws.component<Keyboard>().setLastKey(Qt::Key_Return);
+    return true;
+}
+
 bool moedaatf(FilterLookup& lookup)
 {
     Workstation& ws = lookup.ws;
     const KeepSelection keep{ws.areas};
     const QChar last = lookup.key.isEmpty() ? QChar{} : lookup.key.back();
     const int first = last.isDigit() && last != '0' ? last.digitValue() : 1;
-    const tdefinicoesatf definitions{ws};
-    if (first > assetCurrencyCount || definitions.currencies.at(first - 1).cNomeMoedaAtF.isEmpty()) {
+    const std::optional<tdefinicoesatf>& definitions = DefinicoesAtF(ws);
+    if (first > assetCurrencyCount || !definitions || definitions->currencies.at(first - 1).cNomeMoedaAtF.isEmpty()) {
         aviso(ws, "Não há moedas a serem exibidas.");
         return false;
     }
     Cursor names{Columns{Column::text("moeda", 30)}};
     for (int number = first; number <= assetCurrencyCount; ++number) {
-        const QString name = definitions.currencies.at(number - 1).cNomeMoedaAtF;
+        const QString name = definitions->currencies.at(number - 1).cNomeMoedaAtF;
         if (name.isEmpty())
             break;
         names.append({{"moeda", name}});
@@ -631,6 +779,9 @@ const KeyedLookup catalogue[] = {
     {"localfisico", localfisico},
     {"propriedades", propriedades},
     {"tipodebem", tipodebem},
+    {"planocontabil", planocontabil},
+    {"planogerencial", planogerencial},
+    {"contacontabilgerencial", contacontabilgerencial},
     {"moedaatf", moedaatf},
     {"metodoselecao", metodoselecao},
     {"sugestaocompras", sugestaocompras},
