@@ -110,6 +110,19 @@ TEST_F(AssemblyLotFormTest, ATypedQuoteReplacesTheListOrIsRefusedWithTheFocusKep
     open(NMONTAGEM_ESTOONAR_CONFIMACAO);
 }
 
+TEST_F(AssemblyLotFormTest, TheNotesAreThoseOfTheBranchChosenInTheBox)
+{
+    user.expectForm("Entrada para Montagem").type("\t1005\t02\t");
+    expectListed({"1005+"}).click("Processa o orçamento escolhido");
+    prompts.expect("Confirma montagem?", Answer::Yes);
+    prompts.expect("A operação foi finalizada com sucesso.");
+    user.press(Qt::Key_Escape);
+    open(NMONTAGEM_ESTOQUE);
+
+    EXPECT_THAT(select("select FILIAL, SERIE from NFSAIDACAD where NUMNOTA = '001005'"), ElementsAre("02|OM1"));
+    EXPECT_THAT(select("select FILIAL, NUMPED from CONJCABCAD"), ElementsAre("01|1005"));
+}
+
 TEST_F(AssemblyLotFormTest, TheListSortsAndHighlightsAsChosen)
 {
     store.run("update PEDICLICAD set SITMON = '1' where NUMPED in (1005, 1006)");
