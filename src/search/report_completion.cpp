@@ -99,7 +99,7 @@ QStringList filterHeading(const Workstation& ws, const Filter& filter, int count
     int shown = 0;
     for (int number = 1; number <= std::min<int>(count, std::ssize(filter.rows)); ++number) {
         const FilterRow& row = filter.row(number);
-        if (row.pCampo.startsWith("Filial"))
+        if (row.pCampo.startsWith("Filial", Qt::CaseInsensitive))
             continue;
         const QString value = shownValue(row);
         if (value.isEmpty())

@@ -16,7 +16,7 @@ protected:
     {
         ws.printing.mcarver = "|";
         filter.rows = {
-            {.pCampo = "Filial", .pNomCampo = "Filial", .pOper = "=", .pValor = "01", .pTrata = "S"},
+            {.pCampo = "FILIAL", .pNomCampo = "Filial", .pOper = "=", .pValor = "01", .pTrata = "S"},
             {.pCampo = "CODVEND", .pNomCampo = "Vendedor", .pOper = "=", .pValor = "00002", .pTrata = "S"},
             {.pCampo = "DTEMIS", .pNomCampo = "Data Inicial", .pOper = ">=", .pValor = Date{2025, 3, 1}, .pTrata = "D"},
             {.pCampo = "DTEMIS", .pNomCampo = "Data Final", .pOper = "<=", .pValor = Date{2025, 3, 10}, .pTrata = "D"},
