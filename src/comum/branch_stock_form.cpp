@@ -123,9 +123,21 @@ BranchStockForm::BranchStockForm(Workstation& ws, const StockOpening& opening)
                              {"Quant", "Quantidade", mmascquan1, 13},
                              {"QtdeReserv", "Reservado", mmascquan1, 13},
                              {.title = "Disponível", .picture = mmascquan1, .width = 13, .compute = available},
-                             {"QtdePed", "Ped.Forn.", mmascquan1, 13},
-                             {"EntrExp", "Qt.não E.Exp.", mmascquan1, 13},
-                             {"EntrFut", "Qt.não E.Fut.", mmascquan1, 13}});
+                             {.field = "QtdePed",
+                              .title = "Ped.Forn.",
+                              .picture = mmascquan1,
+                              .width = 13,
+                              .toolTip = "Quantidade pedida ao Fornecedor."},
+                             {.field = "EntrExp",
+                              .title = "Qt.não E.Exp.",
+                              .picture = mmascquan1,
+                              .width = 13,
+                              .toolTip = "Quantidade não entregue a Expedição."},
+                             {.field = "EntrFut",
+                              .title = "Qt.não E.Fut.",
+                              .picture = mmascquan1,
+                              .width = 13,
+                              .toolTip = "Quantidade não entregue na Futura."}});
     for (txt& total : totals_)
         total.setEnabled(false);
 

@@ -7,6 +7,9 @@
 #include "support/store/row_lines.h"
 #include "support/store/store_test.h"
 
+#include <QHeaderView>
+#include <QToolTip>
+
 namespace korvel::test {
 
 using testing::ElementsAre;
@@ -94,6 +97,27 @@ TEST_F(BranchStockTest, FromTheQueryToTheBudgetsOfABranchAndBack)
     });
     user.press(Qt::Key_Escape).expectForm("Consulta de Produtos").press(Qt::Key_Return);
     EXPECT_EQ(KorCsEst(ws), "00022");
+}
+
+TEST_F(BranchStockTest, TheTitlesOfOrderedAndUndeliveredQuantitiesExplainThem)
+{
+    user.type("cim\n").click("Quantidades").expectForm("Quantidades").check([&] {
+        const Grid& grid = user.grid();
+        QStringList tips;
+        for (int column = 0; column < grid.model()->columnCount(); ++column)
+            tips << grid.model()->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+        EXPECT_THAT(tips, ElementsAre("", "", "", "", "Quantidade pedida ao Fornecedor.",
+                                      "Quantidade não entregue a Expedição.", "Quantidade não entregue na Futura."));
+
+        QHeaderView& titles = *grid.horizontalHeader();
+        const QPoint onOrdered{titles.sectionViewportPosition(4) + titles.sectionSize(4) / 2, titles.height() / 2};
+        QHelpEvent pointerRests{QEvent::ToolTip, onOrdered, titles.viewport()->mapToGlobal(onOrdered)};
+        QCoreApplication::sendEvent(titles.viewport(), &pointerRests);
+        EXPECT_EQ(QToolTip::text(), "Quantidade pedida ao Fornecedor.");
+        QToolTip::hideText();
+    });
+    user.press(Qt::Key_Escape).expectForm("Consulta de Produtos").press(Qt::Key_Escape);
+    KorCsEst(ws);
 }
 
 TEST_F(BranchStockTest, ASimilarProductNotListedIsAddedAndTaken)

@@ -23,6 +23,8 @@ struct GridColumn {
     bool editable = false;
     /// Sees an edit once it stands in the current row. A refusal puts the old value back and keeps the cell open.
     std::function<Verdict()> onValid;
+    /// Shown while the pointer rests on the column's title.
+    QString toolTip;
 };
 
 class GridModel;

@@ -158,9 +158,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= columnCount())
+    if (orientation != Qt::Horizontal || section >= columnCount())
         return {};
-    return plainCaption(columns_[section].title);
+    if (role == Qt::ToolTipRole && !columns_[section].toolTip.isEmpty())
+        return columns_[section].toolTip;
+    return role == Qt::DisplayRole ? QVariant{plainCaption(columns_[section].title)} : QVariant{};
 }
 
 } // namespace korvel
