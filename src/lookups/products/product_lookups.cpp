@@ -14,6 +14,12 @@ namespace {
 
 constexpr auto products = "Produto";
 
+/// `Produto` with the columns of the products and no row.
+void openNoProduct(Workstation& ws)
+{
+    ws.areas.open(products, query(ws, ws.nhEmpresa, "select * from PRODUTOCAD where CODPRO = 'ZZZZZ'"));
+}
+
 /// A class code with the separators of the product-class structure between its levels.
 QString withLevels(Workstation& ws, const QString& code)
 {
@@ -37,7 +43,7 @@ tproduto::tproduto(Workstation& ws, bool lVerChaveMovim)
     const Cursor* open = ws.areas.find(products);
     if (!open || open->failed() || (isByReference() && !open->has("CODINTERNO"))) {
         const KeepSelection keep{ws.areas};
-        ws.areas.open(products, query(ws, ws.nhEmpresa, "select * from PRODUTOCAD where CODPRO = 'ZZZZZ'"));
+        openNoProduct(ws);
     }
     if (isByReference()) {
         const Cursor& rows = ws.areas[products];
@@ -79,7 +85,9 @@ bool tproduto::take(const QString& text)
     }
     value = key;
     TxtCodPro.setValue(key);
-    if (read(key) && hasRightDigit)
+    if (!hasRightDigit)
+        openNoProduct(ws);
+    else if (read(key))
         return true;
     lblDescr.clear();
     aviso(ws, isByReference() ? "Referência de Produto inválida." : "Código de Produto inválido.");
