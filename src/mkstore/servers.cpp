@@ -49,17 +49,20 @@ public:
 
 private:
     /// Several stores made or dropped at once can collide on the server's catalog, which then refuses all but one
-    /// statement. A refused one changed nothing, so it is tried again, a few times, after a growing pause.
+    /// statement. A refused one changed nothing, so it is tried again after a growing pause. The pause is drawn at
+    /// random, or those that collided once would all come back together and collide again.
     void run(const QString& database, const QString& text)
     {
-        constexpr int attempts = 6;
+        constexpr int attempts = 16;
+        constexpr int longestPause = 2000; // milliseconds
         for (int attempt = 1;; ++attempt) {
             const std::optional<SqlError> error = master_->execute(text).error;
             if (!error)
                 return;
             if (attempt == attempts)
                 fail(database, *error);
-            QThread::msleep(100 << attempt);
+            const int pause = std::min(50 << attempt, longestPause);
+            QThread::msleep(pause / 2 + QRandomGenerator::global()->bounded(pause));
         }
     }
 
