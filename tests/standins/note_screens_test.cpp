@@ -114,6 +114,30 @@ TEST_F(NoteScreensTest, TheHeadersRegistersFillInTheirNames)
     KorwSaid(ws, {});
 }
 
+TEST_F(NoteScreensTest, TheInstalmentsTakeAValueAndABillNumberOfTheirOwn)
+{
+    user.expectForm("Nota Fiscal de Entrada")
+        .click("Número de parcelas")
+        .type("2\n")
+        .click("Parcelas da nota")
+        .press(Qt::CTRL | Qt::Key_Home)
+        .press(Qt::Key_Right)
+        .press(Qt::Key_Right)
+        .type("150,50")
+        .press(Qt::Key_Down)
+        .press(Qt::Key_Right)
+        .type("901")
+        .press(Qt::Key_Up)
+        .type("901")
+        .press(Qt::Key_Down)
+        .type("902")
+        .press(Qt::Key_Down)
+        .screenshot("/tmp/i26_instalments.png")
+        .press(Qt::Key_Escape);
+    prompts.expect("Já Existe Duplicata com Este Número!");
+    KorwEntr(ws, {});
+}
+
 TEST_F(NoteScreensTest, AnEntryLineTakesTheIpiOfItsSupplier)
 {
     for (const auto& [supplier, ipi] : {std::pair{"50201", "2,70"}, {"50202", "3,00"}}) {

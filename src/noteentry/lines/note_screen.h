@@ -92,6 +92,20 @@ struct NoteScreen {
     QString mdescricao;    ///< the means of transport
     bool flagpula = false; ///< the customer's dialog has run: the carrier needs no check
 
+    // Payment
+    QString mconprapgto = "N";      ///< "S": the managerial cost follows the payment terms
+    QString mpessoafo;              ///< "F": the supplier is a person
+    Decimal mtotirrf;               ///< income tax withheld
+    Decimal mtaxdef;                ///< monthly rate of the terms, in percent
+    Decimal mcusparger;             ///< managerial cost
+    Oid OIDDocdeOrigem = oid::none; ///< the financial document of a note that is being altered
+
+    // The bills of the instalments: value, number, and the number each last accepted
+    std::vector<Decimal> mvalordup;
+    QStringList mnumdup;
+    QStringList xdupdesd;
+    Decimal mtotdup;
+
     // Totals, kept by difference as lines change
     Decimal mvalcontab;
     Decimal mvalfrete;

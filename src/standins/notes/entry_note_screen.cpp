@@ -77,7 +77,7 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de
                 {"Redução do IPI %", reduction_, "Mensagem do IPI", ipiMessage_, "Total", total_, "Com IPI", withIpi_},
                 {"Base do ICMS %", icmsBase_, "Classificação", cf_, "Mensagem", cm_, "Situação", ct_}})});
     const Layout totals = table({{"Mercadorias", goods_}, {"IPI", ipiTotal_}, {"Desconto", noteDiscount_}});
-    place(note_, header, item, totals);
+    place(note_, header, item, totals, Bills::Payable);
     startItem();
     // The header comes first: the first item's code may not be left blank.
     filial_.focus();

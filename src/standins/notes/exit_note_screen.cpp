@@ -115,7 +115,7 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de S
     const Layout totals = table({{"Mercadorias", goods_, "Desconto", discount_},
                                  {"IPI", ipi_, "Seguro %", insuranceRate_},
                                  {"Peso", weight_, "Seguro", insurance_}});
-    place(note_, header, item, totals);
+    place(note_, header, item, totals, Bills::Receivable);
     startItem();
     // The header comes first: the first item's code may not be left blank.
     filial_.focus();

@@ -4,6 +4,8 @@
 #include "datalayer/sql/connections.h"
 #include "datalayer/sql/sql.h"
 #include "noteentry/lines/product_code.h"
+#include "noteentry/payment/instalment_plan.h"
+#include "standins/host_fields.h"
 
 namespace korvel {
 
@@ -22,14 +24,12 @@ ShownText::ShownText(const QString& text, int characters)
 
 NoteHost::NoteHost(Workstation& ws, const QString& caption, const QString& name, std::source_location where)
     : tform{ws, caption, name, where}, instalments_{{Column::text("PARCELA", 3), Column::date("VENCTO"),
-                                                     Column::number("VALOR", 15, 2)}}
+                                                     Column::number("VALOR", 15, 2), Column::text("NUMDUP", 12)}}
 {
     close_.isCancel = true;
     close_.onClick = [this] { release(); };
-    instalmentGrid_.setCursor(
-        instalments_, {{"PARCELA", "Parcela"}, {"VENCTO", "Vencimento"}, {"VALOR", "Valor", "999,999,999.99", 10}});
     instalmentGrid_.setLines(4);
-    instalmentGrid_.tabStop = false;
+    instalmentGrid_.setObjectName("Parcelas da nota");
     items_.tabStop = false;
     paymentTerms_.setLength(3);
 }
@@ -48,9 +48,46 @@ std::int64_t NoteHost::freeNoteNumber(const QString& table)
     return largest + 1;
 }
 
-void NoteHost::place(NoteScreen& note, const Layout& header, const Layout& item, const Layout& totals)
+void NoteHost::place(NoteScreen& note, const Layout& header, const Layout& item, const Layout& totals, Bills bills)
 {
     paymentTerms_.bind(note.mcondpag);
+    // False says only that the note has no instalments, and the cost shows what it is then.
+    bindRule(downPaymentBox_, downPayment_, [this, &note] {
+        vcacupart(ws, note, downPayment_);
+        return true;
+    });
+    cost_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cost_.onRefresh = [this, &note] { cost_.setText(PontVirg(note.mcusparger, "999,999,999.99").trimmed()); };
+    instalmentCountBox_.bind(instalmentCount_);
+    instalmentCountBox_.onValid = [this, &note] {
+        layInstalments(note);
+        return Verdict::Accept;
+    };
+    const auto line = [this] { return instalments_.rowNumber() - 1; };
+    instalmentGrid_.setCursor(instalments_, {{"PARCELA", "Parcela", {}, 3},
+                                             {"VENCTO", "Vencimento", {}, 10},
+                                             {.field = "VALOR",
+                                              .title = "Valor",
+                                              .picture = "999,999,999.99",
+                                              .width = 9,
+                                              .editable = true,
+                                              .onValid =
+                                                  [this, &note, line] {
+                                                      note.mvalordup.at(line()) = instalments_.number("VALOR");
+                                                      const bool accepted = vvaldup(note, instalments_.number("VALOR"));
+                                                      refresh();
+                                                      return acceptIf(accepted);
+                                                  }},
+                                             {.field = "NUMDUP",
+                                              .title = "Duplicata",
+                                              .width = 10,
+                                              .editable = true,
+                                              .onValid = [this, &note, line, bills] {
+                                                  note.mnumdup[line()] = instalments_.text("NUMDUP");
+                                                  return acceptIf(vdupdesd(ws, note, line(), bills));
+                                              }}});
+    instalmentGrid_.setLines(4);
+
     onKey = [this](QKeyCombination key) {
         if (key != Qt::Key_F5)
             return false;
@@ -58,11 +95,32 @@ void NoteHost::place(NoteScreen& note, const Layout& header, const Layout& item,
         return true;
     };
     const Layout instalments =
-        group("Parcelas", vertical({horizontal({"Condição de pagamento", paymentTerms_, stretch()}), instalmentGrid_}));
+        group("Parcelas", vertical({table({{"Condição de pagamento", paymentTerms_, "Entrada", downPaymentBox_},
+                                           {"Número de parcelas", instalmentCountBox_, "Custo gerencial", cost_}}),
+                                    instalmentGrid_}));
     arrange(*this,
             vertical({group("Nota", header), group("Item", item), growing(items_),
                       horizontal({growing(group("Totais", vertical({totals, stretch()}))), growing(instalments)}),
                       horizontal({stretch(), addItem_, close_})}));
+}
+
+void NoteHost::layInstalments(NoteScreen& note)
+{
+    const int count = std::clamp(instalmentCount_, 0, 99);
+    note.mvalordup.resize(count);
+    note.mnumdup.resize(count);
+    note.xdupdesd.resize(count);
+    Cursor laid{instalments_.columns(), {}};
+    for (int place = 1; place <= count; ++place) {
+        if (place <= instalments_.rowCount())
+            laid.appendFrom(instalments_.row(place));
+        else
+            laid.append({{"PARCELA", StrZero(Decimal{place}, 2)}, {"NUMDUP", ""}});
+    }
+    instalments_.replaceRows(std::move(laid));
+    instalments_.goTop();
+    vvaldup(note, 0);
+    refresh();
 }
 
 QString productCaption(const NoteScreen& note)

@@ -5,6 +5,7 @@
 
 #include "framework/framework.h"
 #include "noteentry/lines/note_screen.h"
+#include "noteentry/payment/bills.h"
 
 namespace korvel {
 
@@ -32,15 +33,24 @@ protected:
     QString screenSetting(const QString& key, const QString& fallback) const;
     /// A note number that no note and no description line uses yet, so that lines typed here stand apart.
     std::int64_t freeNoteNumber(const QString& table);
-    /// Puts the parts in place. F5 adds the item in hand; Esc closes the screen.
-    void place(NoteScreen& note, const Layout& header, const Layout& item, const Layout& totals);
+    /// Puts the parts in place, and binds the payment part to the note, whose bills are of that kind. F5 adds the
+    /// item in hand; Esc closes the screen.
+    void place(NoteScreen& note, const Layout& header, const Layout& item, const Layout& totals, Bills bills);
 
     Grid items_{ws};
     tbutton addItem_{ws, "\\<Incluir item (F5)"};
     tbutton close_{ws, "\\<Fechar"};
 
 private:
+    /// As many instalment lines as typed, keeping those that stay.
+    void layInstalments(NoteScreen& note);
+
     Editor paymentTerms_{ws, "", "@!"};
+    Decimal downPayment_;
+    Editor downPaymentBox_{ws, 0, "999,999,999.99"};
+    tlabel cost_;
+    int instalmentCount_ = 0;
+    Editor instalmentCountBox_{ws, 0, "99"};
     Cursor instalments_;
     Grid instalmentGrid_{ws};
 };

@@ -1,0 +1,72 @@
+#include "noteentry/payment/bills.h"
+
+#include "datalayer/messages.h"
+#include "datalayer/sql/sql.h"
+
+namespace korvel {
+
+bool vvaldup(NoteScreen& note, Decimal pvaldup)
+{
+    note.mtotdup = 0;
+    for (const Decimal value : note.mvalordup)
+        note.mtotdup += value;
+    return pvaldup > 0;
+}
+
+namespace {
+
+/// Whether another document of the supplier, or any other document, already has a bill of that number.
+bool isTaken(Workstation& ws, const NoteScreen& note, const QString& number, Bills kind)
+{
+    const QString pattern = number + "%";
+    if (kind == Bills::Receivable)
+        return !query(ws, ws.nhHv,
+                      {"select CODIGO as NUMDUP from CONTAARECEBER_R where CODIGO like ? and RDOCDEORIGEM <> ?",
+                       pattern, note.OIDDocdeOrigem})
+                    .isEmpty();
+    // Among the payables that begin with the number, only the number itself counts, wherever it stands.
+    const Cursor Duplica =
+        query(ws, ws.nhHv, {"select CODIGO as NUMDUP, OID from CONTAAPAGAR_R where CODIGO like ?", pattern});
+    for (const Row& bill : Duplica) {
+        if (bill.trimmed("NUMDUP") != number)
+            continue;
+        const Cursor same =
+            query(ws, ws.nhHv,
+                  {"select OID from CONTAAPAGAR_R where OID = ? and REMITENTE = ? and RDOCDEORIGEM <> ?",
+                   bill.integer("OID"), note.mcodfor, note.OIDDocdeOrigem});
+        if (!same.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool vdupdesd(Workstation& ws, NoteScreen& note, int pinddup, Bills kind)
+{
+    const KeepSelection keep{ws.areas};
+    while (note.xdupdesd.size() < note.mnumdup.size())
+        note.xdupdesd.append(QString{});
+    const QString number = note.mnumdup.at(pinddup).trimmed();
+    if (number.isEmpty())
+        return false;
+    QString& accepted = note.xdupdesd[pinddup];
+    if (number == accepted.trimmed())
+        return true;
+
+    const auto refuse = [&](const QString& warning) {
+        aviso(ws, warning);
+        note.mnumdup[pinddup] = accepted;
+        return false;
+    };
+    if (isTaken(ws, note, number, kind))
+        return refuse("Duplicata já Cadastrada!");
+    const auto uses = std::count_if(note.mnumdup.cbegin(), note.mnumdup.cend(),
+                                    [&number](const QString& other) { return other.trimmed() == number; });
+    if (uses > 1)
+        return refuse("Já Existe Duplicata com Este Número!");
+    accepted = note.mnumdup.at(pinddup);
+    return true;
+}
+
+} // namespace korvel
