@@ -15,12 +15,13 @@ protected:
                   " (201, 0, 7, 7, 4)");
     }
 
-    /// A movement of asset 1 in January, worth a fifth in the second currency.
-    void move(int day, const char* branch, const char* operation, Oid account, Decimal value = 0)
+    /// A movement of asset 1 in January, worth a fifth in the second currency unless told otherwise.
+    void move(int day, const char* branch, const char* operation, Oid account, Decimal value = 0,
+              std::optional<Decimal> second = std::nullopt)
     {
         store.run({"insert into MOVIMENATF (CONTROLEPATRIMONIO, DATALANC, FILIAL, CODOPERA, NUMCONTA, VALLANC1,"
                    " VALLANC2) values (1, ?, ?, ?, ?, ?, ?)",
-                   Date{2025, 1, day}, branch, operation, account, value, value / 5});
+                   Date{2025, 1, day}, branch, operation, account, value, second.value_or(value / 5)});
     }
 
     /// The first currency's total, which starts at 1000.
@@ -132,6 +133,47 @@ TEST_F(AssetTest, WithTransfersEveryBranchThatHeldTheAssetIsAddedOnce)
     EXPECT_EQ(
         total({.tnCtrlPatrimonio = 1, .tcCodOpera = "DP", .tcTipoDaConta = AssetAccountKind::CorrectionOfDepreciation}),
         1642);
+}
+
+TEST_F(AssetTest, AnAssetTransferredTwiceAddsTheBranchesThatHeldItInEachCurrency)
+{
+    // From 01 to 02 on the 10th, from 02 to 03 on the 20th; 04 never held it.
+    move(10, "01", "TS", 101);
+    move(10, "02", "TE", 101);
+    move(20, "02", "TS", 101);
+    move(20, "03", "TE", 101);
+    move(3, "01", "DP", 102, 10);
+    move(8, "01", "DP", 102, 5);
+    move(15, "02", "DP", 102, 20, Decimal{0}); // nothing in the second currency
+    move(25, "03", "DP", 102, 300);
+    move(28, "04", "DP", 102, 4000);
+    move(26, "03", "BX", 102, 50000);
+    const AssetOperation depreciation{
+        .tnCtrlPatrimonio = 1, .tcCodOpera = "DP", .tcTipoDaConta = AssetAccountKind::Depreciation};
+
+    // The second currency is the last one asked for and decides which branches count; the third does not exist.
+    AssetTotals totals{{Decimal{1000}, Decimal{100}, Decimal{7}}, Date{2025, 1, 1}};
+    tdefinicoesatf{ws}.TotalizaOperacaoPatrimonio(depreciation, totals);
+    EXPECT_THAT(totals.tnTotLanc, testing::ElementsAre(1315, 163, 7, std::nullopt, std::nullopt));
+    EXPECT_EQ(totals.tdUltimaData, Date(2025, 1, 25));
+
+    // Asked alone, the first currency decides and takes 02 in; a later date of the caller stays, and a date that
+    // was not asked for is not written.
+    totals = {{Decimal{1000}}, Date{2030, 1, 1}};
+    tdefinicoesatf{ws}.TotalizaOperacaoPatrimonio(depreciation, totals);
+    EXPECT_EQ(totals.tnTotLanc[0], 1335);
+    EXPECT_EQ(totals.tdUltimaData, Date(2030, 1, 1));
+    totals = {{std::nullopt, Decimal{0}}};
+    tdefinicoesatf{ws}.TotalizaOperacaoPatrimonio(depreciation, totals);
+    EXPECT_THAT(totals.tnTotLanc, testing::ElementsAre(std::nullopt, 63, std::nullopt, std::nullopt, std::nullopt));
+    EXPECT_EQ(totals.tdUltimaData, std::nullopt);
+
+    // Only the movements of a day, or before it.
+    AssetOperation onADay = depreciation;
+    onADay.tdDataLanc = Date{2025, 1, 25};
+    EXPECT_EQ(total(onADay), 1300);
+    onADay.tlSaldoAnterior = true;
+    EXPECT_EQ(total(onADay), 1035);
 }
 
 TEST_F(AssetTest, ARevaluedAssetIsFollowedOnTheAccountThatHasAReserve)
