@@ -153,5 +153,14 @@ TEST_F(PlaceLookupTest, AnAddressListEndsAtItsBlankRowAndAnObligatoryOneIsAskedF
     EXPECT_EQ(listed.rowCount(), 1);
 }
 
+TEST_F(PlaceLookupTest, AStateTableThatCannotBeReadShowsNoStateAndNoEmptyWarning)
+{
+    store.run("drop table ESTADOSCAD");
+    prompts.expect("Invalid object name 'estadoscad'.") /* the failed read says why, and nothing follows it */;
+    testados state{ws};
+    state.refresh();
+    EXPECT_EQ(state.lblDescr.text(), "");
+}
+
 } // namespace
 } // namespace korvel::test

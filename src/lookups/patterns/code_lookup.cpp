@@ -26,7 +26,8 @@ Cursor* CodeLookup::openCodes()
     if (isMissing && source_.file.isEmpty())
         return nullptr;
     if (isMissing && !abrearq(ws, source_.file, OpenMode::Shared, source_.alias)) {
-        aviso(ws, source_.unavailable);
+        if (!source_.unavailable.isEmpty())
+            aviso(ws, source_.unavailable);
         return nullptr;
     }
     ws.areas.select(source_.alias);

@@ -9,7 +9,7 @@ struct CodeSource {
     QString alias;
     /// What `abrearq` opens when the work area is missing; empty when that is left to the host.
     QString file;
-    /// The warning for a file that does not open.
+    /// The warning for a file that does not open; none when empty.
     QString unavailable;
     QString codeColumn;
     QString nameColumn = "Nome";
