@@ -1,4 +1,5 @@
 #include "framework/protocol/keyboard.h"
+#include "platform/sql/updatable_view.h"
 #include "standins/quotes/quote_grid_form.h"
 #include "support/forms/form_driver.h"
 #include "support/programs/running_program.h"
@@ -62,6 +63,24 @@ TEST_F(QuoteGridHostTest, TheTotalsFollowAPromotionIsKeptAndANewLineTakesTheDefa
     user.press(Qt::Key_Escape);
     openQuoteGrid(ws);
     EXPECT_FALSE(ws.component<Keyboard>().hotKey(Qt::Key_F4)) << "the form takes its keys with it";
+}
+
+TEST_F(QuoteGridHostTest, F5ShowsWhatAnotherDeskSavedAndOffersBackAQuoteThatItDeleted)
+{
+    user.expectForm("Itens do Orçamento").type("1002\n").expectText("Cliente 50102 · R$ 3.000,00");
+    user.check([&] { store.run("update PEDICLICAD set VALPED = 3100 where FILIAL = '01' and NUMPED = 1002"); });
+    user.press(Qt::Key_F5).expectText("Cliente 50102 · R$ 3.100,00").check([&] {
+        store.run("delete from PEDICLICAD where FILIAL = '01' and NUMPED = 1002");
+        prompts.expect("Registro foi excluído por outro usuário. Deseja incluir novamente?", Answer::Yes);
+    });
+    // The quote comes back as the user saw it, for the form to save.
+    user.press(Qt::Key_F5).expectText("Cliente 50102 · R$ 3.100,00").check([&] {
+        EXPECT_TRUE(hasPendingChanges(ws.areas["pediclicad"]));
+        EXPECT_EQ(ws.areas["tmpIGrdOrc"].visibleCount(), 3) << "the lines stay";
+        EXPECT_EQ(store.value("select count(*) from PEDICLICAD where NUMPED = 1002"), 0) << "the host writes nothing";
+    });
+    user.press(Qt::Key_Escape);
+    openQuoteGrid(ws);
 }
 
 } // namespace

@@ -20,14 +20,6 @@ bool canStep(Cursor& rows, int step)
     return rows.skip(step);
 }
 
-bool locateByKey(Cursor& view, const Record& wanted)
-{
-    const QStringList& keys = viewDefinition(view)->keyColumns;
-    return !keys.isEmpty() && view.locate([&](const Record& row) {
-        return std::ranges::all_of(keys, [&](const QString& key) { return row[key] == wanted[key]; });
-    });
-}
-
 } // namespace
 
 tescolhe::tescolhe(Workstation& ws, QString table, QString alias)

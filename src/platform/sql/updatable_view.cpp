@@ -306,6 +306,18 @@ bool hasPendingChanges(const Cursor& cursor)
     return false;
 }
 
+bool locateByKey(Cursor& view, const Record& wanted)
+{
+    const ViewDefinition* definition = viewDefinition(view);
+    if (!definition || definition->keyColumns.isEmpty()) {
+        view.goTo(view.rowCount() + 1);
+        return false;
+    }
+    return view.locate([&](const Record& row) {
+        return std::ranges::all_of(definition->keyColumns, [&](const QString& key) { return row[key] == wanted[key]; });
+    });
+}
+
 Outcome commitRow(Cursor& cursor)
 {
     View* view = viewOf(cursor);

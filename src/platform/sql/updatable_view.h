@@ -22,6 +22,9 @@ SqlResult openView(Handle handle, ViewDefinition definition);
 const ViewDefinition* viewDefinition(const Cursor& cursor);
 
 bool hasPendingChanges(const Cursor& cursor);
+/// Goes to the first row whose key columns hold the values of those of `wanted`. A miss, and a cursor that is not a
+/// view with a key field list, leave the cursor past the end.
+bool locateByKey(Cursor& view, const Record& wanted);
 
 /// Sends the current row's change. An added row leaves its empty columns, keys aside, to the server's defaults.
 /// A change that is refused stays pending.

@@ -5,6 +5,8 @@
 #include "datalayer/messages.h"
 #include "datalayer/sql/sql.h"
 #include "framework/framework.h"
+#include "framework/register/record_relocation.h"
+#include "platform/sql/updatable_view.h"
 #include "sales/quotes/quote_grid.h"
 
 #include <QScopeGuard>
@@ -13,6 +15,7 @@ namespace korvel {
 namespace {
 
 constexpr auto linesAlias = "tmpIGrdOrc";
+constexpr auto quotesAlias = "pediclicad";
 constexpr auto moneyPicture = "9,999,999.99";
 
 Cursor emptyLines()
@@ -53,6 +56,23 @@ Cursor storedLines(Workstation& ws, const QString& branch, std::int64_t quote)
     return lines;
 }
 
+/// The quotes of the branch as an updatable view, which the form reads again after a save.
+Cursor quotesOf(Workstation& ws, const QString& branch)
+{
+    const Handle& handle = handleOf(ws, "PEDICLICAD");
+    SqlResult opened = openView(handle, {"PEDICLICAD", {"FILIAL", "NUMPED"}});
+    if (opened.error) {
+        aviso(ws, opened.error->message);
+        return {};
+    }
+    Cursor quotes = std::move(*opened.rows);
+    if (const std::optional<SqlError> error = requery(quotes, [handle, branch] {
+            return handle->execute({"select * from PEDICLICAD where FILIAL = ? order by NUMPED", branch});
+        }))
+        aviso(ws, error->message);
+    return quotes;
+}
+
 class QuoteGridForm : public tform, public QuoteForm {
 public:
     explicit QuoteGridForm(Workstation& ws);
@@ -79,22 +99,30 @@ private:
     void load();
     Verdict takeCode();
     void lookUp();
+    void bringUpToDate();
+    void showQuote(bool isFound);
 
     Cursor& lines_;
+    Cursor& quotes_;
+    /// The quote as the user was shown it.
+    Cursor shownQuote_;
     std::int64_t lastOrder_ = 0;
 
     Editor number_{ws, 0, "9999999999"};
     Grid grid_{ws};
     Editor code_{ws, "", "@!"};
     tlabel description_;
+    tlabel quote_;
     tlabel total_;
     tbutton add_{ws, "\\<Incluir (F2)", [this] { cmdaddProduto(); }};
     tbutton remove_{ws, "\\<Excluir (F4)", [this] { fRetornarProxProduto(this->ws, *this); }};
+    tbutton reread_{ws, "\\<Atualizar (F5)", [this] { bringUpToDate(); }};
     tbuttoncancel close_{ws, "\\<Sair"};
 };
 
 QuoteGridForm::QuoteGridForm(Workstation& ws)
-    : tform{ws, "Itens do Orçamento", "frmorca"}, lines_{ws.areas.open(linesAlias, emptyLines())}
+    : tform{ws, "Itens do Orçamento", "frmorca"}, lines_{ws.areas.open(linesAlias, emptyLines())},
+      quotes_{ws.areas.open(quotesAlias, quotesOf(ws, ws.branch.mFilUsua))}
 {
     name = "frmorca";
     number_.onValid = [this] {
@@ -120,9 +148,9 @@ QuoteGridForm::QuoteGridForm(Workstation& ws)
         return true;
     };
     description_.setColumns(35);
-    arrange(*this, vertical({horizontal({"\\<Orçamento:", number_, stretch()}), growing(grid_),
+    arrange(*this, vertical({horizontal({"\\<Orçamento:", number_, quote_, stretch()}), growing(grid_),
                              horizontal({"\\<Código (F3):", code_, description_, stretch()}),
-                             horizontal({total_, stretch(), add_, remove_, close_})}));
+                             horizontal({total_, stretch(), add_, remove_, reread_, close_})}));
     bindKeys(true);
     load();
 }
@@ -137,6 +165,7 @@ void QuoteGridForm::bindKeys(bool bound)
     keys.setHotKey(Qt::CTRL | Qt::Key_Insert, add);
     keys.setHotKey(Qt::Key_F4, remove);
     keys.setHotKey(Qt::CTRL | Qt::Key_Delete, remove);
+    keys.setHotKey(Qt::Key_F5, bound ? std::function<void()>{[this] { bringUpToDate(); }} : nullptr);
 }
 
 void QuoteGridForm::load()
@@ -146,6 +175,9 @@ void QuoteGridForm::load()
     nNumPed = quote;
     isnew = quote == 0;
     lines_ = isnew ? emptyLines() : storedLines(ws, cFilAnt, quote);
+    showQuote(!isnew && quotes_.locate([&](const Record& row) {
+        return row.is("FILIAL", cFilAnt) && row.integer("NUMPED") == quote;
+    }));
     if (isnew)
         AddProduto(ws, *this);
     if (!isnew && lines_.isEmpty())
@@ -154,6 +186,28 @@ void QuoteGridForm::load()
     grid_.refresh();
     code_.setValue(lines_.trimmed("codinterno"));
     calctotalgeral();
+}
+
+/// Another workstation may have saved or deleted the quote meanwhile.
+void QuoteGridForm::bringUpToDate()
+{
+    if (shownQuote_.isEmpty())
+        return;
+    const KeepSelection keep{ws.areas};
+    ws.areas.select(quotesAlias);
+    showQuote(AtualizaRegistro(ws, shownQuote_));
+}
+
+/// Shows the view's current quote and keeps a copy of it, or shows none.
+void QuoteGridForm::showQuote(bool isFound)
+{
+    shownQuote_ = Cursor{quotes_.columns()};
+    quote_.setText({});
+    if (!isFound)
+        return;
+    shownQuote_.appendFrom(quotes_.current());
+    quote_.setText("Cliente " + QString::number(quotes_.integer("CODCLIE")) + " · R$ " +
+                   PontVirg(quotes_.number("VALPED"), moneyPicture).trimmed());
 }
 
 void QuoteGridForm::calctotalgeral()
