@@ -6,16 +6,15 @@
 
 namespace korvel {
 
-tfilial::tfilial(Workstation& ws)
-    : CodeLookup{
-          ws,
-          {.caption = "Filial:", .miss = "Código da filial inválido.", .acceptsEsc = true, .restoresSelection = true},
-          {.alias = "Filiais",
-           .file = "Filiais.cad",
-           .unavailable = "Arquivo de filiais não foi aberto!",
-           .codeColumn = "Filial",
-           .width = ws.company.gnquantcaracfilial,
-           .filter = [&ws](const Record& branch) { return branch.is("CodEmpresa", ws.company.mEmprAtiv); }}}
+tfilial::tfilial(Workstation& ws, QString miss)
+    : CodeLookup{ws,
+                 {.caption = "Filial:", .miss = std::move(miss), .acceptsEsc = true, .restoresSelection = true},
+                 {.alias = "Filiais",
+                  .file = "Filiais.cad",
+                  .unavailable = "Arquivo de filiais não foi aberto!",
+                  .codeColumn = "Filial",
+                  .width = ws.company.gnquantcaracfilial,
+                  .filter = [&ws](const Record& branch) { return branch.is("CodEmpresa", ws.company.mEmprAtiv); }}}
 {
     const int width = ws.company.gnquantcaracfilial;
     cboFilial.setPicture(QString(width - 1, '9') + '!');

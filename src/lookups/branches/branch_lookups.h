@@ -6,10 +6,11 @@
 namespace korvel {
 
 /// A branch of the active company that the user may use, from the work area `Filiais`. A refresh fills an empty
-/// combo with the user's default branch, unless the host clears `cboFilial.onRefresh`.
+/// combo with the user's default branch, unless the host clears `cboFilial.onRefresh`. A host whose users are told
+/// of a wrong code in other words gives them as `miss`.
 class tfilial : public CodeLookup {
 public:
-    explicit tfilial(Workstation& ws);
+    explicit tfilial(Workstation& ws, QString miss = "Código da filial inválido.");
 
     tcombobox cboFilial{ws};
     /// Every accepted entry loads its branch's parameters into the context.

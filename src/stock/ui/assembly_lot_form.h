@@ -38,7 +38,7 @@ public:
     Editor txtNumLote{ws, 0, "999999999"};
     tlabel lblNumPed{"Orça\\<mento:"};
     Editor txtNumPed{ws, 0, "999999"};
-    tfilial Tfilial1{ws};
+    tfilial Tfilial1{ws, "Código da filial inválido!"};
     tlabel lblOrdem{"Classificar p\\<or:"};
     tcombobox cboOrdemPlanilha{ws, tcombobox::Style::List};
     OptionGroup opgOrdem{ws, {"Ascendente", "Descendente"}, Qt::Horizontal};

@@ -112,7 +112,9 @@ TEST_F(AssemblyLotFormTest, ATypedQuoteReplacesTheListOrIsRefusedWithTheFocusKep
 
 TEST_F(AssemblyLotFormTest, TheNotesAreThoseOfTheBranchChosenInTheBox)
 {
-    user.expectForm("Entrada para Montagem").type("\t1005\t02\t");
+    user.expectForm("Entrada para Montagem").type("\t1005\t9\t");
+    prompts.expect("Código da filial inválido!");
+    user.expectFocus("Filial:").type("\b2\t");
     expectListed({"1005+"}).click("Processa o orçamento escolhido");
     prompts.expect("Confirma montagem?", Answer::Yes);
     prompts.expect("A operação foi finalizada com sucesso.");
