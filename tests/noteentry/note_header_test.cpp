@@ -1,6 +1,7 @@
 #include "datalayer/sql/legacy_tables.h"
 #include "datalayer/sql/sql.h"
 #include "noteentry/header/carrier.h"
+#include "noteentry/header/counterpart.h"
 #include "noteentry/header/general_checks.h"
 #include "noteentry/header/transfer_destination.h"
 #include "support/notes/note_context.h"
@@ -231,6 +232,111 @@ TEST_F(NoteHeaderTest, TheMeansOfTransportShowsItsDescription)
     EXPECT_FALSE(vcodmetr(ws, note, "9"));
     EXPECT_EQ(note.xcodmetra, "  ");
     EXPECT_EQ(note.mdescricao, QString(15, ' '));
+}
+
+} // namespace
+} // namespace korvel::test
+
+namespace korvel::test {
+namespace {
+
+constexpr Oid serraAzul{50102}, ipeRoxo{50103}, autarquia{50105}, unknown{59999};
+
+/// Freight in Minas Gerais is 18 % to contributors and 17,5 % to others; to São Paulo, of group 1, 12 % and 11 %.
+class NoteCounterpartTest : public NoteHeaderTest {
+protected:
+    NoteCounterpartTest()
+    {
+        store.run({"update ESTADOSCAD set CODICMS = '1', CONICM1FTE = 18, NCOICM1FTE = 17.5, CONICM2FTE = 12, "
+                   "NCOICM2FTE = 11 where SIGLA = 'MG'"});
+        store.run({"update ESTADOSCAD set CODICMS = '1' where SIGLA = 'SP'"});
+        note.mestadofil.clear();
+    }
+};
+
+TEST_F(NoteCounterpartTest, TheCustomerGivesTheNoteItsIdentityAndTheFreightRateOfItsState)
+{
+    struct Case {
+        Oid customer;
+        QString state;
+        Decimal rate;
+    };
+    for (const Case& c : {Case{serraAzul, "MG", 18}, {autarquia, "MG", 17.5_d}, {ipeRoxo, "SP", 12}}) {
+        EXPECT_TRUE(vclihor(ws, note, c.customer));
+        EXPECT_EQ(note.mestado, c.state);
+        EXPECT_EQ(note.mestadofil, "MG");
+        EXPECT_EQ(note.maliqfte, c.rate) << c.customer;
+    }
+    EXPECT_EQ(note.mcodicms, "2Fte");
+
+    ASSERT_TRUE(vclihor(ws, note, serraAzul));
+    EXPECT_EQ(note.mrazsoc + "|" + note.mrazsoccli + "|" + note.mnomeclie,
+              "Construtora Serra Azul Ltda|Construtora Serra Azul Ltda|Construtora Serra Azul");
+    EXPECT_EQ(note.mendereco, "Avenida do Minério 3400 Sala 5");
+    EXPECT_EQ(note.mbairro + note.mcep + note.minscrest, "Eldorado32310040186.528374.0022");
+    EXPECT_EQ(note.mcgc, "52.837.419/0001-04");
+
+    note.msubgrupo = "13";
+    EXPECT_TRUE(vclihor(ws, note, serraAzul));
+    EXPECT_EQ(note.maliqfte, 0) << "a subgroup without freight tax";
+}
+
+TEST_F(NoteCounterpartTest, AnEntryFromACustomerTakesTheRateOfThatCustomer)
+{
+    ASSERT_TRUE(vclihor(ws, note, serraAzul));
+    note.mtpo = "601";
+    EXPECT_TRUE(vclihor(ws, note, autarquia));
+    EXPECT_EQ(note.mrazsocfor, "Autarquia Municipal de Obras do Vale");
+    EXPECT_EQ(note.Cliente.integer("OID"), serraAzul) << "the note's customer stays";
+    EXPECT_EQ(note.maliqfte, 17.5_d) << "not the contributor's rate of the customer in Cliente";
+}
+
+TEST_F(NoteCounterpartTest, AnUnknownCounterpartIsRefusedAndLeavesTheNoteWithoutOne)
+{
+    struct Case {
+        QString type;
+        QString warning;
+        bool supplierCleared;
+    };
+    for (const Case& c : {Case{"201", "Cliente não cadastrado.", false},
+                          {"301", "Fornecedor não cadastrado.", false},
+                          {"601", "Cliente não cadastrado.", true}}) {
+        note.mtpo = c.type;
+        note.mcodclie = note.mcodfor = unknown;
+        prompts.expect(c.warning);
+        EXPECT_FALSE(vclihor(ws, note, unknown));
+        EXPECT_EQ(c.supplierCleared ? note.mcodfor : note.mcodclie, oid::none) << qPrintable(c.type);
+        EXPECT_EQ(c.supplierCleared ? note.mcodclie : note.mcodfor, unknown) << qPrintable(c.type);
+        EXPECT_EQ(note.maliqfte, 0);
+    }
+
+    store.run({"delete from ENDERECO where RITEM = ?", serraAzul});
+    prompts.expect("Estado do cliente indeterminado !");
+    note.mtpo = "201";
+    EXPECT_FALSE(vclihor(ws, note, serraAzul));
+    EXPECT_EQ(note.mrazsoc, "Construtora Serra Azul Ltda") << "what was read stays";
+}
+
+TEST_F(NoteCounterpartTest, WithoutACustomerTheTypedIdentityStandsOrIsCleared)
+{
+    ASSERT_TRUE(vclihor(ws, note, ipeRoxo));
+    note.mrazsoc.clear();
+    EXPECT_TRUE(vclihor(ws, note, oid::none));
+    EXPECT_EQ(note.mcgc + note.mnome + note.mendereco + note.mestado, "");
+    EXPECT_EQ(note.maliqfte, 0) << "no state, no freight rate";
+
+    // The customer's dialog gave a name and a state: nothing is read, and the dialog's word is taken once.
+    note.mrazsoc = "Obra Avulsa Ltda";
+    note.mestado = "SP";
+    note.mcodclie = ipeRoxo;
+    note.consclie = true;
+    wiretap.sent.clear();
+    EXPECT_TRUE(vclihor(ws, note, ipeRoxo));
+    EXPECT_FALSE(note.consclie);
+    EXPECT_THAT(wiretap.textsWith("CLIENTECAD"), testing::IsEmpty());
+    EXPECT_EQ(note.maliqfte, 12) << "the customer in Cliente is a contributor";
+    EXPECT_TRUE(vclihor(ws, note, oid::none));
+    EXPECT_EQ(note.mrazsoc + note.mestado, "Obra Avulsa LtdaSP");
 }
 
 } // namespace

@@ -87,7 +87,13 @@ TEST_F(NoteScreensTest, F3OffersTheMessageCodes)
 
 TEST_F(NoteScreensTest, TheHeadersRegistersFillInTheirNames)
 {
+    store.run({"update ESTADOSCAD set CODICMS = '1', CONICM2FTE = 12 where SIGLA in ('MG', 'SP')"});
     user.expectForm("Nota Fiscal de Saída")
+        .click("Cliente")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("50103\n")
+        .expectText("Ipê Roxo Engenharia Ltda")
+        .expectText("12,00")
         .click("Vendedor")
         .type("4\n")
         .expectText("00004")
@@ -159,7 +165,9 @@ TEST(NoteScreensExecutable, TheToolbarsNoteOptionsOpenTheScreens)
     RunningProgram menu{"korvel", store.folder()};
     menu.expectWindow("Senhas").type("\ndemo\n\n");
     menu.expectWindow("Menu").press("alt+a");
-    menu.expectWindow("Nota Fiscal de Saída").type("01\n\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t29\nCX\n2\n").press("Escape");
+    menu.expectWindow("Nota Fiscal de Saída")
+        .type("01\n\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t29\nCX\n2\n")
+        .press("Escape");
     menu.expectWindow("Menu").press("alt+e");
     menu.expectWindow("Nota Fiscal de Entrada").press("Escape");
     menu.expectWindow("Menu").press("alt+s");

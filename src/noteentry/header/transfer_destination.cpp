@@ -8,13 +8,17 @@
 
 namespace korvel {
 
-Decimal freightRate(Workstation& ws, const QString& state, const QString& group, const QString& registration)
+Decimal freightRate(Workstation& ws, const QString& state, const QString& group, bool contributor)
 {
-    const QString trimmed = registration.trimmed().toUpper();
-    const bool exempt = trimmed.isEmpty() || trimmed.startsWith("ISENTO");
-    const QString column = (exempt ? "NCOICM" : "CONICM") + group.toUpper();
+    const QString column = (contributor ? "CONICM" : "NCOICM") + group.toUpper();
     const Cursor row = query(ws, ws.nh, {"select * from ESTADOSCAD where SIGLA = ?", state.trimmed()});
     return row.has(column) ? row.number(column) : Decimal{};
+}
+
+QString freightGroup(Workstation& ws, const QString& state)
+{
+    const Cursor row = query(ws, ws.nh, {"select CODICMS from ESTADOSCAD where SIGLA = ?", state.trimmed()});
+    return QString::number(leadingInteger(row.text("CODICMS")) + 1).right(1) + "Fte";
 }
 
 bool vdepfec(Workstation& ws, const QString& pdep)
@@ -93,13 +97,13 @@ bool vfildest(Workstation& ws, NoteScreen& note, const QString& pfildest, Destin
 
     note.maliqfte = 0;
     if (accepted && field.freightRate) {
+        const QString registration = note.minscrest.trimmed().toUpper();
+        const bool contributor = !registration.isEmpty() && !registration.startsWith("ISENTO");
         if (note.mestado.trimmed() != note.mestadofil.trimmed()) {
-            const Cursor branchState =
-                query(ws, ws.nh, {"select CODICMS from ESTADOSCAD where SIGLA = ?", note.mestadofil.trimmed()});
-            note.mcodicms = QString::number(leadingInteger(branchState.text("CODICMS")) + 1).right(1) + "Fte";
-            note.maliqfte = freightRate(ws, note.mestadofil, note.mcodicms, note.minscrest);
+            note.mcodicms = freightGroup(ws, note.mestadofil);
+            note.maliqfte = freightRate(ws, note.mestadofil, note.mcodicms, contributor);
         } else
-            note.maliqfte = freightRate(ws, note.mestado, "1Fte", note.minscrest);
+            note.maliqfte = freightRate(ws, note.mestado, "1Fte", contributor);
     }
     return accepted;
 }

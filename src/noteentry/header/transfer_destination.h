@@ -22,8 +22,11 @@ bool vfildest(Workstation& ws, NoteScreen& note, const QString& pfildest, Destin
 /// A closed deposit. The deposits are read once and stay open as `DepFech`, on the one found.
 bool vdepfec(Workstation& ws, const QString& pdep);
 
-/// The freight ICMS rate, in percent, on the row of that state in the columns of the group: "NCOICM" or "CONICM"
-/// followed by the group, such as "1Fte", by whether the other party is exempt of a state registration.
-Decimal freightRate(Workstation& ws, const QString& state, const QString& group, const QString& registration);
+/// The freight ICMS rate, in percent, on the row of that state in the columns of the group: "CONICM" for an ICMS
+/// contributor or "NCOICM" followed by the group, such as "1Fte".
+Decimal freightRate(Workstation& ws, const QString& state, const QString& group, bool contributor);
+
+/// The freight column's group for a note from one state to another: the group of the state named, plus one.
+QString freightGroup(Workstation& ws, const QString& state);
 
 } // namespace korvel

@@ -67,8 +67,24 @@ struct NoteScreen {
     Decimal mTxFinan;       ///< financing rate of the payment condition, in percent
     QString xcodvend;       ///< the salesperson whose commission was worked out last
     QString massoc;         ///< the legacy customer's sales association, when it was read for a code
-    QString mestado;        ///< state of the other party
-    QString minscrest;      ///< its state registration
+
+    // The other party: the customer, or the supplier that the operation type names
+    bool consclie = false; ///< the customer's dialog has just given the identity: take it once unread
+    int mregcli = 0;       ///< its row in `Cliente` or `Fornece`
+    QString mrazsoc;
+    QString mrazsoccli;
+    QString mnomeclie;
+    QString mrazsocfor;
+    QString mnomeforn;
+    QString mcgc;
+    QString mendereco;
+    QString mbairro;
+    QString mcidade;
+    QString mcep;
+    QString mestado;   ///< its state
+    QString minscrest; ///< its state registration
+    Cursor Cliente;
+    Cursor Fornece;
 
     // A transfer's destination: a branch, or a closed deposit with its kind's tax defaults
     QString mfildest;
@@ -85,7 +101,7 @@ struct NoteScreen {
     QString mcodtrans2; ///< the second carrier
     QString xcodtrans;  ///< the carrier checked last
     bool constransp = false;
-    QString mnome; ///< the carrier's name
+    QString mnome; ///< the carrier's name, or the other party's
     QString mcodmetra;
     QString xcodmetra;
     bool consmeitra = false;

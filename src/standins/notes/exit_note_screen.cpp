@@ -3,6 +3,7 @@
 #include "datalayer/format/formatting.h"
 #include "datalayer/sql/sql.h"
 #include "noteentry/header/carrier.h"
+#include "noteentry/header/counterpart.h"
 #include "noteentry/header/general_checks.h"
 #include "noteentry/header/transfer_destination.h"
 #include "noteentry/lines/description_lines.h"
@@ -44,6 +45,7 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de S
     icms1_.bind(note_.malqicm);
     icms2_.bind(note_.malqicm2);
     icms3_.bind(note_.malqicm3);
+    bindRule(customer_, note_.mcodclie, [this, &ws] { return vclihor(ws, note_, note_.mcodclie); });
     seller_.setLength(5);
     bindRule(seller_, note_.mcodvend, [this, &ws] { return vvend(ws, note_, note_.mcodvend); });
     carrier_.setLength(3);
@@ -102,6 +104,7 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de S
          {"Fatura", mfat_, "Estoque", mest_, "Alíquotas de ICMS", horizontal({icms1_, icms2_, icms3_, stretch()})},
          {"Estoque fiscal", mestfiscal_, "Estoque real", mestreal_, "Falta de saldo", mtrabaiest_,
           "Falta de disponível", mtraitemres_},
+         {"Cliente", customer_, "Nome", customerName_, "ICMS do frete %", freightRate_},
          {"Vendedor", seller_, "Comissão %", commission_, "Transportadora", horizontal({carrier_, carrierName_})},
          {"Meio de transporte", horizontal({meansOfTransport_, meansName_}), "Destino", destination_,
           "Depósito de destino", horizontal({depositDestination_, destinationName_})}});

@@ -33,6 +33,9 @@ private:
     Editor icms1_{ws, 0, "99.99"};
     Editor icms2_{ws, 0, "99.99"};
     Editor icms3_{ws, 0, "99.99"};
+    Editor customer_{ws, 0, "99999999"};
+    ShownText customerName_{note_.mrazsoc, 30};
+    Shown freightRate_{note_.maliqfte, "99.99"};
     Editor seller_{ws, "", "@!"};
     Shown commission_{note_.mpercomven, "999.99"};
     Editor carrier_{ws, "", "@!"};

@@ -1,0 +1,87 @@
+#include "noteentry/header/counterpart.h"
+
+#include "credit/persons/getters.h"
+#include "datalayer/messages.h"
+#include "datalayer/sql/legacy_tables.h"
+#include "datalayer/sql/sql.h"
+#include "fiscal/invoice/invoice_helpers.h"
+#include "noteentry/header/transfer_destination.h"
+
+namespace korvel {
+namespace {
+
+/// Reads the counterpart and copies its identity and main address. False, with the warning shown, for an unknown
+/// one or one whose state is not known.
+bool readCounterpart(Workstation& ws, NoteScreen& note, Oid pcodclie, Oid& read)
+{
+    const bool fromCustomer = note.mtpo.startsWith('6');
+    const bool toSupplier = note.mtpo.startsWith('3');
+    Cursor& target = fromCustomer ? note.Fornece : note.Cliente;
+    target = query(ws, ws.nhHv,
+                   {QString{"select * from %1 where OID = ?"}.arg(toSupplier ? "FORNECECAD" : "CLIENTECAD"), pcodclie});
+    if (target.isEmpty()) {
+        aviso(ws, toSupplier ? "Fornecedor não cadastrado." : "Cliente não cadastrado.");
+        (fromCustomer ? note.mcodfor : note.mcodclie) = oid::none;
+        return false;
+    }
+    read = target.integer("OID");
+    note.mregcli = target.rowNumber();
+    note.mrazsoc = target.trimmed("RAZSOC");
+    (fromCustomer ? note.mrazsocfor : note.mrazsoccli) = target.trimmed("RAZSOC");
+    (fromCustomer ? note.mnomeforn : note.mnomeclie) = target.trimmed("NOME");
+    note.mcgc = target.trimmed("CGC");
+    note.minscrest = fObterInscrEst(ws, read);
+    note.mnome = target.trimmed("NOME");
+    const Address address = firstAddress(ws, read);
+    note.mendereco = address.street + " " + address.number + " " + address.complement;
+    note.mbairro = address.district;
+    note.mcidade = address.city;
+    note.mcep = address.cep;
+    note.mestado = address.state;
+    if (note.mestado.trimmed().isEmpty() || note.mestado.toLower().startsWith("(i")) {
+        aviso(ws, QString{"Estado do %1 indeterminado !"}.arg(toSupplier ? "fornecedor" : "cliente"));
+        return false;
+    }
+    return true;
+}
+
+void clearIdentity(NoteScreen& note)
+{
+    for (QString* field : {&note.mcgc, &note.minscrest, &note.mnome, &note.mendereco, &note.mbairro, &note.mcidade,
+                           &note.mcep, &note.mestado})
+        field->clear();
+}
+
+} // namespace
+
+bool vclihor(Workstation& ws, NoteScreen& note, Oid pcodclie)
+{
+    bool accepted = true;
+    // Whose contributor status sets the rate: the party just read, or else the customer the note stands on.
+    Oid party = note.Cliente.atEnd() ? oid::none : note.Cliente.integer("OID");
+    if (note.consclie)
+        note.consclie = false;
+    else if (pcodclie != oid::none)
+        accepted = readCounterpart(ws, note, pcodclie, party);
+    else if (note.mrazsoc.trimmed().isEmpty())
+        clearIdentity(note);
+
+    note.maliqfte = 0;
+    if (!accepted || note.msubgrupo.trimmed() == "13" || note.mestado.trimmed().isEmpty())
+        return accepted;
+    const KeepSelection keep{ws.areas};
+    Cursor& filiais = legacyTable(ws, "filiais.cad");
+    if (filiais.trimmed("FILIAL") != note.mfilial.trimmed())
+        filiais.locate(
+            [branch = note.mfilial.trimmed()](const Record& row) { return row.trimmed("FILIAL") == branch; });
+    note.mestadofil = fObterEstado(ws, filiais.integer("OID"));
+    const bool contributor = party != oid::none && fVerificaContribuinte(ws, party);
+    if (note.mestado.trimmed() != note.mestadofil.trimmed()) {
+        note.mcodicms = freightGroup(ws, note.mestado);
+        note.maliqfte = freightRate(ws, note.mestadofil, note.mcodicms, contributor);
+    } else
+        note.maliqfte = freightRate(ws, note.mestado, "1Fte", contributor);
+    return accepted;
+}
+
+} // namespace korvel
