@@ -28,8 +28,9 @@ public:
     std::pair<std::int64_t, QString> make(int lines)
     {
         ++made_;
-        const Oid order = 800'000 + made_ * 1000;
-        const std::int64_t numOrd = 880'000 + made_;
+        // Far above the identifiers that the store hands out.
+        const Oid order = 1'900'000'000 + made_ * 10'000;
+        const std::int64_t numOrd = 1'900'000'000 + made_;
         const QString name = QString{"OC-%1"}.arg(made_);
         store_.run({"insert into ITEM (OID, CID, NOME) values (?, 0, ?)", order, name});
         store_.run({"insert into ORDEMDECOMPRA (OID) values (?)", order});
@@ -41,7 +42,7 @@ public:
                         order, detail});
             store_.run({"insert into COMPOSICAO (OID, RDETALHEORDEM, RTIPOPESQUISA, RCALCULO, VALOR) values"
                         " (?, ?, 92001, 23045, 4), (?, ?, 42001, 23045, 18)",
-                        detail * 10 + 1, detail, detail * 10 + 2, detail});
+                        order + 5000 + 2 * line, detail, order + 5001 + 2 * line, detail});
             store_.run({"insert into ITNFENTCAD (NUMORD, ITEM, CODPRO, PRECO, QUANT) values (?, ?, '00011', 14.99, 3)",
                         numOrd, QString::number(line).rightJustified(5, '0')});
         }

@@ -160,5 +160,21 @@ TEST_F(RequisitionsTest, ProcessesDrawingNamesAtOnceNeverShareOne)
     EXPECT_EQ(names.first(), "REQ-00000001");
 }
 
+TEST_F(RequisitionsTest, ARecordedNotesItemsServeRequisitionsAtTheirCost)
+{
+    store.run("update ITNFENTCAD set CUSTVEN = 4.5 where NUMORD = 990001 and ITEM = '00001'");
+    store.run("insert into NFENTRACAD (NUMORD, FILIAL, EST) values (990002, '01', '2')");
+    store.run(
+        "insert into ITNFENTCAD (NUMORD, ITEM, CODPRO, QUANT, CUSTVEN) values (990002, '00001', '00011', 4, 9.5)");
+
+    fGerarAtendeRequisicaoValor(ws, note);
+    fGerarAtendeRequisicaoValor(ws, 990002);
+
+    EXPECT_THAT(lines(store.rows("select KVNUMORD, KVITEM, CODPRO, QUANTIDADE, QUANTIDADEUTILIZADA, VALOR, NORMAL, DATA"
+                                 " from ATENDEREQUISICAOVALOR order by KVNUMORD, KVITEM")),
+                ElementsAre("990001|00001|00029|5|0|4.5|1|10/03/25", "990001|00002|00012|5|0|0|1|10/03/25",
+                            "990001|00003|00011|2|0|0|1|10/03/25", "990002|00001|00011|4|0|9.5|0|10/03/25"));
+}
+
 } // namespace
 } // namespace korvel::test

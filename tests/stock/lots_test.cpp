@@ -1,8 +1,10 @@
 #include "datalayer/services/identifiers.h"
 #include "stock/lots/internal_numbers.h"
+#include "stock/lots/lot_history.h"
 #include "stock/lots/lot_reservations.h"
 #include "stock/lots/lot_texts.h"
 #include "stock/stock_test.h"
+#include "support/store/row_lines.h"
 
 namespace korvel::test {
 namespace {
@@ -194,6 +196,36 @@ TEST_F(LotsTest, NewNumbersPassOverThoseInUseAndEndWithTheColumn)
     const Value registered = store.value("select count(*) from CHAVEUNICA");
     EXPECT_EQ(fObterNovoLoteInterno(ws, "00012"), "");
     EXPECT_EQ(store.value("select count(*) from CHAVEUNICA"), registered);
+}
+
+TEST_F(LotsTest, ALotsHistoryIsStampedWithTheServersTimeAndTheUser)
+{
+    ws.user.m_rUsuario = 4242;
+    GravarHistoricoLote(ws, "00028", "000001", "Etiquetas emitidas");
+    store.clock->moment = store.clock->moment.addDays(1);
+    GravarHistoricoLote(ws, "00028", "000001", "");
+
+    EXPECT_THAT(
+        lines(store.rows("select CODPRO, LOTEINTERNO, HISTORICO, USUARIO, DATA from HISTORICOLOTE order by DATA")),
+        ElementsAre("00028|000001|Etiquetas emitidas|4242|10/03/25", "00028|000001||4242|11/03/25"));
+}
+
+TEST_F(LotsTest, ANotesLotSituationIsNamedOnlyForItsExactCode)
+{
+    const std::pair<QString, QString> situations[]{
+        {"", "A Nota não Possui Itens com Controle de Lote"},
+        {"  ", "A Nota não Possui Itens com Controle de Lote"},
+        {"1", "Aguardando Entrada de Dados de Lote"},
+        {"2", "Aguardando Emissão de Etiquetas"},
+        {"3", "Aguardando Conferência de Entradas"},
+        {"4", "Entrada Conferida"},
+        {"5", "Em Processo de Entrada de Lote"},
+        {"6", ""},
+        {" 1", ""},
+        {"1 ", ""},
+    };
+    for (const auto& [code, text] : situations)
+        EXPECT_EQ(Descricao_Situacao_Lote_NF(code), text) << '"' << code.toStdString() << '"';
 }
 
 } // namespace

@@ -52,6 +52,11 @@ QString NomeMes(Date date)
     return date.isEmpty() ? "" : names[date.month() - 1];
 }
 
+Date fDataUltDiaMes(Date date)
+{
+    return date.isEmpty() ? date : Date{date.year(), date.month(), date.toQDate().daysInMonth()};
+}
+
 QString codedPrice(Decimal price, const QString& picture, const QString& codeWord)
 {
     const QString letters = padRight(codeWord, 10);

@@ -27,6 +27,8 @@ Date ctody2k(const Workstation& ws, const QString& text);
 
 /// Empty for the empty date.
 QString NomeMes(Date date);
+/// The last day of the date's month; the empty date for the empty date.
+Date fDataUltDiaMes(Date date);
 
 /// A price in a picture, with each digit d replaced by letter d + 1 of the code word.
 QString codedPrice(Decimal price, const QString& picture, const QString& codeWord);

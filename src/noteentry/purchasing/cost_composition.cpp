@@ -119,7 +119,8 @@ void convertItem(Workstation& ws, CostAgent& agent, NoteComposition& note, const
     }
 }
 
-/// The cost agent over the whole of `Composicao`, one item's run of rows at a time, each from the item's recorded price.
+/// The cost agent over the whole of `Composicao`, one item's run of rows at a time, each from the item's recorded
+/// price.
 void convertNote(Workstation& ws, NoteComposition& note, const ComponentTypes& types)
 {
     CostAgent* agent = oAgCalculoCusto(ws).get();
@@ -208,15 +209,15 @@ bool fGerarComposicaoNFPeloPedidoDeCompra(Workstation& ws, NoteComposition& note
         ws, ws.nhHv,
         {"select KVCODPRO, RTIPOPESQUISA, RCALCULO, VALOR from COMPOSICAO where KVNUMPED = ? order by KVCODPRO, OID",
          request});
-    const Cursor items = query(
-        ws, ws.nhEmpresa, {"select ITEM, CODPRO, NUMORD from ITNFENTCAD where NUMORD = ? order by CODPRO, ITEM", numOrd});
+    const Cursor items =
+        query(ws, ws.nhEmpresa,
+              {"select ITEM, CODPRO, NUMORD from ITNFENTCAD where NUMORD = ? order by CODPRO, ITEM", numOrd});
     for (const Row& item : items)
         for (const Row& component : components) {
             const Oid type = component.integer("RTIPOPESQUISA");
             if (component.trimmed("KVCODPRO") != item.trimmed("CODPRO") || !isCopied(type, types[type]))
                 continue;
-            copyComponent(ws, note, types, component, numOrd, item.text("ITEM"),
-                          calculationOf(component, types[type]));
+            copyComponent(ws, note, types, component, numOrd, item.text("ITEM"), calculationOf(component, types[type]));
         }
     return true;
 }
@@ -245,7 +246,8 @@ bool fRatearDescontoGeralNosItens(Workstation& ws, NoteComposition& note)
     const auto isShare = [](const Record& row) { return row.integer("oidtipopesquisa") == oid::generalDiscountShare; };
     // Without goods there is nothing to divide the discount by: the shares stay as they are.
     if (note.mDesconto > 0 && !note.mTotMerc.isZero()) {
-        note.ItNFEnt = query(ws, ws.nhEmpresa, {"select * from ITNFENTCAD where NUMORD = ? order by ITEM", note.mNumOrd});
+        note.ItNFEnt =
+            query(ws, ws.nhEmpresa, {"select * from ITNFENTCAD where NUMORD = ? order by ITEM", note.mNumOrd});
         const QString name = ComponentTypes{ws}[oid::generalDiscountShare].name;
         int largest = 0;
         Decimal largestShare;
@@ -289,16 +291,16 @@ bool fTotalizarCorpoNF(Workstation& ws, NoteComposition& note)
         return QString{"t.RTIPO in (%1, %2) and t.RSINAL = %3"}.arg(computedCost).arg(statedCost).arg(sign);
     };
     const auto ofType = [](Oid type) { return QString{"c.RTIPOPESQUISA = %1"}.arg(type); };
-    const Cursor totals = query(
-        ws, ws.nhHv,
-        {QString{"select %1, %2, %3, %4, %5, %6 from COMPOSICAO c"
-                 " join %7ITNFENTCAD i on i.NUMORD = c.KVNUMORD and i.ITEM = c.KVITEM"
-                 " left join TIPOPESQUISA t on t.OID = c.RTIPOPESQUISA where c.KVNUMORD = ?"}
-             .arg(total(ofCostKindIn(freightTotal), "FRETE"), total(ofCostKindIn(includedExpenses), "DESPINCL"),
-                  total(ofCostKindIn(excludedExpenses), "DESPNINCL"), total(ofType(icmsOnExcludedExpenses), "ICMSDESPNI"),
-                  total(ofType(ipiOnFreight), "IPIFRETE"), total(ofType(taxSubstitution), "SUBSTRI"),
-                  ws.server.ckvsql01dbo),
-         note.mNumOrd});
+    const Cursor totals =
+        query(ws, ws.nhHv,
+              {QString{"select %1, %2, %3, %4, %5, %6 from COMPOSICAO c"
+                       " join %7ITNFENTCAD i on i.NUMORD = c.KVNUMORD and i.ITEM = c.KVITEM"
+                       " left join TIPOPESQUISA t on t.OID = c.RTIPOPESQUISA where c.KVNUMORD = ?"}
+                   .arg(total(ofCostKindIn(freightTotal), "FRETE"), total(ofCostKindIn(includedExpenses), "DESPINCL"),
+                        total(ofCostKindIn(excludedExpenses), "DESPNINCL"),
+                        total(ofType(icmsOnExcludedExpenses), "ICMSDESPNI"), total(ofType(ipiOnFreight), "IPIFRETE"),
+                        total(ofType(taxSubstitution), "SUBSTRI"), ws.server.ckvsql01dbo),
+               note.mNumOrd});
     note.mValFrete = totals.number("FRETE");
     note.mDespIncl = totals.number("DESPINCL");
     note.mDespNIncl = totals.number("DESPNINCL");

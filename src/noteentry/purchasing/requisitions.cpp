@@ -133,6 +133,25 @@ bool fExcluirRequisicao(Workstation& ws, std::int64_t numOrd)
     return true;
 }
 
+void fGerarAtendeRequisicaoValor(Workstation& ws, std::int64_t numOrd)
+{
+    const Cursor items = query(ws, ws.nhEmpresa,
+                               {"select i.NUMORD, i.ITEM, i.CODPRO, i.QUANT, i.CUSTVEN, n.EST from ITNFENTCAD i"
+                                " join NFENTRACAD n on n.NUMORD = i.NUMORD where i.NUMORD = ?",
+                                numOrd});
+    for (const Row& item : items)
+        insert(ws, "ATENDEREQUISICAOVALOR",
+               {{"KVNUMORD", item["NUMORD"]},
+                {"KVITEM", item["ITEM"]},
+                {"CODPRO", item["CODPRO"]},
+                {"QUANTIDADE", item["QUANT"]},
+                {"QUANTIDADEUTILIZADA", 0},
+                {"VALOR", item["CUSTVEN"]},
+                {"DATA", fObterDataHora(ws)},
+                // A note that moved only physical stock serves requisitions apart.
+                {"NORMAL", item.trimmed("EST") == "2" ? 0 : 1}});
+}
+
 QString fObterNomeRequisicao(Workstation& ws)
 {
     constexpr auto prefix = "REQ-";

@@ -17,6 +17,9 @@ bool fGerarRequisicao(Workstation& ws, std::int64_t numOrd, const QString& order
 /// Takes back every requisition that the note serves, with the reservations it made.
 bool fExcluirRequisicao(Workstation& ws, std::int64_t numOrd);
 
+/// Makes the quantity and cost of each item of the recorded entry note `numOrd` available to requisitions.
+void fGerarAtendeRequisicaoValor(Workstation& ws, std::int64_t numOrd);
+
 /// The next free requisition name, "REQ-00000042", already registered: no other desk is given it.
 QString fObterNomeRequisicao(Workstation& ws);
 

@@ -53,6 +53,16 @@ TEST(Formatting, MonthsKeepTheirPrintedSpelling)
     EXPECT_EQ(NomeMes({}), "");
 }
 
+TEST(Formatting, TheLastDayOfAMonthKnowsTheLeapYears)
+{
+    const std::pair<Date, Date> months[]{
+        {{2004, 2, 15}, {2004, 2, 29}}, {{2100, 2, 10}, {2100, 2, 28}},   {{2000, 2, 3}, {2000, 2, 29}},
+        {{2003, 4, 1}, {2003, 4, 30}},  {{2025, 12, 31}, {2025, 12, 31}}, {{}, {}},
+    };
+    for (const auto& [date, last] : months)
+        EXPECT_EQ(fDataUltDiaMes(date), last) << date.toShortText().toStdString();
+}
+
 TEST(Formatting, ValuesAreStrippedAndFittedToARecordField)
 {
     EXPECT_EQ(ExclMasc("111.444.777-35", ".-", '0', Justify::Right, 13), "0011144477735");
