@@ -64,6 +64,20 @@ TEST_F(ManagementLookupTest, AFixedAssetIsFoundByTheStartOfItsDescriptionInItsBr
     run(asset);
 }
 
+TEST_F(ManagementLookupTest, OnOracleAnAssetsDescriptionIsComparedInCapitals)
+{
+    ws.server.sServidor = "ORACLE";
+    wiretap.recordOnly();
+    tpatrimonio asset{ws};
+    prompts.expect("Valor digitado não encontrado.");
+    user.type("beto\t").click("OK");
+    run(asset);
+
+    const Statement& sent = wiretap.sent.back();
+    EXPECT_THAT(sent.text().toUpper().toStdString(), testing::HasSubstr("UPPER(DESCR) LIKE ?"));
+    EXPECT_EQ(sent.values().front(), "BETO%");
+}
+
 TEST_F(ManagementLookupTest, AChartOfAccountsOfNoNameIsNoChart)
 {
     tplacont chart{ws};

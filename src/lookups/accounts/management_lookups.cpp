@@ -149,7 +149,10 @@ Verdict tpatrimonio::check()
     if (ws.component<Keyboard>().lastKeyWas(Qt::Key_Escape) || isPicked || typed.isEmpty())
         return Verdict::Accept;
 
-    ResDesc = findAssets({"DESCR like ? escape '\\'", escapeLike(typed) + '%'});
+    // Oracle tells capitals from small letters, so there both sides of the comparison are in capitals.
+    const bool isOracle = ws.server.isOracle();
+    ResDesc = findAssets({QString{isOracle ? "upper(DESCR)" : "DESCR"} + " like ? escape '\\'",
+                          escapeLike(isOracle ? typed.toUpper() : typed) + '%'});
     cCodPatr = ResDesc.trimmed("CodPatri");
     if (ResDesc.isEmpty()) {
         aviso(ws, "Valor digitado não encontrado.");
