@@ -26,8 +26,12 @@ bool menulib::showmenu(const std::vector<Item>& items, const Handler& onSelectio
 
     QMenu menu;
     menu_ = &menu;
-    for (const Item& item : items)
-        menu.addAction(qtCaption(item.caption));
+    for (const Item& item : items) {
+        if (item.caption == separator)
+            menu.addSeparator();
+        else
+            menu.addAction(qtCaption(item.caption));
+    }
     const QPoint position{lnMCol != 0 ? lnMCol * characterSize().width() : QCursor::pos().x(),
                           lnMRow != 0 ? lnMRow * characterSize().height() : QCursor::pos().y()};
     const auto chosen = menu.actions().indexOf(menu.exec(position));

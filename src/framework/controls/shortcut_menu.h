@@ -17,6 +17,8 @@ class menulib {
 public:
     /// Gets the item's number, from 1.
     using Handler = std::function<void(int)>;
+    /// The caption of an item that is a line between two groups of items.
+    static constexpr auto separator = "\\-";
     struct Item {
         QString caption;
         Handler handler; ///< takes the place of the menu's

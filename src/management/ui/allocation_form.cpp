@@ -115,9 +115,12 @@ void KorwRGer::setUpGrid(int number)
             return;
         GridSelecionado = number;
         menulib FuncoesRateio;
-        FuncoesRateio.showmenu(
-            {{"\\<Adicionar\tF2"}, {"\\<Excluir\tF4"}, {"\\<Procurar Conta\tF3"}, {"A\\<dicionar e Procurar\tF5"}},
-            [this](int command) { runCommand(command); });
+        FuncoesRateio.showmenu({{"\\<Adicionar\tF2"},
+                                {"\\<Excluir\tF4"},
+                                {menulib::separator},
+                                {"\\<Procurar Conta\tF3"},
+                                {"A\\<dicionar e Procurar\tF5"}},
+                               [this](int item) { runCommand(item < 3 ? item : item - 1); });
     };
     grid.onChange = [this, number] {
         if (number < 3) {
