@@ -50,6 +50,14 @@ Filter exitSummaryFilter()
          .RotValid = R"(vDataFFiltro2(value, "Final", 3, 4))",
          .pTrata = "D",
          .pAbrir = "9"},
+        {.pNomCampo = "Seleciona Clientes",
+         .pOper = "=",
+         .pMudaOper = false,
+         .pValor = "N",
+         .pPictur = "'!'",
+         .RotValid = R"(ListaMultipla(value, "CLIENTE"))",
+         .pTrata = "*",
+         .pAbrir = "9"},
         {.pCampo = "VALCONTAB",
          .pNomCampo = "Valor",
          .pOper = ">=",
@@ -57,7 +65,26 @@ Filter exitSummaryFilter()
          .pPictur = "'999,999.99'",
          .pTrata = "9"},
     };
+    filter.variables = {{"JaPesqCli", false}, {"mListaCli", QString{}}};
     return filter;
+}
+
+/// The row that offers the choice of customers.
+constexpr int customerRow = 5;
+
+/// Only the invoices of the chosen customers, when the user chose some.
+Cursor ofCustomers(Cursor invoices, const Filter& filter)
+{
+    if (filter.row(customerRow).pValor.text().trimmed() != "S")
+        return invoices;
+    const QStringList chosen = filter.variable("mListaCli").text().split(',', Qt::SkipEmptyParts);
+    if (chosen.isEmpty())
+        return invoices;
+    Cursor kept{invoices.columns()};
+    for (const Row& invoice : invoices)
+        if (chosen.contains(QString::number(invoice.integer("CODCLIE"))))
+            kept.appendFrom(invoice);
+    return kept;
 }
 
 class SummaryPrint {
@@ -138,7 +165,7 @@ void resumoDeSaidas(Workstation& ws, const OutsidePrograms::Arguments&)
                   .pcursor1 = "Resumo"}))
         return;
 
-    const Cursor invoices = ws.areas.isOpen("Resumo") ? ws.areas["Resumo"] : Cursor{};
+    const Cursor invoices = ofCustomers(ws.areas.isOpen("Resumo") ? ws.areas["Resumo"] : Cursor{}, filter);
     const bool finished = SummaryPrint{ws, filter}.print(invoices);
     ws.areas.close("Resumo");
     Finalizar_Relatorio(ws);

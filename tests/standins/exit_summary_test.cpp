@@ -1,5 +1,6 @@
 #include "fiscal/printing/print_options.h"
 #include "search/report_screens.h"
+#include "search/ui/multi_selection.h"
 #include "standins/drawn_reports.h"
 #include "standins/exit_summary.h"
 #include "support/forms/form_driver.h"
@@ -159,6 +160,39 @@ TEST_F(ExitSummaryTest, AsADocumentItWritesAnOpenDocumentWithOnePagePerPage)
     EXPECT_EQ(pagesBroken, 1);
     EXPECT_TRUE(paragraphs.join('\n').contains("Resumo de Saídas"));
     EXPECT_TRUE(paragraphs.join('\n').contains("1139"));
+}
+
+TEST_F(ExitSummaryTest, ACustomerRowChoosesTheCustomersByNameAndDocumentAndTheReportListsOnlyTheirs)
+{
+    ws.component<FilterValidators>().add(selectionChecks());
+    storeOption({.disp = "V"});
+    const std::pair<int, Oid> invoices[] = {{2001, 50101}, {2002, 50107}, {2003, 50108}};
+    for (const auto& [number, customer] : invoices)
+        store.run({"insert into NFSAIDACAD (NUMORD, FILIAL, NUMNOTA, SERIE, DTEMIS, CODVEND, VALCONTAB, CODCLIE) "
+                   "values (?, ?, ?, ?, ?, ?, ?, ?)",
+                   number, "01", QString::number(number), "1", DateTime{Date{2025, 3, 1}}, "00003", Decimal{10},
+                   customer});
+    // The seller fills its box and moves on; then the two dates and the customer row.
+    user.expectForm("Filtro -> Resumo de Saídas").type("\t00003\t\tS");
+    user.expectForm("Seleção de Clientes")
+        .click("Nome")
+        .type("Maria\t")
+        .click("Nome")
+        .click("CNPJ/CPF")
+        .type("42958\t")
+        .check([this] { EXPECT_EQ(user.form().findChild<QListWidget*>("ListSel")->count(), 2); })
+        .click("OK");
+    prompts.expect("2 itens selecionados");
+    // The report takes the customers only while the row says "S".
+    user.expectForm("Filtro -> Resumo de Saídas").press(Qt::ALT | Qt::Key_I);
+    user.expectForm("Relatório em Vídeo")
+        .check([&] {
+            const QString text = user.form().findChild<QPlainTextEdit*>()->toPlainText();
+            EXPECT_TRUE(text.contains("2001") && text.contains("2002")) << text.toStdString();
+            EXPECT_FALSE(text.contains("2003") || text.contains("1139"));
+        })
+        .press(Qt::Key_Escape);
+    resumoDeSaidas(ws, {});
 }
 
 } // namespace

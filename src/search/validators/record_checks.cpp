@@ -10,16 +10,6 @@ namespace {
 
 enum class OnRefusal { Empty, Keep };
 
-const Handle& handleOf(const Workstation& ws, Database database)
-{
-    switch (database) {
-    case Database::General: return ws.nh;
-    case Database::BackOffice: return ws.nhHv;
-    case Database::Company: return ws.nhEmpresa;
-    }
-    return ws.nhEmpresa;
-}
-
 /// The common pattern: the value, bound, must give a row.
 bool lookUp(FilterCheck& check, const Handle& handle, const QString& sql, const Value& bound, const QString& miss,
             OnRefusal onRefusal = OnRefusal::Empty)
@@ -266,6 +256,16 @@ const std::vector<FilterValidatorRow> rows{
 };
 
 } // namespace
+
+const Handle& handleOf(const Workstation& ws, Database database)
+{
+    switch (database) {
+    case Database::General: return ws.nh;
+    case Database::BackOffice: return ws.nhHv;
+    case Database::Company: return ws.nhEmpresa;
+    }
+    return ws.nhEmpresa;
+}
 
 FilterValidator codeIn(Database database, const QString& table, const QString& column, const QString& miss)
 {

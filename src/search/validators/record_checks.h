@@ -9,6 +9,8 @@ namespace korvel {
 
 enum class Database { General, BackOffice, Company };
 
+const Handle& handleOf(const Workstation& ws, Database database);
+
 /// The common check: an empty value is accepted, and any other must be found in that column; a miss shows the
 /// warning and empties the row.
 FilterValidator codeIn(Database database, const QString& table, const QString& column, const QString& miss);

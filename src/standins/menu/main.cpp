@@ -2,6 +2,7 @@
 // programs and the stand-ins of the screens that belong to other modules.
 
 #include "management/filter_checks.h"
+#include "search/ui/multi_selection.h"
 #include "shell/back_office/kvinic.h"
 #include "shell/program/outside_programs.h"
 #include "shell/program/run_program.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
         ws.component<OutsidePrograms>().costAgentMaker = [] { return std::make_unique<PlainCostAgent>(); };
         addHosts(ws);
         ws.component<FilterValidators>().add(managementChecks());
+        ws.component<FilterValidators>().add(selectionChecks());
 
         std::unique_ptr<MenuForm> menu;
         const auto openMenu = [&ws, &menu] {
