@@ -3,6 +3,7 @@
 #include "noteentry/header/carrier.h"
 #include "noteentry/header/counterpart.h"
 #include "noteentry/header/general_checks.h"
+#include "noteentry/header/orders.h"
 #include "noteentry/header/transfer_destination.h"
 #include "support/notes/note_context.h"
 #include "support/store/store_test.h"
@@ -337,6 +338,98 @@ TEST_F(NoteCounterpartTest, WithoutACustomerTheTypedIdentityStandsOrIsCleared)
     EXPECT_EQ(note.maliqfte, 12) << "the customer in Cliente is a contributor";
     EXPECT_TRUE(vclihor(ws, note, oid::none));
     EXPECT_EQ(note.mrazsoc + note.mestado, "Obra Avulsa LtdaSP");
+}
+
+} // namespace
+} // namespace korvel::test
+
+namespace korvel::test {
+namespace {
+
+constexpr Oid orderSupplier{50204};
+
+class NoteOrderTest : public NoteHeaderTest {};
+
+TEST_F(NoteOrderTest, ACustomerOrderGivesTheNoteItsCustomerAndSeller)
+{
+    ASSERT_TRUE(vnumped(ws, note, 1001));
+    EXPECT_EQ(note.mnumped, 1001);
+    EXPECT_EQ(note.mcodclie, 50101);
+    EXPECT_EQ(note.mcodvend, "00001");
+    EXPECT_FALSE(note.ItensPed.isEmpty());
+
+    // On another screen too, such as the billing note, it is the customer's order that is read.
+    note.screen = screen::billingNote;
+    note.mcodclie = oid::none;
+    ASSERT_TRUE(vnumped(ws, note, 1001));
+    EXPECT_EQ(note.mcodclie, 50101);
+
+    // An exit of kind 4 reads the order of the branch that asked for the goods.
+    note.screen = screen::exitNote;
+    note.tiposaida = "4";
+    note.mfilialcli = "02";
+    prompts.expect("Pedido nao cadastrado");
+    EXPECT_FALSE(vnumped(ws, note, 1001));
+    EXPECT_EQ(note.mnumped, 0);
+
+    EXPECT_TRUE(vnumped(ws, note, 7)) << "no order";
+    prompts.expect("Pedido Invalido");
+    EXPECT_FALSE(vnumped(ws, note, 7, {.required = true}));
+
+    store.run({"delete from ITEMCLICAD where NUMPED = 1001"});
+    note.tiposaida = "12";
+    prompts.expect("Itens do pedido nao cadastrados");
+    EXPECT_FALSE(vnumped(ws, note, 1001));
+}
+
+TEST_F(NoteOrderTest, APurchaseOrderOfAnotherSupplierIsWarnedOfAndRefusedWhereTheBranchSaysSo)
+{
+    const OrderField purchase{.kind = OrderKind::Purchase};
+    note.screen = screen::entryNote;
+    note.mcodfor = 50201;
+    EXPECT_TRUE(vnumped(ws, note, 501, purchase)) << "a new note takes the order's supplier";
+
+    note.opcao = "A";
+    prompts.expect("Pedido com fornecedor diferente do informado na nota !");
+    EXPECT_TRUE(vnumped(ws, note, 501, purchase));
+    store.setParameter("ALTPEDNF", "N", 50011);
+    prompts.expect("Pedido com fornecedor diferente do informado na nota !");
+    EXPECT_FALSE(vnumped(ws, note, 501, purchase));
+    note.mcodfor = orderSupplier;
+    EXPECT_TRUE(vnumped(ws, note, 501, purchase));
+
+    store.run({"update PEDIFORCAD set LIBERA = 'N', CODORDC = '77' where NUMPED = 501"});
+    note.mgescom = true;
+    prompts.expect("Ordem de compra nao liberada");
+    EXPECT_FALSE(vnumped(ws, note, 501, purchase));
+    EXPECT_EQ(note.mnumped, 77);
+}
+
+TEST_F(NoteOrderTest, ANoteNumberIsSixDigitsOrTwoGroupsOfSix)
+{
+    struct Case {
+        QString typed, number;
+    };
+    for (const Case& c : {Case{"123", "000123"},
+                          {"12/5", "000012/000005"},
+                          {"000012/000005", "000012/000005"},
+                          {"000123       ", "000123"}}) {
+        EXPECT_TRUE(vnota(ws, note, c.typed));
+        EXPECT_EQ(note.mnumnota, c.number) << qPrintable(c.typed);
+    }
+
+    prompts.expect("Nota Fiscal invalida.");
+    EXPECT_FALSE(vnota(ws, note, "      "));
+    EXPECT_EQ(note.mnumnota, "      ");
+
+    // Where the invoicing numbers the entry notes, a blank one waits for its number.
+    note.screen = screen::entryNote;
+    ws.modules.temfat = true;
+    ws.branch.mNumAutNFE = "2";
+    EXPECT_TRUE(vnota(ws, note, "      "));
+    ws.program.sistema = "ven";
+    prompts.expect("Nota Fiscal invalida.");
+    EXPECT_FALSE(vnota(ws, note, "      "));
 }
 
 } // namespace

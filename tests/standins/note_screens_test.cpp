@@ -94,7 +94,15 @@ TEST_F(NoteScreensTest, TheHeadersRegistersFillInTheirNames)
         .type("50103\n")
         .expectText("Ipê Roxo Engenharia Ltda")
         .expectText("12,00")
+        .click("Pedido")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("1001\n")
+        .expectText("50101")
+        .click("Nota")
+        .type("123\n")
+        .expectText("000123")
         .click("Vendedor")
+        .press(Qt::CTRL | Qt::Key_A)
         .type("4\n")
         .expectText("00004")
         .expectText("3,00")
@@ -166,7 +174,7 @@ TEST(NoteScreensExecutable, TheToolbarsNoteOptionsOpenTheScreens)
     menu.expectWindow("Senhas").type("\ndemo\n\n");
     menu.expectWindow("Menu").press("alt+a");
     menu.expectWindow("Nota Fiscal de Saída")
-        .type("01\n\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t29\nCX\n2\n")
+        .type("01\n\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t29\nCX\n2\n")
         .press("Escape");
     menu.expectWindow("Menu").press("alt+e");
     menu.expectWindow("Nota Fiscal de Entrada").press("Escape");

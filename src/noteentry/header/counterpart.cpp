@@ -76,11 +76,7 @@ bool vclihor(Workstation& ws, NoteScreen& note, Oid pcodclie)
             [branch = note.mfilial.trimmed()](const Record& row) { return row.trimmed("FILIAL") == branch; });
     note.mestadofil = fObterEstado(ws, filiais.integer("OID"));
     const bool contributor = party != oid::none && fVerificaContribuinte(ws, party);
-    if (note.mestado.trimmed() != note.mestadofil.trimmed()) {
-        note.mcodicms = freightGroup(ws, note.mestado);
-        note.maliqfte = freightRate(ws, note.mestadofil, note.mcodicms, contributor);
-    } else
-        note.maliqfte = freightRate(ws, note.mestado, "1Fte", contributor);
+    note.maliqfte = freightBetween(ws, note, note.mestado, contributor);
     return accepted;
 }
 

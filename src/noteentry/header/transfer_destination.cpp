@@ -15,10 +15,13 @@ Decimal freightRate(Workstation& ws, const QString& state, const QString& group,
     return row.has(column) ? row.number(column) : Decimal{};
 }
 
-QString freightGroup(Workstation& ws, const QString& state)
+Decimal freightBetween(Workstation& ws, NoteScreen& note, const QString& groupState, bool contributor)
 {
-    const Cursor row = query(ws, ws.nh, {"select CODICMS from ESTADOSCAD where SIGLA = ?", state.trimmed()});
-    return QString::number(leadingInteger(row.text("CODICMS")) + 1).right(1) + "Fte";
+    if (note.mestado.trimmed() == note.mestadofil.trimmed())
+        return freightRate(ws, note.mestado, "1Fte", contributor);
+    const Cursor row = query(ws, ws.nh, {"select CODICMS from ESTADOSCAD where SIGLA = ?", groupState.trimmed()});
+    note.mcodicms = QString::number(leadingInteger(row.text("CODICMS")) + 1).right(1) + "Fte";
+    return freightRate(ws, note.mestadofil, note.mcodicms, contributor);
 }
 
 bool vdepfec(Workstation& ws, const QString& pdep)
@@ -99,11 +102,8 @@ bool vfildest(Workstation& ws, NoteScreen& note, const QString& pfildest, Destin
     if (accepted && field.freightRate) {
         const QString registration = note.minscrest.trimmed().toUpper();
         const bool contributor = !registration.isEmpty() && !registration.startsWith("ISENTO");
-        if (note.mestado.trimmed() != note.mestadofil.trimmed()) {
-            note.mcodicms = freightGroup(ws, note.mestadofil);
-            note.maliqfte = freightRate(ws, note.mestadofil, note.mcodicms, contributor);
-        } else
-            note.maliqfte = freightRate(ws, note.mestado, "1Fte", contributor);
+        // The group is the branch state's own.
+        note.maliqfte = freightBetween(ws, note, note.mestadofil, contributor);
     }
     return accepted;
 }

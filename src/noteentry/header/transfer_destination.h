@@ -26,7 +26,9 @@ bool vdepfec(Workstation& ws, const QString& pdep);
 /// contributor or "NCOICM" followed by the group, such as "1Fte".
 Decimal freightRate(Workstation& ws, const QString& state, const QString& group, bool contributor);
 
-/// The freight column's group for a note from one state to another: the group of the state named, plus one.
-QString freightGroup(Workstation& ws, const QString& state);
+/// The freight ICMS rate of a note between the branch's state `mestadofil` and the other party's `mestado`: within
+/// one state, group 1 of its row; between two, the branch state's row in the group after that of `groupState`,
+/// which is kept in `mcodicms`.
+Decimal freightBetween(Workstation& ws, NoteScreen& note, const QString& groupState, bool contributor);
 
 } // namespace korvel

@@ -68,6 +68,14 @@ struct NoteScreen {
     QString xcodvend;       ///< the salesperson whose commission was worked out last
     QString massoc;         ///< the legacy customer's sales association, when it was read for a code
 
+    // The order of the note
+    QString mfilialcli;   ///< the branch that asked for the goods
+    bool mgesven = false; ///< orders under sales management
+    bool mgescom = false; ///< and under purchasing management
+    QString mnumnota;     ///< the note's number: six digits, or six, a slash and six
+    Cursor Pedidos;       ///< the header of the order in hand
+    Cursor ItensPed;      ///< and its items
+
     // The other party: the customer, or the supplier that the operation type names
     bool consclie = false; ///< the customer's dialog has just given the identity: take it once unread
     int mregcli = 0;       ///< its row in `Cliente` or `Fornece`

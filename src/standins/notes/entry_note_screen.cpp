@@ -2,6 +2,7 @@
 
 #include "datalayer/format/formatting.h"
 #include "datalayer/sql/sql.h"
+#include "noteentry/header/orders.h"
 #include "noteentry/lines/entry_code.h"
 #include "noteentry/lines/product_code.h"
 #include "noteentry/lines/tax_codes.h"
@@ -33,6 +34,10 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de
     mfat_.bind(note_.mfat);
     mest_.bind(note_.mest);
     printed_.bind(note_.mimpnfent);
+    bindRule(order_, note_.mnumped,
+             [this, &ws] { return vnumped(ws, note_, note_.mnumped, {.kind = OrderKind::Purchase}); });
+    noteNumber_.setLength(13);
+    bindRule(noteNumber_, note_.mnumnota, [this, &ws] { return vnota(ws, note_, note_.mnumnota); });
 
     EntryLine& line = note_.line;
     code_.setLength(16);
@@ -69,7 +74,7 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de
     const Layout header = table(
         {{"Filial", filial_, "Ordem", numOrd_, "Fornecedor", supplier_, printed_},
          {"Emissão", issued_, "Chegada", arrived_, "UF da filial", branchState_, "UF de destino", destinationState_},
-         {"Fatura", mfat_, "Estoque", mest_}});
+         {"Fatura", mfat_, "Estoque", mest_, "Pedido", order_, "Nota", noteNumber_}});
     const Layout item = vertical(
         {horizontal({"Código", code_, growing(description_)}),
          table({{"Unidade", unit_, "Quantidade", quantity_, "Preço", price_, "Em primeiras unidades", firstUnits_},

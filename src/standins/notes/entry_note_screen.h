@@ -23,6 +23,8 @@ private:
 
     // The header
     Editor filial_{ws, "", "99"};
+    Editor order_{ws, 0, "99999999"};
+    Editor noteNumber_{ws, "", "@!"};
     Editor numOrd_{ws, 0, "99999999"};
     Editor supplier_{ws, 0, "9999999999"};
     Editor issued_{ws, Date{}};

@@ -5,6 +5,7 @@
 #include "noteentry/header/carrier.h"
 #include "noteentry/header/counterpart.h"
 #include "noteentry/header/general_checks.h"
+#include "noteentry/header/orders.h"
 #include "noteentry/header/transfer_destination.h"
 #include "noteentry/lines/description_lines.h"
 #include "noteentry/lines/exit_code.h"
@@ -45,6 +46,10 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de S
     icms1_.bind(note_.malqicm);
     icms2_.bind(note_.malqicm2);
     icms3_.bind(note_.malqicm3);
+    bindRule(order_, note_.mnumped,
+             [this, &ws] { return vnumped(ws, note_, note_.mnumped, {.kind = OrderKind::Customer}); });
+    noteNumber_.setLength(13);
+    bindRule(noteNumber_, note_.mnumnota, [this, &ws] { return vnota(ws, note_, note_.mnumnota); });
     bindRule(customer_, note_.mcodclie, [this, &ws] { return vclihor(ws, note_, note_.mcodclie); });
     seller_.setLength(5);
     bindRule(seller_, note_.mcodvend, [this, &ws] { return vvend(ws, note_, note_.mcodvend); });
@@ -105,6 +110,7 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de S
          {"Estoque fiscal", mestfiscal_, "Estoque real", mestreal_, "Falta de saldo", mtrabaiest_,
           "Falta de disponível", mtraitemres_},
          {"Cliente", customer_, "Nome", customerName_, "ICMS do frete %", freightRate_},
+         {"Pedido", order_, "Nota", noteNumber_},
          {"Vendedor", seller_, "Comissão %", commission_, "Transportadora", horizontal({carrier_, carrierName_})},
          {"Meio de transporte", horizontal({meansOfTransport_, meansName_}), "Destino", destination_,
           "Depósito de destino", horizontal({depositDestination_, destinationName_})}});

@@ -21,6 +21,8 @@ private:
 
     // The header
     Editor filial_{ws, "", "99"};
+    Editor order_{ws, 0, "99999999"};
+    Editor noteNumber_{ws, "", "@!"};
     Editor numOrd_{ws, 0, "99999999"};
     Editor tiposaida_{ws, "", "@!"};
     Editor subgrupo_{ws, "", "@!"};
