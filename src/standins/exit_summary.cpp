@@ -64,6 +64,22 @@ Filter exitSummaryFilter()
          .pValor = Decimal{},
          .pPictur = "'999,999.99'",
          .pTrata = "9"},
+        {.pCampo = "CFO",
+         .pNomCampo = "CFOP",
+         .pOper = "=",
+         .pValor = blanks(4),
+         .pPictur = "'9999'",
+         .RotValid = "vcfo(value, 0, 0, 0, 0, 2, 0, 1)",
+         .pTrata = "E",
+         .pAbrir = "9"},
+        {.pCampo = "TPO",
+         .pNomCampo = "Tipo de Operação",
+         .pOper = "=",
+         .pValor = blanks(3),
+         .pPictur = "'999'",
+         .RotValid = R"(vtpo(value, 0, 0, 0, "", ""))",
+         .pTrata = "E",
+         .pAbrir = "9"},
     };
     filter.variables = {{"JaPesqCli", false}, {"mListaCli", QString{}}};
     return filter;

@@ -1,3 +1,4 @@
+#include "datalayer/format/check_digits.h"
 #include "datalayer/printers.h"
 #include "fiscal/printing/print_options.h"
 #include "search/ui/filter_dialog.h"
@@ -168,6 +169,66 @@ TEST_F(FilterDialogTest, AFailingQueryEndsTheDialogAsCancelled)
     user.expectForm(caption).type("1\t").press(Qt::ALT | Qt::Key_I);
     EXPECT_FALSE(open());
     EXPECT_FALSE(ws.component<Printers>().isPrinting());
+}
+
+TEST_F(FilterDialogTest, CodeRowsOfOlderScreensRefuseWhatTheStoreDoesNotKnow)
+{
+    ws.company.mDvProduto = "S";
+    filter.variables = {{"mmoedacum", "01  03    "}, {"faixagrp", "150AB250CD"}};
+    filter.rows = {
+        {.pCampo = "CFO",
+         .pNomCampo = "CFOP",
+         .pValor = blanks(4),
+         .RotValid = "vcfo(value, 0, 0, 0, 0, 1, 0, 1)",
+         .pAbrir = "9"},
+        {.pCampo = "TPO",
+         .pNomCampo = "TPO",
+         .pValor = blanks(3),
+         .RotValid = R"(vtpo(value, 0, 0, 1, "AC", "B"))",
+         .pAbrir = "9"},
+        {.pCampo = "CODPRO",
+         .pNomCampo = "Produto",
+         .pValor = blanks(6),
+         .RotValid = "vcoddig(value, 0, 0, 1, 1)",
+         .pAbrir = "9"},
+        {.pCampo = "MOEDA", .pNomCampo = "Moeda", .pValor = blanks(2), .RotValid = "vmoeacum"},
+        {.pCampo = "MLINHA12",
+         .pNomCampo = "Observação",
+         .pValor = blanks(20),
+         .RotValid = "vbranco(value, 4, 0)",
+         .pAbrir = "9"},
+    };
+    call = {.pqtcam1 = 5, .popcao = "RESA", .psistema = "FAT", .pcaption = " Resumo de Saídas "};
+    const QString product = "00011" + Dig("00011");
+
+    prompts.expect("C.F.O.P Invalido");
+    user.expectForm(caption).type("5102").check(valueIs(""));
+    prompts.expect("C.F.O.P nao cadastrado");
+    user.type("1999").check(valueIs("")).type("1102");
+    prompts.expect("TPO inválido!");
+    user.press(Qt::Key_Tab).check(valueIs(""));
+    prompts.expect("Tipo de Operação não cadastrada!");
+    user.type("999").check(valueIs(""));
+    prompts.expect("Subgrupo inválido!");
+    user.type("201").check(valueIs("")).type("101");
+    prompts.expect("Digito Invalido");
+    user.type("1234\t").check(valueIs("001234"));
+    prompts.expect("Produto nao cadastrado");
+    user.press(Qt::CTRL | Qt::Key_A).type("1236\t").check(valueIs("001236"));
+    user.press(Qt::CTRL | Qt::Key_A).type(product + "\t");
+    prompts.expect("Não existe arquivo de acumuladores para esta moeda!");
+    user.type("2\t").check(valueIs("02")).press(Qt::CTRL | Qt::Key_A).type("3\t").press(Qt::Key_Tab);
+    user.press(Qt::ALT | Qt::Key_I);
+    ASSERT_TRUE(open());
+
+    EXPECT_EQ(filter.variable("mcfo"), "1102");
+    EXPECT_EQ(filter.row(2).pValor, "101");
+    EXPECT_EQ(filter.variable("ponteiro"), Decimal{1});
+    EXPECT_EQ(filter.row(3).pValor, product);
+    EXPECT_EQ(filter.variable("mcodinterno").text().trimmed(), "ARG-AC1-20");
+    EXPECT_EQ(filter.row(4).pValor, "03");
+    EXPECT_EQ(filter.variable("nlinha"), Decimal{12});
+    EXPECT_EQ(filter.variable("escape"), false);
 }
 
 TEST_F(FilterDialogTest, ADialogWithoutRowsShowsOnlyItsButtons)

@@ -219,6 +219,52 @@ TEST_F(FilterValidatorsTest, FieldChecksTellTheScreenWhatTheyRead)
     EXPECT_EQ(filter.row(1).pValor, "03");
 }
 
+TEST_F(FilterValidatorsTest, CodeChecksOfOlderScreensReadTheirArgumentsAndTheReportsTables)
+{
+    struct Case {
+        const char* expression;
+        Value value;
+        bool accepted;
+        QString warning; ///< empty for none
+        Value after;
+    };
+    const Case cases[] = {
+        {R"(vtpo(value, 0, 0, 0, "", ""))", "5", false, "Tipo de Operação não cadastrada!", ""},
+        {R"(vtpo(value, 0, 0, 0, "", ""))", "", true, {}, ""},
+        {R"(vtpo(value, 0, 0, 0, "", "B"))", "101", false, "Grupo inválido!", ""},
+        {R"(vtpo(value, 0, 0, 0, "A", ""))", "301", false, "Operação sem grupo!", ""},
+        {R"(vtpo(value, 0, 0, 0, "C", "D"))", "201", true, {}, "201"},
+        {"vcfo(value, 0, 0, 0, 0, 2, 0, 0)", "1102", false, "C.F.O.P Invalido", "    "},
+        {"vcfo(value, 0, 0, 0, 0, 3, 0, 0)", "1102", true, {}, "1102"},
+        {"vcfo(value, 0, 0, 0, 0, 1, 0, 0)", "", true, {}, ""},
+        {"vcoddig(value, 0, 0, 0, 1)", "12", true, {}, "00012"},
+        {"vcoddig(value, 0, 0, 0, 1)", "T0001", true, {}, "T0001"},
+        {"vcoddig(value, 0, 0, 0, 1)", "99", false, "Produto nao cadastrado", "99"},
+        {"vcoddig(value, 0, 0, 0, 0)", "99", true, {}, "00099"},
+        {"vcoddig(value, 0, 0, 0, 1)", "T9", true, {}, "T9"},
+        {"vcoddig(value, 0, 0, 1, 1)", "", false, "Codigo Invalido", ""},
+        {"vmoeacum(value, 0, 0, 1)", "1", true, {}, "01"},
+        {"vmoeacum(value, 0, 0, 1)", "", false, {}, "  "},
+    };
+    filter.variables = {{"faixagrp", "150AB250CD"}, {"mmoedacum", "01        "}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(QString{"%1 %2"}.arg(test.expression, test.value.describe()).toStdString());
+        filter.rows = {{.pValor = test.value}};
+        if (!test.warning.isEmpty())
+            prompts.expect(test.warning);
+        EXPECT_EQ(runFilterCheck(ws, filter, 1, test.expression), test.accepted);
+        EXPECT_EQ(filter.row(1).pValor, test.after);
+    }
+    EXPECT_EQ(filter.variable("mcodpro"), blanks(6)); // left by the last code refused
+
+    ws.areas.close("cadacfo");
+    ws.program.mainProgram = "FatwAtua";
+    filter.rows = {{.pValor = "5102"}};
+    EXPECT_TRUE(runFilterCheck(ws, filter, 1, "vcfo(value, 0, 0, 0, 0, 2, 0, 1)"));
+    EXPECT_EQ(filter.variable("mdesccfo").text().trimmed(), "Venda de mercadoria");
+    EXPECT_FALSE(ws.areas.isOpen("cadacfo"));
+}
+
 TEST_F(FilterValidatorsTest, AnotherLibraryAddsItsChecksAsRows)
 {
     const std::vector<FilterValidatorRow> more{

@@ -1,6 +1,7 @@
 #include "fiscal/printing/print_options.h"
 #include "search/report_screens.h"
 #include "search/ui/multi_selection.h"
+#include "search/validators/registry.h"
 #include "standins/drawn_reports.h"
 #include "standins/exit_summary.h"
 #include "support/forms/form_driver.h"
@@ -73,6 +74,29 @@ TEST_F(ExitSummaryTest, OnTheScreenItShowsInTheViewerAndLeavesNoFile)
             .press(Qt::Key_Escape);
     });
     EXPECT_EQ(screenFiles(), screenFilesBefore);
+}
+
+TEST_F(ExitSummaryTest, ItsFiscalCodeAndOperationTypeAreThoseOfExitsOnRecord)
+{
+    store.run({"update NFSAIDACAD set CFO = '5102', TPO = '201' where NUMORD in (7001, 7003)"});
+    ws.component<FilterValidators>().add(selectionChecks());
+    storeOption({.disp = "V"});
+    prompts.expect("C.F.O.P Invalido");
+    user.expectForm("Filtro -> Resumo de Saídas").type("\t00003\t\t\t\t1102").check([this] {
+        EXPECT_EQ(user.form().currentField()->value(), "");
+    });
+    prompts.expect("Tipo de Operação não cadastrada!");
+    user.type("5102999201").press(Qt::ALT | Qt::Key_I);
+    user.expectForm("Relatório em Vídeo")
+        .check([this] {
+            const QString text = user.form().findChild<QPlainTextEdit*>()->toPlainText();
+            EXPECT_TRUE(text.contains("CFOP: = 5102"));
+            EXPECT_TRUE(text.contains("1001"));
+            EXPECT_TRUE(text.contains("1003"));
+            EXPECT_FALSE(text.contains("1005"));
+        })
+        .press(Qt::Key_Escape);
+    resumoDeSaidas(ws, {});
 }
 
 TEST_F(ExitSummaryTest, ToAFileOrAPrinterItBeginsWithTheOptionsControlBytes)
