@@ -1,3 +1,4 @@
+#include "search/temporary_tables.h"
 #include "search/ui/multi_selection.h"
 #include "search/ui/note_selection.h"
 #include "support/forms/form_driver.h"
@@ -19,12 +20,12 @@ protected:
     MultiSelectionTest() { ws.component<FilterValidators>().add(selectionChecks()); }
 
     /// A filter of one yes/no row that offers the kind.
-    bool answer(const QString& answer, const QString& kind)
+    bool answer(const QString& answer, const QString& kind, const QString& more = {})
     {
         if (filter.rows.empty())
             filter.rows = {{.pCampo = "", .pNomCampo = "Seleciona", .pValor = answer}};
         filter.row(1).pValor = answer;
-        return runFilterCheck(ws, filter, 1, "ListaMultipla(value, \"" + kind + "\")");
+        return runFilterCheck(ws, filter, 1, "ListaMultipla(value, \"" + kind + "\"" + more + ")");
     }
 
     /// The search boxes that the form shows.
@@ -45,13 +46,27 @@ struct KindCase {
     const char* kind;
     const char* caption;
     QStringList boxes;
-    const char* box; ///< where the search is typed
+    const char* box; ///< where the search is typed; none to take the first line of the list it opens with
     const char* typed;
     const char* result;
+    const char* more = ""; ///< arguments after the kind
 };
 
 TEST_F(MultiSelectionTest, EveryKindOpensItsFormFindsARecordAndReturnsItQuoted)
 {
+    // What the demo lacks: categories of customers and suppliers, a service provider and an exit note.
+    const std::tuple<int, Oid, const char*> categories[] = {{990001, 2121, "Construtoras"},
+                                                            {990002, 2125, "Atacadistas"}};
+    for (const auto& [category, parent, name] : categories) {
+        store.run({"insert into ITEM (OID, CID, NOME) values (?, 1, ?)", category, name});
+        store.run({"insert into CATEGORIA (OID, RSUPER) values (?, ?)", category, parent});
+    }
+    store.run({"insert into ITEM (OID, CID, NOME) values (990003, 1, 'Prestadores de serviço')"});
+    store.run({"insert into CATEGORIA (OID, RSUPER) values (21450, 40001)"});
+    store.run({"insert into CLASSIFICACAO (OID, RITEM, RCATEGORIA) values (990004, 50133, 21450)"});
+    store.run({"insert into NFSAIDACAD (NUMORD, FILIAL, NUMNOTA, SERIE, CODCLIE) values (9201, '01', '000777       ', "
+               "'1', 50101)"});
+
     const KindCase cases[] = {
         {"FORNECEDOR", "Seleção de Fornecedores", {"Nome", "Código", "CNPJ/CPF"}, "Nome", "Tintas", "50202"},
         {"CIDADES", "Seleção de Cidades", {"Nome"}, "Nome", "Salvador", "'Salvador'"},
@@ -96,17 +111,26 @@ TEST_F(MultiSelectionTest, EveryKindOpensItsFormFindsARecordAndReturnsItQuoted)
     for (const KindCase& test : cases) {
         SCOPED_TRACE(test.kind);
         filter = {};
-        user.expectForm(test.caption)
-            .check([&] { EXPECT_EQ(shownBoxes(), test.boxes); })
-            .click(test.box)
-            .type(QString{test.typed} + "\t")
-            .click("OK");
+        user.expectForm(test.caption).check([&] { EXPECT_EQ(shownBoxes(), test.boxes); });
+        if (QString{test.box}.isEmpty())
+            user.click("IncLista").click("IncLista");
+        else
+            user.click(test.box).type(QString{test.typed} + "\t");
+        user.click("OK");
         prompts.expect("1 item selecionado");
-        EXPECT_TRUE(answer("S", test.kind));
+        EXPECT_TRUE(answer("S", test.kind, test.more));
         const SelectionKind& kind = *findSelectionKind(test.kind);
         EXPECT_EQ(filter.variable(kind.result).text(), test.result);
         EXPECT_TRUE(filter.variable(kind.guard).flag());
     }
+}
+
+TEST_F(MultiSelectionTest, AKindWhoseTableTheStoreLacksFindsNothing)
+{
+    user.expectForm("Seleção de Traços").click("Nome").type("A\t").click("Cancelar");
+    prompts.expect("Nenhum Registro foi Encontrado!");
+    EXPECT_TRUE(answer("S", "TRAÇO"));
+    EXPECT_EQ(filter.variable("gcListaTraco"), "");
 }
 
 TEST_F(MultiSelectionTest, AGuardOpensTheFormOnceUntilTheRowIsAnsweredNo)
@@ -149,6 +173,34 @@ TEST_F(MultiSelectionTest, KindsThatShareAFlagOrAListAndTheDestinationBranchKeep
     EXPECT_TRUE(answer("S", "FILIALORIGEM"));
     EXPECT_EQ(filter.variable("mListaFil"), "'01'");
     EXPECT_EQ(filter.variable("mListaFilDest"), "'02'");
+}
+
+TEST_F(MultiSelectionTest, MarkedExitNotesComeBackByNumberAndStayMarkedForTheNextOpening)
+{
+    const std::tuple<int, const char*, Oid, int, int> notes[] = {
+        {9001, "000101       ", 50101, 1, 1}, {9002, "000102       ", 50107, 1, 1},
+        {9003, "000103       ", 50108, 1, 1}, {9004, "000104       ", 50101, 0, 1},
+        {9005, "000105       ", 50101, 1, 0},
+    };
+    for (const auto& [numord, number, customer, updated, issued] : notes)
+        store.run({"insert into NFSAIDACAD (NUMORD, FILIAL, NUMNOTA, SERIE, DTEMIS, CODCLIE, VALCONTAB, ATUALIZ, "
+                   "FLAGEMIT) values (?, '01', ?, '1', ?, ?, 100, ?, ?)",
+                   numord, number, DateTime{Date{2025, 3, 1}}, customer, updated, issued});
+    ws.branch.mFilUsua = "01";
+
+    user.expectForm("Consulta de Notas Fiscais")
+        .click("Procurar")
+        .check([this] { EXPECT_EQ(user.grid().lineCount(), 3); })
+        .clickCell(0)
+        .clickCell(2)
+        .click("Ok");
+    EXPECT_TRUE(answer("S", "PESQNOTAFISCAL"));
+    EXPECT_EQ(filter.variable("gcListaNF"), "9001,9003");
+
+    EXPECT_TRUE(answer("N", "PESQNOTAFISCAL"));
+    user.expectForm("Consulta de Notas Fiscais").click("Ok");
+    EXPECT_TRUE(answer("S", "PESQNOTAFISCAL"));
+    EXPECT_EQ(filter.variable("gcListaNF"), "9001,9003");
 }
 
 class SelectionRulesTest : public StoreTest {
@@ -218,6 +270,94 @@ TEST_F(SelectionRulesTest, DocumentsAndNoteNumbersTakeTheirPunctuation)
     EXPECT_EQ(noteNumberOf("123"), "000123       ");
     EXPECT_EQ(noteNumberOf("000123/000456"), "000123/000456");
     EXPECT_EQ(noteNumberOf("123/456"), "000123       ");
+}
+
+/// Whether the server still holds the table.
+bool holds(Workstation& ws, ScriptedPrompts& prompts, const QString& table)
+{
+    prompts.allow("Invalid object name");
+    return !query(ws, ws.nhEmpresa, {"select CodPro from " + table}).failed();
+}
+
+TEST_F(SelectionRulesTest, InTableModeAClassFillsATableThatGivesTheReportTheRowsOfTheList)
+{
+    const SelectionKind& kind = *findSelectionKind("PRODUTO");
+    MultiSelection listed{ws, callOf(kind)};
+    QString typed = "0101";
+    ASSERT_TRUE(listed.search(SelectionBox::Class, typed));
+    QStringList codes;
+    for (const SelectionItem& item : listed.found())
+        codes << item.code;
+    ASSERT_GT(codes.size(), 1);
+
+    MultiSelection inTable{ws, callOf(kind, {}, false, {}, true)};
+    EXPECT_TRUE(inTable.layout().shows(SelectionBox::TableOption));
+    inTable.setTableMode(true);
+    EXPECT_TRUE(inTable.search(SelectionBox::Class, typed));
+    EXPECT_TRUE(inTable.chosen().empty());
+    prompts.expect(QString::number(codes.size()) + " itens selecionados");
+    const QString table = inTable.confirm({}).value();
+    EXPECT_EQ(table, inTable.temporaryTable());
+    QStringList joined;
+    for (const Row& product :
+         query(ws, ws.nhEmpresa,
+               {"select p.CODPRO from PRODUTOCAD p join " + table + " t on t.CodPro = p.CODPRO order by p.DESCR"}))
+        joined << product.trimmed("CODPRO");
+    EXPECT_EQ(joined, codes);
+    fDroparTabelaTemporaria(ws, table);
+
+    MultiSelection cancelled{ws, callOf(kind, {}, false, {}, true)};
+    cancelled.setTableMode(true);
+    typed = "Argamassa";
+    EXPECT_TRUE(cancelled.search(SelectionBox::Name, typed));
+    const QString made = cancelled.temporaryTable();
+    EXPECT_TRUE(holds(ws, prompts, made));
+    EXPECT_EQ(cancelled.cancel(), " ");
+    EXPECT_FALSE(holds(ws, prompts, made));
+
+    MultiSelection empty{ws, callOf(kind, {}, false, {}, true)};
+    empty.setTableMode(true);
+    typed = "Nada disso";
+    prompts.expect("Nenhum Registro foi Encontrado!");
+    EXPECT_FALSE(empty.search(SelectionBox::Name, typed));
+    const QString emptyTable = empty.temporaryTable();
+    prompts.expect("Nenhum item selecionado. Confirma ?", Answer::Yes);
+    EXPECT_EQ(empty.confirm({}), " ");
+    EXPECT_FALSE(holds(ws, prompts, emptyTable));
+}
+
+TEST_F(SelectionRulesTest, AnExitNoteSearchByCustomersBindsOneValueHoweverManyMatch)
+{
+    constexpr int customers = 2200;
+    for (int first = 1; first <= customers; first += 100) {
+        Statement items{"insert into ITEM (OID, CID, NOME) values "};
+        Statement persons{"insert into PESSOA (OID) values "};
+        Statement tags{"insert into CLASSIFICACAO (OID, RITEM, RCATEGORIA) values "};
+        for (int n = first; n < first + 100; ++n) {
+            const QString comma = n == first ? "" : ", ";
+            items += {comma + "(?, 45, ?)", 900000 + n, "Zózimo " + QString::number(n)};
+            persons += {comma + "(?)", 900000 + n};
+            tags += {comma + "(?, ?, 2121)", 950000 + n, 900000 + n};
+        }
+        store.run(items);
+        store.run(persons);
+        store.run(tags);
+    }
+    const int someone = 900000 + customers;
+    store.run({"insert into NFSAIDACAD (NUMORD, FILIAL, NUMNOTA, SERIE, CODCLIE) values (?, ?, ?, ?, ?)", 9101, "01",
+               "004242       ", "1", someone});
+
+    MultiSelection notes = selectionOf("NOTAFISCAL");
+    QString typed = "Zózimo";
+    EXPECT_TRUE(notes.search(SelectionBox::Name, typed));
+    ASSERT_EQ(notes.chosen().size(), 1u);
+    EXPECT_EQ(notes.chosen().front().code, "004242");
+    for (const Statement& sent : wiretap.sent)
+        EXPECT_LT(sent.values().size(), 2100u);
+
+    typed = "Ninguém assim";
+    prompts.expect("Nenhum Registro foi Encontrado!");
+    EXPECT_FALSE(notes.search(SelectionBox::Name, typed));
 }
 
 } // namespace

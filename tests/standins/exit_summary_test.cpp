@@ -205,6 +205,7 @@ TEST_F(ExitSummaryTest, ACustomerRowChoosesTheCustomersByNameAndDocumentAndTheRe
         .click("CNPJ/CPF")
         .type("42958\t")
         .check([this] { EXPECT_EQ(user.form().findChild<QListWidget*>("ListSel")->count(), 2); })
+        .screenshot(buildPath("screenshots/customer-selection.png"))
         .click("OK");
     prompts.expect("2 itens selecionados");
     // The report takes the customers only while the row says "S".

@@ -234,6 +234,7 @@ void tcombobox::paintEvent(QPaintEvent* event)
 ListBox::ListBox(Workstation& ws) : Field{ws}
 {
     setFocusPolicy(Qt::TabFocus);
+    setUniformItemSizes(true);
     setItemDelegate(new DetailDelegate{this});
     connect(this, &QListWidget::itemSelectionChanged, this, [this, &ws] {
         if (!isDisplaying_)
@@ -247,8 +248,15 @@ void ListBox::setChoices(Choices choices)
     const Value kept = value();
     choices_ = withValues(std::move(choices));
     clear();
+    // In one insertion: a list of tens of thousands of lines stays quick to fill.
+    QStringList texts;
+    texts.reserve(std::ssize(choices_));
     for (const Choice& choice : choices_)
-        (new QListWidgetItem{choice.text, this})->setData(detailRole, choice.detail);
+        texts << choice.text;
+    addItems(texts);
+    for (int row = 0; row < std::ssize(choices_); ++row)
+        if (!choices_[row].detail.isEmpty())
+            item(row)->setData(detailRole, choices_[row].detail);
     display(kept);
 }
 

@@ -546,6 +546,8 @@ bool MultiSelection::search(SelectionBox box, QString& text)
             return finish(run({"select OID, Nome from " + call_.PPAlias + " where " + like("Nome") + " order by Nome",
                                prefix(text)}),
                           false);
+        if (alias_ == "TRACO" && !tableExists(ws_, ws_.nhHv, "TRACO"))
+            return finish(Cursor{}, false);
         if (alias_ == "TRACO")
             return finish(
                 run({"select CodTraco from Traco where " + like("CodTraco") + " order by CodTraco", prefix(text)}),

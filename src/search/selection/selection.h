@@ -103,6 +103,8 @@ public:
     /// Entering the option empties both lists; its check then sets the mode.
     void emptyLists();
     void setTableMode(bool on) { tableMode_ = on; }
+    /// The table of the last search in table mode; one blank for none.
+    const QString& temporaryTable() const { return temporaryTable_; }
 
     /// OK: the text handed back, or nothing while the form must stay open. `initial` is the "Nome iniciado com".
     std::optional<QString> confirm(const QString& initial);
