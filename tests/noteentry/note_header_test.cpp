@@ -4,6 +4,7 @@
 #include "noteentry/header/counterpart.h"
 #include "noteentry/header/general_checks.h"
 #include "noteentry/header/orders.h"
+#include "noteentry/header/totals.h"
 #include "noteentry/header/transfer_destination.h"
 #include "support/notes/note_context.h"
 #include "support/store/store_test.h"
@@ -430,6 +431,145 @@ TEST_F(NoteOrderTest, ANoteNumberIsSixDigitsOrTwoGroupsOfSix)
     ws.program.sistema = "ven";
     prompts.expect("Nota Fiscal invalida.");
     EXPECT_FALSE(vnota(ws, note, "      "));
+}
+
+} // namespace
+} // namespace korvel::test
+
+namespace korvel::test {
+namespace {
+
+class NoteTotalsTest : public NoteHeaderTest {
+protected:
+    FocusSteps leave(const QString& field, Leaving leaving = Leaving::Forwards)
+    {
+        FocusSteps steps;
+        EXPECT_TRUE(vpercval(ws, note, field, leaving, steps)) << qPrintable(field);
+        return steps;
+    }
+};
+
+TEST_F(NoteTotalsTest, AFieldThatFollowsFromItsNeighbourIsSteppedOver)
+{
+    struct Case {
+        QString field;
+        Leaving leaving;
+        Decimal freightRate, freight, insuranceRate, insurance;
+        bool skipNext;
+        int back;
+    };
+    const Case cases[] = {
+        {"mvalcontab", Leaving::Forwards, 0, 10, 0, 0, true, 0},
+        {"mvalcontab", Leaving::Forwards, 2, 10, 0, 0, false, 0},
+        {"MPERCFRETE", Leaving::Forwards, 2, 0, 0, 0, true, 0},
+        {"mpercfrete", Leaving::Backwards, 2, 0, 0, 0, false, 0},
+        {"mvalfrete", Leaving::Forwards, 0, 0, 0, 5, true, 0},
+        {"mvalfrete", Leaving::Backwards, 0, 10, 0, 0, false, 1},
+        {"mpercsegur", Leaving::Forwards, 0, 0, 1, 0, true, 0},
+        {"mvalseguro", Leaving::Backwards, 0, 0, 0, 5, false, 1},
+    };
+    for (const Case& c : cases) {
+        note.mpercfrete = c.freightRate;
+        note.mvalfrete = c.freight;
+        note.mpercsegur = c.insuranceRate;
+        note.mvalseguro = c.insurance;
+        const FocusSteps steps = leave(c.field, c.leaving);
+        EXPECT_EQ(steps.skipNext, c.skipNext) << qPrintable(c.field);
+        EXPECT_EQ(steps.back, c.back) << qPrintable(c.field);
+    }
+
+    note.mpercsegur = 5;
+    note.mvalseguro = 12;
+    leave("mvalseguro");
+    EXPECT_EQ(note.mpercsegur, 0) << "an insurance typed as a value has no rate";
+}
+
+TEST_F(NoteTotalsTest, CommissionAndDiscountAreReckonedOnTheGoods)
+{
+    note.mvalcontab = 1100;
+    note.mvalfrete = 100;
+    note.mpercomven = 2;
+    EXPECT_TRUE(leave("mpercomven").skipNext);
+    EXPECT_EQ(note.mcomissao, 20);
+
+    note.mpercomven = 0;
+    note.mcomissao = 50;
+    EXPECT_TRUE(leave("mcomissao").skipNext);
+    EXPECT_EQ(note.mpercomven, 5);
+    note.mpercomven = 0;
+    EXPECT_EQ(leave("mcomissao", Leaving::Backwards).back, 1);
+
+    // Nothing to reckon on: the rate stays as it is, and the next field is still stepped over.
+    for (const auto& [value, freight] : {std::pair{Decimal{0}, Decimal{0}}, {Decimal{100}, Decimal{100}}}) {
+        note.mvalcontab = value;
+        note.mvalfrete = freight;
+        note.mpercomven = 0;
+        EXPECT_TRUE(leave("mcomissao").skipNext);
+        EXPECT_EQ(note.mpercomven, 0);
+    }
+
+    note.mvalcontab = 1100;
+    note.mpercdesc = 10;
+    EXPECT_TRUE(leave("mpercdesc").skipNext);
+    EXPECT_EQ(note.mdesconto, 100);
+    note.mcodvend.clear();
+    EXPECT_EQ(leave("mpercdesc", Leaving::Backwards).back, 2);
+    note.mcodvend = "00001";
+    note.mpercomven = 3;
+    EXPECT_EQ(leave("mpercdesc", Leaving::Backwards).back, 1);
+    EXPECT_EQ(leave("mdesconto", Leaving::Backwards).back, 2);
+}
+
+TEST_F(NoteTotalsTest, AnIcmsValueWithinTenCentsOfItsBaseTimesRateStays)
+{
+    note.mbaseicm[1] = 1000;
+    note.malqicm2 = 17;
+    for (const auto& [typed, kept] : {std::pair{170.05_d, 170.05_d}, {170.20_d, 170.00_d}, {169.85_d, 170.00_d}}) {
+        note.mvalicm[1] = typed;
+        leave("malqicm2");
+        EXPECT_EQ(note.mvalicm[1], kept);
+    }
+    note.mbaseicm[0] = 200;
+    note.malqicm = 12;
+    leave("MBASEICM");
+    EXPECT_EQ(note.mvalicm[0], 24);
+
+    note.mbicmint = {100, 200, 300};
+    note.maicmint = {7, 12, 18};
+    note.mxaicmint = {1, 1};
+    leave("aicm3int");
+    EXPECT_EQ(note.mvicmint, (std::array<Decimal, 3>{0, 0, 54}));
+    EXPECT_EQ(note.mxaicmint, (std::array<Decimal, 2>{1, 1})) << "the third rate keeps no copy";
+    leave("bicm2int");
+    EXPECT_EQ(note.mxbicmint[1], 200);
+    leave("mbicm1int");
+    EXPECT_EQ(note.mvicmint[0], 7);
+    EXPECT_EQ(note.mxbicmint[0], 0);
+}
+
+TEST_F(NoteTotalsTest, TheVehicleStateMustBeRegistered)
+{
+    FocusSteps steps;
+    note.muf_veic = "MG";
+    EXPECT_TRUE(vpercval(ws, note, "muf_veic", Leaving::Forwards, steps));
+    note.muf_veic = "XX";
+    prompts.expect("Estado não Cadastrado.");
+    EXPECT_FALSE(vpercval(ws, note, "muf_veic", Leaving::Forwards, steps));
+}
+
+TEST_F(NoteTotalsTest, AnExitWithoutFinancialEntriesLeavesItsFirstInstalmentToThePortfolio)
+{
+    note.mctb = note.mcxa = note.mfat = "N";
+    note.mcrec = note.memitdupli = "N";
+    note.mportador1 = "001";
+    EXPECT_TRUE(leave("mdesconto", Leaving::Backwards).skipNext);
+    EXPECT_EQ(note.mportador1 + note.mctcobr1, "      ");
+    EXPECT_TRUE(note.mcarteira);
+
+    note.mcarteira = false;
+    note.memitdupli = "S";
+    EXPECT_FALSE(leave("mdesconto").skipNext) << "its bills are printed";
+    EXPECT_FALSE(note.mcarteira);
 }
 
 } // namespace

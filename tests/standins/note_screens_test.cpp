@@ -152,6 +152,28 @@ TEST_F(NoteScreensTest, TheInstalmentsTakeAValueAndABillNumberOfTheirOwn)
     KorwEntr(ws, {});
 }
 
+TEST_F(NoteScreensTest, TheTotalsWorkOutWhatFollowsAndStepOverIt)
+{
+    user.expectForm("Nota Fiscal de Saída")
+        .click("Valor da nota")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("1100\n")
+        .click("Frete")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("50\n")
+        .click("Comissão % da nota")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("2\n")
+        .expectText("21,00")
+        .check([&] { EXPECT_TRUE(user.field("Desconto %").isCurrent()) << "over the commission's value"; })
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("10\n")
+        .expectText("105,00")
+        .screenshot("/tmp/i26_totals.png")
+        .press(Qt::Key_Escape);
+    KorwSaid(ws, {});
+}
+
 TEST_F(NoteScreensTest, AnEntryLineTakesTheIpiOfItsSupplier)
 {
     for (const auto& [supplier, ipi] : {std::pair{"50201", "2,70"}, {"50202", "3,00"}}) {

@@ -5,6 +5,7 @@
 
 #include "datalayer/workstation.h"
 
+#include <array>
 #include <optional>
 
 namespace korvel {
@@ -147,6 +148,25 @@ struct NoteScreen {
     Decimal malqicm;
     Decimal malqicm2;
     Decimal malqicm3;
+    Decimal malqicm4;
+    Decimal malqicm5;
+    std::array<Decimal, 5> mbaseicm{}; ///< the bases of the five slots
+    std::array<Decimal, 5> mvalicm{};  ///< and their ICMS
+    std::array<Decimal, 3> mbicmint{}; ///< three further slots: base, rate and ICMS
+    std::array<Decimal, 3> maicmint{};
+    std::array<Decimal, 3> mvicmint{};
+    std::array<Decimal, 3> mxbicmint{}; ///< copies of the bases, and of the first two rates
+    std::array<Decimal, 2> mxaicmint{};
+
+    // The totals part
+    Decimal mpercfrete;
+    QString mctb = "S";       ///< the note makes accounting entries
+    QString mcxa = "S";       ///< cash entries
+    QString mcrec = "S";      ///< receivables
+    QString memitdupli = "S"; ///< printed bills
+    QString mportador1;       ///< bearer and collection account of the first instalment
+    QString mctcobr1;
+    bool mcarteira = false; ///< the company collects the instalments itself
 
     // The item in hand
     int nitem = 1;

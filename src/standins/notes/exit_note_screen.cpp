@@ -6,6 +6,7 @@
 #include "noteentry/header/counterpart.h"
 #include "noteentry/header/general_checks.h"
 #include "noteentry/header/orders.h"
+#include "noteentry/header/totals.h"
 #include "noteentry/header/transfer_destination.h"
 #include "noteentry/lines/description_lines.h"
 #include "noteentry/lines/exit_code.h"
@@ -89,8 +90,7 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de S
         return true;
     };
     bindRule(ct_, note_.mct, [this, &ws] { return vct(ws, note_); });
-    discount_.bind(note_.mdesconto);
-    insuranceRate_.bind(note_.mpercsegur);
+    bindTotals();
     description_.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     items_.setCursor(note_.itnfsai, {{"ITEM", "Item"},
@@ -109,7 +109,7 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de S
          {"Fatura", mfat_, "Estoque", mest_, "Alíquotas de ICMS", horizontal({icms1_, icms2_, icms3_, stretch()})},
          {"Estoque fiscal", mestfiscal_, "Estoque real", mestreal_, "Falta de saldo", mtrabaiest_,
           "Falta de disponível", mtraitemres_},
-         {"Cliente", customer_, "Nome", customerName_, "ICMS do frete %", freightRate_},
+         {"Cliente", customer_, "Nome", customerName_, "ICMS do frete %", freightIcms_},
          {"Pedido", order_, "Nota", noteNumber_},
          {"Vendedor", seller_, "Comissão %", commission_, "Transportadora", horizontal({carrier_, carrierName_})},
          {"Meio de transporte", horizontal({meansOfTransport_, meansName_}), "Destino", destination_,
@@ -121,9 +121,12 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de S
               {"Desconto unitário", unitDiscount_, "% IPI", ipiRate_, "% ICMS", icmsRate_, "Base do ICMS %", icmsBase_},
               {"Classificação", cf_, "Mensagem", cm_, "Situação", ct_}}),
          horizontal({"Bruto", gross_, "Desconto", lineDiscount_, "Líquido", net_, "Com IPI", withIpi_, stretch()})});
-    const Layout totals = table({{"Mercadorias", goods_, "Desconto", discount_},
-                                 {"IPI", ipi_, "Seguro %", insuranceRate_},
-                                 {"Peso", weight_, "Seguro", insurance_}});
+    const Layout totals = table({{"Mercadorias", goods_, "Valor da nota", noteValue_},
+                                 {"IPI", ipi_, "Frete %", freightRate_},
+                                 {"Peso", weight_, "Frete", freight_},
+                                 {"Seguro %", insuranceRate_, "Seguro", insurance_},
+                                 {"Comissão % da nota", commissionRate_, "Comissão", commissionValue_},
+                                 {"Desconto %", noteDiscountRate_, "Desconto", discount_}});
     place(note_, header, item, totals, Bills::Receivable);
     startItem();
     // The header comes first: the first item's code may not be left blank.
@@ -166,6 +169,32 @@ void ExitNoteScreen::addItem()
                                          {"TOTAL", line.mprecodesc}}));
     ++note_.nitem;
     startItem();
+}
+
+void ExitNoteScreen::bindTotals()
+{
+    // In their order on the screen: leaving one steps over the next where its value follows from this one.
+    const std::array<std::tuple<Editor*, Decimal*, const char*>, 9> fields{
+        {{&noteValue_, &note_.mvalcontab, "mvalcontab"},
+         {&freightRate_, &note_.mpercfrete, "mpercfrete"},
+         {&freight_, &note_.mvalfrete, "mvalfrete"},
+         {&insuranceRate_, &note_.mpercsegur, "mpercsegur"},
+         {&insurance_, &note_.mvalseguro, "mvalseguro"},
+         {&commissionRate_, &note_.mpercomven, "mpercomven"},
+         {&commissionValue_, &note_.mcomissao, "mcomissao"},
+         {&noteDiscountRate_, &note_.mpercdesc, "mpercdesc"},
+         {&discount_, &note_.mdesconto, "mdesconto"}}};
+    for (std::size_t place = 0; place < fields.size(); ++place) {
+        const auto& [box, variable, name] = fields[place];
+        Editor* over = place + 2 < fields.size() ? std::get<0>(fields[place + 2]) : nullptr;
+        bindRule(*box, *variable, [this, name, over] {
+            FocusSteps steps;
+            const bool accepted = vpercval(ws, note_, name, Leaving::Forwards, steps);
+            if (accepted && steps.skipNext && over)
+                over->focus();
+            return accepted;
+        });
+    }
 }
 
 void ExitNoteScreen::startItem()

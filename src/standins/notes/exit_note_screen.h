@@ -16,6 +16,7 @@ private:
     bool takeCode();
     void addItem();
     void startItem();
+    void bindTotals();
 
     ExitNote note_;
 
@@ -37,7 +38,7 @@ private:
     Editor icms3_{ws, 0, "99.99"};
     Editor customer_{ws, 0, "99999999"};
     ShownText customerName_{note_.mrazsoc, 30};
-    Shown freightRate_{note_.maliqfte, "99.99"};
+    Shown freightIcms_{note_.maliqfte, "99.99"};
     Editor seller_{ws, "", "@!"};
     Shown commission_{note_.mpercomven, "999.99"};
     Editor carrier_{ws, "", "@!"};
@@ -71,9 +72,15 @@ private:
     Shown goods_{note_.mtotmerc, "999,999,999.99"};
     Shown ipi_{note_.mtotipi, "999,999,999.99"};
     Shown weight_{note_.mtotpeso, "999,999.999"};
-    Editor discount_{ws, 0, "999,999,999.99"};
+    Editor noteValue_{ws, 0, "999,999,999.99"};
+    Editor freightRate_{ws, 0, "999.99"};
+    Editor freight_{ws, 0, "999,999,999.99"};
     Editor insuranceRate_{ws, 0, "999.99"};
-    Shown insurance_{note_.mvalseguro, "999,999,999.99"};
+    Editor insurance_{ws, 0, "999,999,999.99"};
+    Editor commissionRate_{ws, 0, "999.99"};
+    Editor commissionValue_{ws, 0, "999,999,999.99"};
+    Editor noteDiscountRate_{ws, 0, "999.99"};
+    Editor discount_{ws, 0, "999,999,999.99"};
 };
 
 void KorwSaid(Workstation& ws, const OutsidePrograms::Arguments& arguments);

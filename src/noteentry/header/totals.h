@@ -1,0 +1,23 @@
+#pragma once
+
+// The fields of a note's totals part: freight, insurance, the carrier's vehicle, commission, discount and the ICMS
+// slots. One check serves them all; most only steer the focus past a field whose value follows from its neighbour.
+
+#include "noteentry/lines/note_screen.h"
+
+namespace korvel {
+
+enum class Leaving { Forwards, Backwards };
+
+/// The steps that the screen takes after the field is left, beyond the one it takes itself.
+struct FocusSteps {
+    bool skipNext = false; ///< forwards: over the next field too
+    int back = 0;          ///< backwards: one or two fields further
+};
+
+/// Checks the totals field of that variable name (`mpercomven`, `malqicm2`, `bicm1int`...), works out the value
+/// that follows from it, and says how the focus goes on. False keeps the focus: a vehicle state that is not
+/// registered.
+bool vpercval(Workstation& ws, NoteScreen& note, const QString& field, Leaving leaving, FocusSteps& steps);
+
+} // namespace korvel
