@@ -299,11 +299,12 @@ Verdict tendereco::check()
         if (!lEndereco_Obrigatorio)
             return Verdict::Accept;
         const QString kind = ctipo_endereco.toLower();
-        const QString word = kind.contains("comercial")  ? "comercial "
-                             : kind.contains("entrega")  ? "de entrega "
-                             : kind.contains("cobranca") ? "de cobrança "
+        const QString word = kind.contains("comercial")  ? "comercial"
+                             : kind.contains("entrega")  ? "de entrega"
+                             : kind.contains("cobranca") ? "de cobrança"
                                                          : "";
-        aviso(ws, "Endereço " + word + "não foi informado!");
+        // With no word the message keeps both blanks, as the suite has always shown it.
+        aviso(ws, "Endereço " + word + " não foi informado!");
         return Verdict::Refuse;
     }
     noid_endereco_selecionado = leadingInteger(listed.trimmed("OidEndereco"));
