@@ -68,6 +68,30 @@ TEST_F(FilterLookupsTest, OnlyARowThatWasChosenIsWritten)
     EXPECT_EQ(filter.row(1).pValor, "");
 }
 
+TEST_F(FilterLookupsTest, CustomersComeFromTheReportsOwnCursorWhenItHasOne)
+{
+    Cursor customers{Columns{Column::text("NOME", 20), Column::text("CODCLIE", 5), Column::text("CGC", 18)}};
+    customers.append({{"NOME", "Zeca"}, {"CODCLIE", "00001"}});
+    customers.append({{"NOME", "ana"}, {"CODCLIE", "00002"}});
+    customers.addIndex("CODCLIE", {"CODCLIE"});
+    ws.areas.open("Cliente", std::move(customers));
+    ws.areas.open("Outro", Cursor{Columns{Column::text("X", 1)}});
+
+    user.expectForm("Clientes").check(listIs(0, "ana|Zeca")).press(Qt::Key_Return);
+    EXPECT_TRUE(lookUp("codclie"));
+    EXPECT_EQ(filter.row(1).pValor, "00002");
+    ASSERT_TRUE(ws.areas.isOpen("Cliente"));
+    EXPECT_EQ(ws.areas["Cliente"].order(), 1);
+    EXPECT_EQ(ws.areas["Cliente"].trimmed("CODCLIE"), "00002");
+    EXPECT_EQ(ws.areas.selectedAlias(), "Outro");
+
+    wiretap.fail("from FORNECECAD");
+    prompts.expect("from FORNECECAD");
+    prompts.expect("Arquivo de fornecedores não está disponível.");
+    EXPECT_FALSE(lookUp("codfor"));
+    EXPECT_EQ(filter.row(1).pValor, "00002");
+}
+
 TEST_F(FilterLookupsTest, OrderSituationsAreThoseTheKeyNames)
 {
     for (const auto& [key, codes] : std::initializer_list<std::pair<const char*, const char*>>{

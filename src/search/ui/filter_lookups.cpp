@@ -47,6 +47,17 @@ private:
     bool saved_;
 };
 
+/// The user picks a row of an open cursor, and its value goes into the box.
+bool pickFrom(FilterLookup& lookup, const ListLookup& list, Cursor& open)
+{
+    const PlainSearch plain{lookup.ws, list.clearsRegisterFlag};
+    if (!Procura(lookup.ws, open, list.title, list.shown))
+        return false;
+    lookup.value() = open.current()[list.valueColumn];
+    lookup.ws.component<Keyboard>().setLastKey(Qt::Key_Return);
+    return true;
+}
+
 /// The common frame: the rows go under the list's alias, the user picks one, and its value goes into the box.
 bool pick(FilterLookup& lookup, const ListLookup& list, Cursor rows)
 {
@@ -54,16 +65,7 @@ bool pick(FilterLookup& lookup, const ListLookup& list, Cursor rows)
     std::optional<KeepSelection> keep;
     if (!lookup.isCurrencyRow)
         keep.emplace(ws.areas);
-    Cursor& open = ws.areas.open(list.alias, std::move(rows));
-    bool chosen = false;
-    {
-        const PlainSearch plain{ws, list.clearsRegisterFlag};
-        chosen = Procura(ws, open, list.title, list.shown);
-    }
-    if (chosen) {
-        lookup.value() = open.current()[list.valueColumn];
-        ws.component<Keyboard>().setLastKey(Qt::Key_Return);
-    }
+    const bool chosen = pickFrom(lookup, list, ws.areas.open(list.alias, std::move(rows)));
     if (list.after == After::Closes)
         ws.areas.close(list.alias);
     return chosen;
@@ -407,34 +409,58 @@ bool condicaopagto(FilterLookup& lookup)
 
 // Register tables and the caller's cursors.
 
-/// Customers and suppliers, by name in upper case.
-Cursor persons(Workstation& ws, const QString& view, const QString& code)
+/// Customers or suppliers by name in upper case: the report's own cursor of the list's alias when it has one open,
+/// which gets its own orders back afterwards, or else the back office's view, read for the search only.
+bool pickPerson(FilterLookup& lookup, const ListLookup& list, const QString& view, const QString& code,
+                const QString& missing)
 {
+    Workstation& ws = lookup.ws;
+    const IndexTag byName{"NOME", "UPPER(NOME)", [](const Record& row) { return Value{row.text("NOME").toUpper()}; }};
+    if (Cursor* open = ws.areas.find(list.alias)) {
+        const KeepSelection keep{ws.areas};
+        const std::vector<IndexTag> indexes = open->indexes();
+        const int order = open->order();
+        open->removeIndexes();
+        open->addIndex(byName);
+        ws.areas.select(list.alias);
+        const bool chosen = pickFrom(lookup, list, *open);
+        const int row = open->rowNumber();
+        open->removeIndexes();
+        for (const IndexTag& index : indexes)
+            open->addIndex(index);
+        open->setOrder(order);
+        open->goTo(row);
+        return chosen;
+    }
     Cursor rows = query(ws, ws.nhHv, {"select NOME, " + code + ", CGC, OID from " + view});
-    rows.addIndex(IndexTag{"NOME", "UPPER(NOME)", [](const Record& row) { return Value{row.text("NOME").toUpper()}; }});
-    return rows;
+    if (rows.failed()) {
+        aviso(ws, missing);
+        return false;
+    }
+    rows.addIndex(byName);
+    return pick(lookup, list, std::move(rows));
 }
 
 bool codclie(FilterLookup& lookup)
 {
-    return pick(lookup,
-                {"Clientes",
-                 "Cliente",
-                 {{"Nome", "Nome", true}, {"CodClie", "Código"}, {"CGC", "CGC/CPF"}},
-                 "codclie",
-                 After::Closes},
-                persons(lookup.ws, "CLIENTECAD", "CODCLIE"));
+    return pickPerson(lookup,
+                      {"Clientes",
+                       "Cliente",
+                       {{"Nome", "Nome", true}, {"CodClie", "Código"}, {"CGC", "CGC/CPF"}},
+                       "codclie",
+                       After::Closes},
+                      "CLIENTECAD", "CODCLIE", "Arquivo de clientes não está disponível.");
 }
 
 bool codfor(FilterLookup& lookup)
 {
-    return pick(lookup,
-                {"Fornecedores",
-                 "Fornece",
-                 {{"Nome", "Nome", true}, {"CodFor", "Código"}, {"CGC", "CGC/CPF"}},
-                 "codfor",
-                 After::Closes},
-                persons(lookup.ws, "FORNECECAD", "CODFOR"));
+    return pickPerson(lookup,
+                      {"Fornecedores",
+                       "Fornece",
+                       {{"Nome", "Nome", true}, {"CodFor", "Código"}, {"CGC", "CGC/CPF"}},
+                       "codfor",
+                       After::Closes},
+                      "FORNECECAD", "CODFOR", "Arquivo de fornecedores não está disponível.");
 }
 
 /// The product query fetches only what the user asks for; the code it returns goes into the box as it stands.
