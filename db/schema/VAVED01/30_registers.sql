@@ -150,6 +150,36 @@ create table TABVENCCAD (
     primary key (CONDPAG)
 );
 
+-- Cost centres. Notes are charged to the analytic ones; the classification places a centre in its tree.
+create table CENCUSTCAD (
+    CCUSTO   char(5)     not null,
+    DESCR    char(40)    default ' ',
+    ANAL     char(1)     default ' ', -- S: analytic
+    CLASCCUS varchar(20) default ' ',
+    primary key (CCUSTO)
+);
+
+-- How the notes of an operation type at a branch are spread over cost centres without naming one.
+create table RATEIOSCAD (
+    CODEMPRESA char(2)      not null,
+    FILIAL     char(2)      not null,
+    TPO        char(30)     not null,
+    CCUSTO     char(5)      not null,
+    PERCRAT    numeric(9,4) default 0, -- its share, in percent
+    primary key (CODEMPRESA, FILIAL, TPO, CCUSTO)
+);
+
+-- The cost centres, by the start of their classification, that the operation types of a range may be charged to.
+create table TABVLCCCAD (
+    CODEMPRESA char(2)     not null,
+    FILIAL     char(2)     not null,
+    TPOI       char(30)    default ' ',
+    TPOF       char(30)    default ' ',
+    CCUSTOI    varchar(20) default ' ',
+    CCUSTOF    varchar(20) default ' '
+);
+create index IX_TABVLCCCAD_FILIAL on TABVLCCCAD (CODEMPRESA, FILIAL);
+
 -- Operations that must leave a trace of who did them.
 create table LOGOPERCAD (
     OID        int          not null,
