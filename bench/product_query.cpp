@@ -78,9 +78,7 @@ private:
         const ProductQuery opening{
             .piAreaVenda = 2, .tcFilial = "01", .pricing = {.cEstadoFil = "MG", .cEstadoClie = "SP", .nAliqICMS = 18}};
         Cursor list = emptyProductList();
-        for (const Row& row :
-             findProducts(ws, opening, {.description = "Ralo linear"}, ProductOrder::Alphabetical, "01"))
-            list.appendFrom(row);
+        list.appendRows(findProducts(ws, opening, {.description = "Ralo linear"}, ProductOrder::Alphabetical, "01"));
         priceProducts(ws, opening, "S", list);
         indexProductList(ws, list, ProductOrder::Alphabetical);
         EXPECT_EQ(list.rowCount(), listed);

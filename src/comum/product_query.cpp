@@ -60,13 +60,19 @@ QString orderOf(const Workstation& ws, ProductOrder order)
     return "p.DESCR";
 }
 
-std::vector<Value> codesOf(const Cursor& list)
-{
+/// The rows of the list with their product codes, read once for all the prices.
+struct ListedCodes {
+    explicit ListedCodes(const Cursor& list)
+    {
+        for (const Row& row : list) {
+            rows.push_back(row.rowNumber());
+            codes.emplace_back(row.trimmed("CodPro"));
+        }
+    }
+
+    std::vector<int> rows;
     std::vector<Value> codes;
-    for (const Row& row : list)
-        codes.emplace_back(row.trimmed("CodPro"));
-    return codes;
-}
+};
 
 /// Each product's price where the table gives it one; a failed read gives none.
 std::map<QString, Decimal> pricesOf(const Cursor& table, const char* column)
@@ -77,16 +83,16 @@ std::map<QString, Decimal> pricesOf(const Cursor& table, const char* column)
     return prices;
 }
 
-void setAreaPrices(Workstation& ws, const ProductQuery& opening, Cursor& list)
+void setAreaPrices(Workstation& ws, const ProductQuery& opening, const ListedCodes& listed, Cursor& list)
 {
     const Cursor area = queryByList(
         ws, ws.nhEmpresa,
         {"select CODPRO, PRECOVEN from AREAPRECAD where AREAVEND = ? and CODPRO in (?)", opening.piAreaVenda},
-        codesOf(list));
+        listed.codes);
     const std::map<QString, Decimal> prices = pricesOf(area, "PRECOVEN");
-    for (list.goTop(); !list.atEnd(); list.skip())
-        if (const auto price = prices.find(list.trimmed("CodPro")); price != prices.end())
-            list.set("PrecoVen", price->second);
+    for (std::size_t at = 0; at < listed.rows.size(); ++at)
+        if (const auto price = prices.find(listed.codes[at].text()); price != prices.end())
+            list.setAt(listed.rows[at], "PrecoVen", price->second);
 }
 
 bool sellsAtCost(const Workstation& ws, const ProductQuery& opening)
@@ -95,11 +101,11 @@ bool sellsAtCost(const Workstation& ws, const ProductQuery& opening)
            (opening.cAcesso == "TRA" || (opening.cAcesso == "OUT" && ws.company.mParAreaVen == "S"));
 }
 
-void setStatePrices(Workstation& ws, const ProductQuery& opening, Cursor& list)
+void setStatePrices(Workstation& ws, const ProductQuery& opening, const ListedCodes& listed, Cursor& list)
 {
     const SalePricing& sale = opening.pricing;
     QStringList products;
-    for (const Value& code : codesOf(list))
+    for (const Value& code : listed.codes)
         products << code.text();
     const StatePrices prices{ws,
                              {.branchState = sale.cEstadoFil,
@@ -109,18 +115,20 @@ void setStatePrices(Workstation& ws, const ProductQuery& opening, Cursor& list)
                               .tpo = sale.mTPOOrc,
                               .lPrecoPorEstado = sale.lPrecoPorEstado},
                              products};
-    for (list.goTop(); !list.atEnd(); list.skip())
-        list.set("PrecoVen", prices.of(list.trimmed("CodPro"), list.number("PrecoVen")));
+    for (std::size_t at = 0; at < listed.rows.size(); ++at) {
+        const int row = listed.rows[at];
+        list.setAt(row, "PrecoVen", prices.of(listed.codes[at].text(), list.row(row).number("PrecoVen")));
+    }
 }
 
 /// The products on offer; in offer mode "S" only those with an offer in force today, at its price.
-std::map<QString, Decimal> offersOf(Workstation& ws, const QString& offerMode, const Cursor& list)
+std::map<QString, Decimal> offersOf(Workstation& ws, const QString& offerMode, const ListedCodes& listed)
 {
     if (offerMode.toUpper() != "S")
         return pricesOf(queryByList(ws, ws.nhEmpresa,
                                     "select distinct CODPRO, 0 as PRECOUNIT from OFERTASEST"
                                     " where CODPRO in (?)",
-                                    codesOf(list)),
+                                    listed.codes),
                         "PRECOUNIT");
     // Where several offers are in force, the customer gets the lowest price.
     const Date today = ws.program.mDataProc;
@@ -128,20 +136,20 @@ std::map<QString, Decimal> offersOf(Workstation& ws, const QString& offerMode, c
                                 {"select CODPRO, PRECOUNIT from OFERTASEST where PRECOUNIT > 0 and DTVALIDINI <= ?"
                                  " and DTVALIDFIN >= ? and CODPRO in (?) order by CODPRO, PRECOUNIT",
                                  today, today},
-                                codesOf(list)),
+                                listed.codes),
                     "PRECOUNIT");
 }
 
-void markOffers(Workstation& ws, const QString& offerMode, Cursor& list)
+void markOffers(Workstation& ws, const QString& offerMode, const ListedCodes& listed, Cursor& list)
 {
-    const std::map<QString, Decimal> offers = offersOf(ws, offerMode, list);
+    const std::map<QString, Decimal> offers = offersOf(ws, offerMode, listed);
     const bool showsOfferPrice = offerMode.toUpper() == "S";
-    for (list.goTop(); !list.atEnd(); list.skip()) {
-        const QString code = list.trimmed("CodPro");
+    for (std::size_t at = 0; at < listed.rows.size(); ++at) {
+        const QString code = listed.codes[at].text();
         const auto offer = code.startsWith('T') ? offers.end() : offers.find(code);
-        list.set("EstaEmOferta", offer != offers.end());
+        list.setAt(listed.rows[at], "EstaEmOferta", offer != offers.end());
         if (offer != offers.end() && showsOfferPrice)
-            list.set("PrecoVen", offer->second);
+            list.setAt(listed.rows[at], "PrecoVen", offer->second);
     }
 }
 
@@ -210,17 +218,17 @@ Cursor findProducts(Workstation& ws, const ProductQuery& opening, const ProductF
 
 void priceProducts(Workstation& ws, const ProductQuery& opening, const QString& offerMode, Cursor& list)
 {
-    const KeepRow keep{list};
+    const ListedCodes listed{list};
     if (opening.piAreaVenda != 0 && !opening.pTransfOutras && !restrictsToArea(ws, opening))
-        setAreaPrices(ws, opening, list);
+        setAreaPrices(ws, opening, listed, list);
 
     if (sellsAtCost(ws, opening)) {
-        for (list.goTop(); !list.atEnd(); list.skip())
-            list.set("PrecoVen", list.number("PrecoComp"));
+        for (const int row : listed.rows)
+            list.setAt(row, "PrecoVen", list.row(row).number("PrecoComp"));
     } else if (fObterValorParametro(ws, "PRECO_POR_ESTADO_DESTINO", ws.company.m_rEmpresa).toUpper() == "S") {
-        setStatePrices(ws, opening, list);
+        setStatePrices(ws, opening, listed, list);
     }
-    markOffers(ws, offerMode, list);
+    markOffers(ws, offerMode, listed, list);
 }
 
 Cursor findStandardTexts(Workstation& ws, const ProductFilter& filter, ProductOrder order)

@@ -327,8 +327,7 @@ bool ProductQueryForm::searchTexts()
 void ProductQueryForm::showFound(Cursor found)
 {
     list_.clear();
-    for (const Row& row : found)
-        list_.appendFrom(row);
+    list_.appendRows(found);
     if (!isOutOfStockMode())
         priceProducts(ws, opening_, offerMode_, list_);
     makeDefault(cmdOK_);

@@ -30,8 +30,7 @@ protected:
                    const ProductFilter& filter = {.description = "Ca"})
     {
         Cursor list = emptyProductList();
-        for (const Row& row : findProducts(ws, opening, filter, ProductOrder::Code, ""))
-            list.appendFrom(row);
+        list.appendRows(findProducts(ws, opening, filter, ProductOrder::Code, ""));
         priceProducts(ws, opening, offerMode, list);
         QStringList shown;
         for (const Row& row : list)

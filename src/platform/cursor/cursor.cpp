@@ -416,6 +416,24 @@ void Cursor::appendFrom(const Record& source)
     data_->add(std::move(row));
 }
 
+void Cursor::appendRows(const Cursor& source)
+{
+    if (failed())
+        return;
+    std::vector<int> from(data_->width);
+    for (int position = 0; position < data_->width; ++position)
+        from[position] = source.columns().find(columns()[position].name);
+    data_->cells.reserve(data_->cells.size() + static_cast<std::size_t>(source.rowCount()) * data_->width);
+    for (const Row& each : source) {
+        std::vector<Value> row = data_->emptyRow;
+        for (int position = 0; position < data_->width; ++position) {
+            if (from[position] >= 0)
+                row[position] = columns()[position].fitted(each.at(from[position]));
+        }
+        data_->add(std::move(row));
+    }
+}
+
 void Cursor::blank()
 {
     if (atEnd())

@@ -149,6 +149,8 @@ public:
     void append(const ColumnValues& values = {});
     /// Adds a row with the source's values in the columns that both have, and goes to it.
     void appendFrom(const Record& source);
+    /// Adds every visible row of the source as `appendFrom` does, and goes to the last.
+    void appendRows(const Cursor& source);
     /// Empties every column of the current row.
     void blank();
     void markDeleted(bool deleted = true);

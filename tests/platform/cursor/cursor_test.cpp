@@ -176,6 +176,23 @@ TEST(Cursor, ChangesOfStructureKeepTheRows)
     EXPECT_EQ(cursor.row(2)["D"], Value{0});
 }
 
+TEST(Cursor, RowsAppendedFromAnotherCursorTakeTheColumnsThatBothHaveFittedAndOnlyTheVisibleRows)
+{
+    Cursor source = products();
+    source.setFilter([](const Record& row) { return row.is("FILIAL", "01"); });
+    source.addIndex("code", {"CODPRO"});
+    Cursor target{{Column::number("preço", 8, 0), Column::text("CodPro", 2), Column::text("MARCA", 3)}};
+    target.append({{"CodPro", "9"}});
+
+    target.appendRows(source);
+    EXPECT_EQ(target.rowCount(), 3);
+    EXPECT_EQ(target.rowNumber(), 3);
+    QStringList rows;
+    for (const Row& row : target)
+        rows << row.text("CodPro") + '|' + row.number("preço").toString() + '|' + row.text("MARCA");
+    EXPECT_THAT(rows, ElementsAre("9 |0|   ", "12|10|   ", "2 |100|   "));
+}
+
 TEST(Cursor, CopiesAreIndependentAndAMovedOneReadsAsFailed)
 {
     Cursor source = products();
