@@ -156,6 +156,37 @@ TEST_F(MultiSelectionTest, AGuardOpensTheFormOnceUntilTheRowIsAnsweredNo)
     EXPECT_FALSE(filter.hasVariable("mListaVen"));
 }
 
+TEST_F(MultiSelectionTest, TheOlderCustomerAndSupplierRowsOpenTheSelectionOnceWithoutTheDocumentBox)
+{
+    filter.rows = {{.pNomCampo = "Clientes", .pValor = "S"}};
+    const auto validate = [this](const QString& check, const QString& value) {
+        filter.row(1).pValor = value;
+        return runFilterCheck(ws, filter, 1, check + "(value, 1, 38, 1)");
+    };
+    user.expectForm("Seleção de Clientes")
+        .check([this] {
+            EXPECT_EQ(shownBoxes(), (QStringList{"Nome", "Código"}));
+        })
+        .click("Nome")
+        .type("Depósito\t")
+        .click("OK");
+    prompts.expect("1 item selecionado");
+    EXPECT_TRUE(validate("ValidaCliente", "s"));
+    EXPECT_EQ(filter.variable("mlistacli"), "50104");
+    EXPECT_TRUE(validate("ValidaCliente", "S"));
+    EXPECT_FALSE(validate("ValidaCliente", "Sim"));
+
+    EXPECT_TRUE(validate("ValidaCliente", "N"));
+    user.expectForm("Seleção de Clientes").click("Cancelar");
+    EXPECT_TRUE(validate("ValidaCliente", "S"));
+    EXPECT_EQ(filter.variable("mlistacli"), "");
+
+    user.expectForm("Seleção de Fornecedores").click("Nome").type("Tubos\t").click("OK");
+    prompts.expect("1 item selecionado");
+    EXPECT_TRUE(validate("ValidaFornecedor", "S"));
+    EXPECT_EQ(filter.variable("mlistafor"), "50203");
+}
+
 TEST_F(MultiSelectionTest, KindsThatShareAFlagOrAListAndTheDestinationBranchKeepTheirOwn)
 {
     filter.variables["JaPesqCatF"] = true;

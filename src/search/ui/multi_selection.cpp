@@ -393,6 +393,31 @@ bool ListaMultipla(FilterCheck& check, CheckArguments arguments)
     return true;
 }
 
+/// The older yes/no rows of suppliers and customers, named bare: "S" opens the selection once, "N" re-arms it. They
+/// share the guard and list of their kinds, and offer no document box.
+FilterValidator yesNoSelection(const QString& word)
+{
+    return [word](FilterCheck& check, CheckArguments) {
+        const QString answer = check.value().text().trimmed().toUpper();
+        if (answer != "S" && answer != "N")
+            return false;
+        const SelectionKind& kind = *findSelectionKind(word);
+        Filter& filter = check.filter;
+        if (answer == "N") {
+            filter.variables[kind.guard] = false;
+            return true;
+        }
+        if (filter.variable(kind.guard).flag())
+            return true;
+        filter.variables[kind.guard] = true;
+        const KeepSelection keep{check.ws.areas};
+        SelectionCall call = callOf(kind);
+        call.PPHabilitaCGC = false;
+        filter.variables[kind.result] = pesqwvar(check.ws, call);
+        return true;
+    };
+}
+
 } // namespace
 
 QString pesqwvar(Workstation& ws, const SelectionCall& call)
@@ -404,7 +429,11 @@ QString pesqwvar(Workstation& ws, const SelectionCall& call)
 
 std::span<const FilterValidatorRow> selectionChecks()
 {
-    static const std::vector<FilterValidatorRow> checks{{"ListaMultipla", ListaMultipla}};
+    static const std::vector<FilterValidatorRow> checks{
+        {"ListaMultipla", ListaMultipla},
+        {"ValidaFornecedor", yesNoSelection("FORNECEDOR")},
+        {"ValidaCliente", yesNoSelection("CLIENTE")},
+    };
     return checks;
 }
 
