@@ -547,6 +547,50 @@ TEST_F(NoteTotalsTest, AnIcmsValueWithinTenCentsOfItsBaseTimesRateStays)
     EXPECT_EQ(note.mxbicmint[0], 0);
 }
 
+TEST_F(NoteTotalsTest, ACostCentreMustBeAnalyticAndInTheRangeOfTheOperationType)
+{
+    store.run({"insert into CENCUSTCAD (CCUSTO, DESCR, ANAL, CLASCCUS) values ('00010', 'Vendas', 'N', '1'), "
+               "('00012', 'Loja', 'S', '1.01'), ('00020', 'Oficina', 'S', '2.01')"});
+    store.run({"insert into TABVLCCCAD (CODEMPRESA, FILIAL, TPOI, TPOF, CCUSTOI, CCUSTOF) values "
+               "('01', '01', '100', '199', '2', '2'), ('01', '01', '200', '299', '1.0', '1.5')"});
+    store.run({"insert into RATEIOSCAD (CODEMPRESA, FILIAL, TPO, CCUSTO, PERCRAT) values ('01', '01', '201', "
+               "'00012', 100)"});
+    struct Case {
+        QString type, treatment, typed, warning, kept;
+    };
+    const Case cases[] = {
+        {"201", "", "12", "", "00012"},
+        {"201", "", "0", "", "00000"},
+        {"201", "", "10", "Centro de Custo deve ser analítico.", ""},
+        {"201", "", "20", "Centro de Custo não está na faixa de Validação.", ""},
+        {"101", "", "20", "", "00020"},
+        {"301", "", "20", "", "00020"}, // no range covers the type
+        {"201", "", "99", "Código não cadastrado.", ""},
+        {"201", "1", "", "", ""}, // spread by the type's own table
+        {"101", "1", "", "Tratamento de Centros de Custos é obrigatório.", ""},
+        {"201", "2", "12", "Tratamento de Centros de Custos e inexistente.", ""},
+    };
+    for (const Case& c : cases) {
+        note.mtpo = c.type;
+        note.mtipocc = c.treatment;
+        note.mccusto = c.typed;
+        note.mnomccusto.clear();
+        if (!c.warning.isEmpty())
+            prompts.expect(c.warning);
+        FocusSteps steps;
+        EXPECT_EQ(vpercval(ws, note, "mccusto", Leaving::Forwards, steps), c.warning.isEmpty()) << qPrintable(c.typed);
+        EXPECT_EQ(note.mccusto, c.kept) << qPrintable(c.type + " " + c.typed);
+    }
+    note.mtpo = "201";
+    note.mtipocc.clear();
+    note.mccusto = "12";
+    note.mpercsegur = 2;
+    FocusSteps steps;
+    ASSERT_TRUE(vpercval(ws, note, "mccusto", Leaving::Backwards, steps, 1));
+    EXPECT_EQ(note.mnomccusto, "Loja");
+    EXPECT_EQ(steps.back, 1);
+}
+
 TEST_F(NoteTotalsTest, TheVehicleStateMustBeRegistered)
 {
     FocusSteps steps;

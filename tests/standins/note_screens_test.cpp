@@ -154,7 +154,12 @@ TEST_F(NoteScreensTest, TheInstalmentsTakeAValueAndABillNumberOfTheirOwn)
 
 TEST_F(NoteScreensTest, TheTotalsWorkOutWhatFollowsAndStepOverIt)
 {
+    store.run({"insert into CENCUSTCAD (CCUSTO, DESCR, ANAL, CLASCCUS) values ('00012', 'Loja', 'S', '1.01')"});
     user.expectForm("Nota Fiscal de Saída")
+        .click("Centro de custo")
+        .type("12\n")
+        .expectText("00012")
+        .expectText("Loja")
         .click("Valor da nota")
         .press(Qt::CTRL | Qt::Key_A)
         .type("1100\n")

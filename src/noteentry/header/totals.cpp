@@ -3,6 +3,9 @@
 #include "datalayer/format/formatting.h"
 #include "datalayer/messages.h"
 #include "datalayer/sql/legacy_tables.h"
+#include "datalayer/sql/sql.h"
+#include "noteentry/header/general_checks.h"
+#include "platform/value/text.h"
 
 namespace korvel {
 namespace {
@@ -53,6 +56,65 @@ bool checkVehicleState(Workstation& ws, const NoteScreen& note)
     return false;
 }
 
+/// Whether the cost centre's classification lies in a range of centres that the note's operation type may take,
+/// where the branch's ranges cover the type at all.
+bool isInRange(Workstation& ws, const NoteScreen& note, const QString& classification)
+{
+    const Cursor ranges =
+        query(ws, ws.nhEmpresa,
+              {"select * from TABVLCCCAD where CODEMPRESA = ? and FILIAL = ? order by CODEMPRESA, FILIAL",
+               ws.company.mEmprAtiv, note.mfilial.trimmed()});
+    const QString type = note.mtpo.trimmed();
+    bool covered = false;
+    for (const Row& range : ranges) {
+        if (range.trimmed("TPOI") > type || range.trimmed("TPOF") < type)
+            continue;
+        covered = true;
+        const QString from = range.trimmed("CCUSTOI"), to = range.trimmed("CCUSTOF");
+        if (from <= classification.left(from.size()) && to >= classification.left(to.size()))
+            return true;
+    }
+    return !covered;
+}
+
+bool checkCostCentre(Workstation& ws, NoteScreen& note)
+{
+    const bool isBlank = note.mccusto.trimmed().isEmpty();
+    if (note.mtipocc == "1" && isBlank) {
+        const bool spread = !query(ws, ws.nhEmpresa,
+                                   {"select TPO from RATEIOSCAD where CODEMPRESA = ? and FILIAL = ? and TPO = ?",
+                                    ws.company.mEmprAtiv, note.mfilial.trimmed(), note.mtpo.trimmed()})
+                                 .isEmpty();
+        if (!spread)
+            aviso(ws, "Tratamento de Centros de Custos é obrigatório.");
+        return spread;
+    }
+    if (note.mtipocc == "2" && !isBlank) {
+        aviso(ws, "Tratamento de Centros de Custos e inexistente.");
+        return false;
+    }
+    if (isBlank)
+        return true;
+    note.mccusto = StrZero(leadingNumber(note.mccusto), 5);
+    if (note.mccusto == "00000")
+        return true;
+
+    const KeepSelection keep{ws.areas};
+    legacyTable(ws, "CenCust.cad");
+    if (!vcodigo(ws, note, {"CenCust", "CCUSTO", 5}, note.mccusto))
+        return false;
+    const Cursor& centres = ws.areas["CenCust"];
+    if (!centres.is("ANAL", "S")) {
+        aviso(ws, "Centro de Custo deve ser analítico.");
+        return false;
+    }
+    note.mnomccusto = centres.trimmed("DESCR");
+    if (isInRange(ws, note, centres.trimmed("CLASCCUS")))
+        return true;
+    aviso(ws, "Centro de Custo não está na faixa de Validação.");
+    return false;
+}
+
 /// The note's value less freight and insurance, on which commission and discount are reckoned.
 Decimal goodsValue(const NoteScreen& note)
 {
@@ -77,7 +139,7 @@ void closeFinancialPart(Workstation& ws, NoteScreen& note, const QString& name, 
 
 } // namespace
 
-bool vpercval(Workstation& ws, NoteScreen& note, const QString& field, Leaving leaving, FocusSteps& steps)
+bool vpercval(Workstation& ws, NoteScreen& note, const QString& field, Leaving leaving, FocusSteps& steps, int porigem)
 {
     const QString name = field.trimmed().toUpper();
     const bool forwards = leaving == Leaving::Forwards;
@@ -124,7 +186,13 @@ bool vpercval(Workstation& ws, NoteScreen& note, const QString& field, Leaving l
             steps.back = note.mcodvend.trimmed().isEmpty() ? 2 : !note.mpercomven.isZero() ? 1 : 0;
     } else if (name == "MDESCONTO")
         steps.back = !forwards && !note.mpercdesc.isZero() && !note.mdesconto.isZero() ? 2 : 0;
-    else if (name.startsWith("MALQICM") || name.startsWith("MBASEICM"))
+    else if (name == "MCCUSTO") {
+        if (!checkCostCentre(ws, note)) {
+            note.mccusto.clear();
+            return false;
+        }
+        steps.back = !forwards && porigem == 1 && !note.mpercsegur.isZero() ? 1 : 0;
+    } else if (name.startsWith("MALQICM") || name.startsWith("MBASEICM"))
         checkSlot(ws, note, name.back());
     else
         checkFurtherSlot(ws, note, name);

@@ -17,7 +17,9 @@ struct FocusSteps {
 
 /// Checks the totals field of that variable name (`mpercomven`, `malqicm2`, `bicm1int`...), works out the value
 /// that follows from it, and says how the focus goes on. False keeps the focus: a vehicle state that is not
-/// registered.
-bool vpercval(Workstation& ws, NoteScreen& note, const QString& field, Leaving leaving, FocusSteps& steps);
+/// registered, or a cost centre that the note may not take, which is blanked. With `porigem` 1, leaving an accepted
+/// cost centre backwards steps over an insurance rate too.
+bool vpercval(Workstation& ws, NoteScreen& note, const QString& field, Leaving leaving, FocusSteps& steps,
+              int porigem = 0);
 
 } // namespace korvel

@@ -160,6 +160,9 @@ struct NoteScreen {
 
     // The totals part
     Decimal mpercfrete;
+    QString mccusto; ///< cost centre, five digits; "00000" is none
+    QString mnomccusto;
+    QString mtipocc;          ///< the operation type's cost centres: "1" obligatory, "2" none
     QString mctb = "S";       ///< the note makes accounting entries
     QString mcxa = "S";       ///< cash entries
     QString mcrec = "S";      ///< receivables

@@ -125,6 +125,7 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de S
                                  {"IPI", ipi_, "Frete %", freightRate_},
                                  {"Peso", weight_, "Frete", freight_},
                                  {"Seguro %", insuranceRate_, "Seguro", insurance_},
+                                 {"Centro de custo", costCentre_, "", costCentreName_},
                                  {"Comissão % da nota", commissionRate_, "Comissão", commissionValue_},
                                  {"Desconto %", noteDiscountRate_, "Desconto", discount_}});
     place(note_, header, item, totals, Bills::Receivable);
@@ -184,6 +185,11 @@ void ExitNoteScreen::bindTotals()
          {&commissionValue_, &note_.mcomissao, "mcomissao"},
          {&noteDiscountRate_, &note_.mpercdesc, "mpercdesc"},
          {&discount_, &note_.mdesconto, "mdesconto"}}};
+    costCentre_.setLength(5);
+    bindRule(costCentre_, note_.mccusto, [this] {
+        FocusSteps steps;
+        return vpercval(ws, note_, "mccusto", Leaving::Forwards, steps);
+    });
     for (std::size_t place = 0; place < fields.size(); ++place) {
         const auto& [box, variable, name] = fields[place];
         Editor* over = place + 2 < fields.size() ? std::get<0>(fields[place + 2]) : nullptr;

@@ -77,6 +77,8 @@ private:
     Editor freight_{ws, 0, "999,999,999.99"};
     Editor insuranceRate_{ws, 0, "999.99"};
     Editor insurance_{ws, 0, "999,999,999.99"};
+    Editor costCentre_{ws, "", "99999"};
+    ShownText costCentreName_{note_.mnomccusto, 20};
     Editor commissionRate_{ws, 0, "999.99"};
     Editor commissionValue_{ws, 0, "999,999,999.99"};
     Editor noteDiscountRate_{ws, 0, "999.99"};
