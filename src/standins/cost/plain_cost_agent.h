@@ -7,7 +7,8 @@
 
 namespace korvel {
 
-/// Takes each percentage of the initial price, unrounded, and each amount as it is. Components of one type add up.
+/// A component comes to its percentage of the item's initial price, unrounded, or to its amount as given, and the
+/// components of one type add up.
 class PlainCostAgent : public CostAgent {
 public:
     void fLimpar() override;
