@@ -41,13 +41,22 @@ bool isNumericType(const QString& type)
 Cursor categoryTree(Workstation& ws, Oid root)
 {
     const Cursor all = query(ws, ws.nhHv, {"select OID, NOME, RSUPER from CATEGORIA_R order by NOME"});
+    std::multimap<Oid, std::pair<Oid, QString>> children; // in the order of their names
+    for (const Row& category : all)
+        children.emplace(category.integer("RSUPER"), std::pair{category.integer("OID"), category.trimmed("NOME")});
+
     Cursor tree{{Column::text("NOME", 100), Column::integer("OID"), Column::integer("RSUPER")}};
+    // A category already in the tree is not entered again, so that a loop in the hierarchy cannot go on for ever.
+    std::set<Oid> placed{root};
     const std::function<void(Oid)> below = [&](Oid parent) {
-        for (const Row& category : all)
-            if (category.integer("RSUPER") == parent && category.integer("OID") != parent) {
-                tree.append({{"NOME", category.trimmed("NOME")}, {"OID", category.integer("OID")}, {"RSUPER", parent}});
-                below(category.integer("OID"));
-            }
+        const auto [first, last] = children.equal_range(parent);
+        for (auto child = first; child != last; ++child) {
+            const auto& [category, name] = child->second;
+            if (!placed.insert(category).second)
+                continue;
+            tree.append({{"NOME", name}, {"OID", category}, {"RSUPER", parent}});
+            below(category);
+        }
     };
     below(root);
     return tree;
