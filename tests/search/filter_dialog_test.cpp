@@ -162,6 +162,35 @@ TEST_F(FilterDialogTest, ConfirmingOpensNoMultipleSelectionAgain)
     EXPECT_EQ(selections, 1);
 }
 
+TEST_F(FilterDialogTest, FromAMultipleSelectionRowImprimirPassesTheFocusOnUnlessTheRowIsTheLast)
+{
+    int selections = 0;
+    ws.component<FilterValidators>().add(std::vector<FilterValidatorRow>{
+        {"ListaMultipla", [&selections](FilterCheck&, CheckArguments) { return ++selections > 0; }}});
+    filter.rows.push_back({.pNomCampo = "Seleciona Vendedores",
+                           .pValor = "N",
+                           .pPictur = "'!'",
+                           .RotValid = R"(ListaMultipla(value, "VENDEDOR"))",
+                           .pTrata = "*",
+                           .pAbrir = "9"});
+    call.pqtcam1 = 6;
+    call.pcampofoco = 6;
+    // As in the programs, the full box waits, so that Imprimir is pressed from the row itself.
+    ws.component<Keyboard>().confirm = true;
+    user.expectForm(caption).type("S").press(Qt::ALT | Qt::Key_I);
+    ASSERT_TRUE(open());
+    EXPECT_EQ(selections, 1);
+    EXPECT_EQ(filter.row(6).pValor, "S");
+
+    // Before another row the focus goes on to it, and only then does Imprimir print.
+    selections = 0;
+    std::swap(filter.rows[4], filter.rows[5]);
+    call.pcampofoco = 5;
+    user.expectForm(caption).type("S").press(Qt::ALT | Qt::Key_I).check(valueIs(Decimal{})).press(Qt::ALT | Qt::Key_I);
+    ASSERT_TRUE(open());
+    EXPECT_EQ(selections, 1);
+}
+
 TEST_F(FilterDialogTest, AFailingQueryEndsTheDialogAsCancelled)
 {
     wiretap.fail("from NFSAIDACAD where");

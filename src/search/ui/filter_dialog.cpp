@@ -278,14 +278,15 @@ void FilterForm::print()
     release();
 }
 
-/// A row of several choices opens its selection from its check, and the user goes on from it to the next row.
+/// A row of several choices opens its selection from its check, and the user goes on from it to the next row. After
+/// the last row there is none, and the focus stays here, so that "Imprimir" can still be pressed from that row.
 void FilterForm::passMultipleSelection()
 {
     const int left = filter_.nindice;
-    if (left < 1 || left > std::ssize(rows_) ||
+    if (left < 1 || left >= std::ssize(rows_) ||
         !rows_[left - 1]->valida.startsWith("ListaMultipla", Qt::CaseInsensitive))
         return;
-    rows_[left < std::ssize(rows_) ? left : left - 1]->campo.focus();
+    rows_[left]->campo.focus();
 }
 
 /// Hands the rows back and runs the queries. False when the server refused one.
