@@ -303,6 +303,44 @@ TEST_F(SelectionRulesTest, DocumentsAndNoteNumbersTakeTheirPunctuation)
     EXPECT_EQ(noteNumberOf("123/456"), "000123       ");
 }
 
+TEST_F(SelectionRulesTest, ACategoryTreeThatLoopsBackIsWalkedOnceAndTheSubcategoryBoxListsChildren)
+{
+    // Below the customers' root: two builders' categories, one with a child of its own; and the root made the child
+    // of that child, which closes a loop.
+    const std::tuple<int, int, const char*> categories[] = {
+        {990001, 2121, "Construtoras"}, {990002, 990001, "Construtoras de pequeno porte"}, {990003, 2121, "Varejo"}};
+    for (const auto& [category, parent, name] : categories) {
+        store.run({"insert into ITEM (OID, CID, NOME) values (?, 1, ?)", category, name});
+        store.run({"insert into CATEGORIA (OID, RSUPER) values (?, ?)", category, parent});
+    }
+    store.run({"update CATEGORIA set RSUPER = 990002 where OID = 2121"});
+
+    MultiSelection selection = selectionOf("CATEGORIACLIENTE");
+    const auto names = [&selection] {
+        QStringList found;
+        for (const SelectionItem& item : selection.found())
+            found << item.name;
+        return found;
+    };
+    const QStringList everyOne{"Construtoras", "Construtoras de pequeno porte", "Varejo"};
+    QString typed = "*";
+    EXPECT_TRUE(selection.search(SelectionBox::Name, typed));
+    EXPECT_EQ(names(), everyOne);
+
+    typed = "*";
+    EXPECT_TRUE(selection.search(SelectionBox::SubCategory, typed));
+    EXPECT_EQ(names(), everyOne);
+    // The first category whose name begins so gives its direct children; one child goes straight to the chosen ones.
+    typed = "constru";
+    EXPECT_TRUE(selection.search(SelectionBox::SubCategory, typed));
+    ASSERT_EQ(selection.chosen().size(), 1u);
+    EXPECT_EQ(selection.chosen().front().code, "990002");
+    typed = "Varejo";
+    prompts.expect("Nenhum Registro foi Encontrado!");
+    EXPECT_FALSE(selection.search(SelectionBox::SubCategory, typed));
+    EXPECT_TRUE(selection.found().empty());
+}
+
 /// Whether the server still holds the table.
 bool holds(Workstation& ws, ScriptedPrompts& prompts, const QString& table)
 {
