@@ -165,6 +165,19 @@ TEST_F(NoteHeaderTest, TheFreightRateOfATransferIsReadOnTheBranchStatesRow)
         EXPECT_EQ(note.maliqfte, c.rate) << qPrintable(c.otherState + " " + c.registration);
     }
     EXPECT_EQ(note.mcodicms, "2Fte") << "the group of the branch's own state";
+
+    // A refused destination leaves no rate behind.
+    const std::pair<QString, QString> refusals[] = {
+        {"01", "Filial destino deve ser diferente da outra filial informada."},
+        {"9", "Código não cadastrado."},
+        {"AX", "Depósito não cadastrado."},
+    };
+    for (const auto& [refused, warning] : refusals) {
+        note.maliqfte = 12;
+        prompts.expect(warning);
+        EXPECT_FALSE(vfildest(ws, note, refused));
+        EXPECT_EQ(note.maliqfte, 0) << qPrintable(refused);
+    }
 }
 
 TEST_F(NoteHeaderTest, ACarrierIsLookedUpOnceAndGivesItsVehicle)
@@ -533,6 +546,9 @@ TEST_F(NoteTotalsTest, AnIcmsValueWithinTenCentsOfItsBaseTimesRateStays)
     note.malqicm = 12;
     leave("MBASEICM");
     EXPECT_EQ(note.mvalicm[0], 24);
+    note.mvalicm[0] = 0;
+    leave("MALQICM1");
+    EXPECT_EQ(note.mvalicm[0], 0) << "the first slot's fields have no digit";
 
     note.mbicmint = {100, 200, 300};
     note.maicmint = {7, 12, 18};

@@ -1,6 +1,8 @@
+#include "datalayer/connection_container.h"
 #include "datalayer/sql/sql.h"
 #include "noteentry/payment/bills.h"
 #include "noteentry/payment/instalment_plan.h"
+#include "platform/embedded/inspection.h"
 #include "support/forms/form_driver.h"
 #include "support/notes/note_context.h"
 #include "support/store/store_test.h"
@@ -175,6 +177,8 @@ TEST_F(NotePaymentTest, ABillNumberIsRefusedWhereAnotherDocumentOrInstalmentHasI
         {Bills::Payable, "77", ""},                         // another supplier's
         {Bills::Payable, "55", ""},                         // the note's own, altered
         {Bills::Receivable, "45", "Duplicata já Cadastrada!"},
+        {Bills::Receivable, "4_", ""}, // stands for itself, as "%" does
+        {Bills::Receivable, "%", ""},
         {Bills::Receivable, "88", ""},
         {Bills::Receivable, " ", "-"}, // refused without a word
     };
@@ -185,6 +189,21 @@ TEST_F(NotePaymentTest, ABillNumberIsRefusedWhereAnotherDocumentOrInstalmentHasI
             prompts.expect(c.warning);
         EXPECT_EQ(vdupdesd(ws, note, 1, c.kind), c.warning.isEmpty()) << qPrintable(c.number);
         EXPECT_EQ(note.mnumdup[1], c.warning.isEmpty() || c.warning == "-" ? c.number : "B1");
+    }
+}
+
+TEST_F(NotePaymentTest, BillNumbersAreSoughtFromTheIndexOfCodes)
+{
+    const Handle server = connectNamed(store.folder(), "hv", store.clock).handle;
+    for (const Bills kind : {Bills::Payable, Bills::Receivable}) {
+        note.mnumdup = {"4711"};
+        note.xdupdesd = {""};
+        wiretap.sent.clear();
+        ASSERT_TRUE(vdupdesd(ws, note, 0, kind));
+        ASSERT_FALSE(wiretap.sent.empty());
+        const std::string plan = embedded::queryPlan(*server, wiretap.sent.front()).toStdString();
+        EXPECT_THAT(plan, testing::HasSubstr("ITEM_CODIGO"));
+        EXPECT_THAT(plan, testing::Not(testing::HasSubstr("SCAN")));
     }
 }
 

@@ -15,7 +15,8 @@ void checkSlot(Workstation& ws, NoteScreen& note, QChar slot)
 {
     const std::array<Decimal*, 5> rates{&note.malqicm, &note.malqicm2, &note.malqicm3, &note.malqicm4, &note.malqicm5};
     const int place = slot == 'M' ? 0 : slot.digitValue() - 1;
-    if (place < 0 || place > 4)
+    // The first slot's names end in "M", the others' in their digit, from 2.
+    if (slot != 'M' && (place < 1 || place > 4))
         return;
     const int decimals = amountDecimals(ws);
     const Decimal computed = roundedThrough(note.mbaseicm[place] * *rates[place] / 100, decimals);

@@ -59,6 +59,8 @@ bool vfildest(Workstation& ws, NoteScreen& note, const QString& pfildest, Destin
     if (skipped)
         return false;
 
+    // A refused destination carries no freight rate either.
+    note.maliqfte = 0;
     if (note.mfildest == note.mfilial.trimmed()) {
         aviso(ws, "Filial destino deve ser diferente da outra filial informada.");
         return false;
@@ -98,7 +100,6 @@ bool vfildest(Workstation& ws, NoteScreen& note, const QString& pfildest, Destin
         }
     }
 
-    note.maliqfte = 0;
     if (accepted && field.freightRate) {
         const QString registration = note.minscrest.trimmed().toUpper();
         const bool contributor = !registration.isEmpty() && !registration.startsWith("ISENTO");

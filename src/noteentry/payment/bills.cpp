@@ -18,15 +18,17 @@ namespace {
 /// Whether another document of the supplier, or any other document, already has a bill of that number.
 bool isTaken(Workstation& ws, const NoteScreen& note, const QString& number, Bills kind)
 {
-    const QString pattern = number + "%";
-    if (kind == Bills::Receivable)
-        return !query(ws, ws.nhHv,
-                      {"select CODIGO as NUMDUP from CONTAARECEBER_R where CODIGO like ? and RDOCDEORIGEM <> ?",
-                       pattern, note.OIDDocdeOrigem})
-                    .isEmpty();
+    // A bill number may hold "_" or "%", which stand for themselves here.
+    const QString pattern = escapeLike(number) + "%";
+    if (kind == Bills::Receivable) {
+        const Statement others{"select CODIGO as NUMDUP from CONTAARECEBER_R"
+                               " where CODIGO like ? escape '\\' and RDOCDEORIGEM <> ?",
+                               pattern, note.OIDDocdeOrigem};
+        return !query(ws, ws.nhHv, others).isEmpty();
+    }
     // Among the payables that begin with the number, only the number itself counts, wherever it stands.
-    const Cursor Duplica =
-        query(ws, ws.nhHv, {"select CODIGO as NUMDUP, OID from CONTAAPAGAR_R where CODIGO like ?", pattern});
+    const Cursor Duplica = query(
+        ws, ws.nhHv, {"select CODIGO as NUMDUP, OID from CONTAAPAGAR_R where CODIGO like ? escape '\\'", pattern});
     for (const Row& bill : Duplica) {
         if (bill.trimmed("NUMDUP") != number)
             continue;
