@@ -194,6 +194,32 @@ TEST_F(NoteScreensTest, AnEntryLineTakesTheIpiOfItsSupplier)
     }
 }
 
+TEST_F(NoteScreensTest, APurchaseOrderGivesTheEntryNoteItsHeaderAndChecksTheItemsOrder)
+{
+    // Two lamps of five are still to come, at R$ 100,00 less 10 % with 10 % IPI; the grout has all come.
+    store.run("insert into PEDIFORCAD (FILIAL, NUMPED, CODFOR, TPO, CONDPAG, DESCONTO, VALFRETE, DESPINCL) values"
+              " ('02', 601, 50204, '101', 50503, 8, 15, 5)");
+    store.run("insert into ITEMFORCAD (FILIAL, NUMPED, CODPRO, QUANT, QUANTREC, PRECO, DESCUNIT, ALIQIPI) values"
+              " ('02', 601, '00029', 5, 3, 100, 10, 10), ('02', 601, '00012', 4, 4, 20, 0, 0)");
+    user.expectForm("Nota Fiscal de Entrada")
+        .click("Pedido")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("601\n123\n")
+        .expectText("50204")
+        .expectText("198,00")
+        .expectText("210,00") // 198 + 5 + 15 − 8
+        .check([&] { EXPECT_EQ(user.field("Filial").value().text(), "02"); })
+        .click("Código")
+        .type("00012\nUN\n3\n10\n")
+        .click("Pedido do item")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("601\n")
+        .check([&] { EXPECT_TRUE(user.field("Pedido do item").isCurrent()); })
+        .press(Qt::Key_Escape);
+    prompts.expect("O pedido 601 nao possui o produto 00012 em aberto");
+    KorwEntr(ws, {});
+}
+
 TEST(NoteScreensExecutable, TheToolbarsNoteOptionsOpenTheScreens)
 {
     Store store;

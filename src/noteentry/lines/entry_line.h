@@ -25,6 +25,14 @@ struct EntryLine {
 
 struct EntryNote : NoteScreen {
     EntryLine line;
+
+    // The purchase order that the note receives, as its header records it
+    Decimal valcontab; ///< the header's accounting value, beside the open items' `mvalcontab`
+    Decimal mdespincl; ///< expenses included in the note
+    Decimal mdespnincl;
+    Date mdtpedido;
+    QString mcodrep;            ///< the supplier's representative
+    std::int64_t mnumpedit = 7; ///< the order of the item in hand; 7 is none
 };
 
 /// The field whose change is being recalculated.

@@ -123,6 +123,7 @@ struct NoteScreen {
     Decimal mtotirrf;               ///< income tax withheld
     Decimal mtaxdef;                ///< monthly rate of the terms, in percent
     Decimal mcusparger;             ///< managerial cost
+    Decimal mvalentrad;             ///< the down payment
     Oid OIDDocdeOrigem = oid::none; ///< the financial document of a note that is being altered
 
     // The bills of the instalments: value, number, and the number each last accepted

@@ -3,11 +3,14 @@
 #include "datalayer/format/formatting.h"
 #include "datalayer/sql/sql.h"
 #include "noteentry/header/orders.h"
+#include "noteentry/header/purchase_order.h"
 #include "noteentry/lines/entry_code.h"
 #include "noteentry/lines/product_code.h"
 #include "noteentry/lines/tax_codes.h"
 #include "shell/context/legacy_parameters.h"
 #include "standins/host_fields.h"
+
+#include <QScopedValueRollback>
 
 namespace korvel {
 
@@ -34,8 +37,11 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de
     mfat_.bind(note_.mfat);
     mest_.bind(note_.mest);
     printed_.bind(note_.mimpnfent);
-    bindRule(order_, note_.mnumped,
-             [this, &ws] { return vnumped(ws, note_, note_.mnumped, {.kind = OrderKind::Purchase}); });
+    bindRule(order_, note_.mnumped, [this, &ws] {
+        // The header's order is the note screen's own field, not the item screen's.
+        const QScopedValueRollback header{note_.screen, QString{screen::entryNote}};
+        return vpedent(ws, note_, note_.mnumped, OrderPlace::Header);
+    });
     noteNumber_.setLength(13);
     bindRule(noteNumber_, note_.mnumnota, [this, &ws] { return vnota(ws, note_, note_.mnumnota); });
 
@@ -52,6 +58,8 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de
     bindRule(ipi_, line.mvaloripi, [this, &ws] { return vvalipien(ws, note_, note_.line.mvaloripi); });
     bindRule(reduction_, note_.mreducipi, [this, &ws] { return vreduc(ws, note_); });
     ipiMessage_.bind(note_.mcodmenstr);
+    bindRule(itemOrder_, note_.mnumpedit,
+             [this, &ws] { return vpedent(ws, note_, note_.mnumpedit, OrderPlace::Item); });
     bindRule(total_, line.mpretot, [this, &ws] { return vpretot(ws, note_, note_.line.mpretot); });
     icmsBase_.bind(note_.mbasicms);
     bindRule(cf_, note_.mcf, [this, &ws] { return vcfentr(ws, note_, note_.mcf); });
@@ -80,8 +88,12 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de
          table({{"Unidade", unit_, "Quantidade", quantity_, "Preço", price_, "Em primeiras unidades", firstUnits_},
                 {"% Desconto", discountRate_, "Desconto", discount_, "% IPI", ipiRate_, "IPI", ipi_},
                 {"Redução do IPI %", reduction_, "Mensagem do IPI", ipiMessage_, "Total", total_, "Com IPI", withIpi_},
-                {"Base do ICMS %", icmsBase_, "Classificação", cf_, "Mensagem", cm_, "Situação", ct_}})});
-    const Layout totals = table({{"Mercadorias", goods_}, {"IPI", ipiTotal_}, {"Desconto", noteDiscount_}});
+                {"Base do ICMS %", icmsBase_, "Classificação", cf_, "Mensagem", cm_, "Situação", ct_},
+                {"Pedido do item", itemOrder_}})});
+    const Layout totals = table({{"Mercadorias", goods_, "Frete", freight_},
+                                 {"IPI", ipiTotal_, "Despesas incluídas", expensesIn_},
+                                 {"Desconto", noteDiscount_, "Despesas não incluídas", expensesOut_},
+                                 {"Pedido em aberto", openOrder_, "Valor contábil", noteValue_}});
     place(note_, header, item, totals, Bills::Payable);
     startItem();
     // The header comes first: the first item's code may not be left blank.

@@ -52,6 +52,7 @@ private:
     Editor cf_{ws, "", "9999"};
     Editor cm_{ws, "", "99"};
     Editor ct_{ws, "", "999"};
+    Editor itemOrder_{ws, 0, "99999999"};
     Shown firstUnits_{note_.line.quantunid1, "999,999.999"};
     Shown withIpi_{note_.line.mprecoipi, "999,999,999.99"};
 
@@ -59,6 +60,11 @@ private:
     Shown goods_{note_.mtotmerc, "999,999,999.99"};
     Shown ipiTotal_{note_.mtotipi, "999,999,999.99"};
     Editor noteDiscount_{ws, 0, "999,999,999.99"};
+    Shown freight_{note_.mvalfrete, "999,999,999.99"};
+    Shown expensesIn_{note_.mdespincl, "999,999,999.99"};
+    Shown expensesOut_{note_.mdespnincl, "999,999,999.99"};
+    Shown openOrder_{note_.mvalcontab, "999,999,999.99"};
+    Shown noteValue_{note_.valcontab, "999,999,999.99"};
 };
 
 void KorwEntr(Workstation& ws, const OutsidePrograms::Arguments& arguments);

@@ -52,8 +52,8 @@ void NoteHost::place(NoteScreen& note, const Layout& header, const Layout& item,
 {
     paymentTerms_.bind(note.mcondpag);
     // False says only that the note has no instalments, and the cost shows what it is then.
-    bindRule(downPaymentBox_, downPayment_, [this, &note] {
-        vcacupart(ws, note, downPayment_);
+    bindRule(downPaymentBox_, note.mvalentrad, [this, &note] {
+        vcacupart(ws, note, note.mvalentrad);
         return true;
     });
     cost_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);

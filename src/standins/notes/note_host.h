@@ -46,7 +46,6 @@ private:
     void layInstalments(NoteScreen& note);
 
     Editor paymentTerms_{ws, "", "@!"};
-    Decimal downPayment_;
     Editor downPaymentBox_{ws, 0, "999,999,999.99"};
     tlabel cost_;
     int instalmentCount_ = 0;
