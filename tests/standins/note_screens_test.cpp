@@ -1,3 +1,4 @@
+#include "datalayer/format/formatting.h"
 #include "standins/notes/entry_note_screen.h"
 #include "standins/notes/exit_note_screen.h"
 #include "support/forms/form_driver.h"
@@ -179,6 +180,117 @@ TEST_F(NoteScreensTest, TheTotalsWorkOutWhatFollowsAndStepOverIt)
     KorwSaid(ws, {});
 }
 
+TEST_F(NoteScreensTest, TheTotalsStepBackOverWhatFollowsAndWorkOutTheirIcmsSlots)
+{
+    user.expectForm("Nota Fiscal de Saída")
+        .click("Frete")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("50\n")
+        .expectFocus("Seguro %")
+        .press(Qt::Key_Backtab)
+        .expectFocus("Frete")
+        .press(Qt::Key_Backtab)
+        .check([&] { EXPECT_TRUE(user.field("Valor da nota").isCurrent()) << "over the rate of a typed freight"; })
+        // Without a seller, the commission is passed over on the way back; an insurance value needs no rate.
+        .click("Desconto %")
+        .press(Qt::Key_Up)
+        .expectFocus("Centro de custo")
+        .click("Seguro")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("8\n")
+        .press(Qt::Key_Backtab)
+        .expectFocus("Seguro")
+        .press(Qt::Key_Backtab)
+        .check([&] { EXPECT_TRUE(user.field("Frete").isCurrent()); })
+        // A carrier that is no independent driver: back from the plate over the means of transport.
+        .click("Transportadora")
+        .type("1\n")
+        .click("Placa")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("ABC1D23")
+        .press(Qt::Key_Backtab)
+        .expectFocus("Transportadora")
+        .click("UF do veículo")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("XX")
+        .expectFocus("UF do veículo")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("MG")
+        .expectFocus("Destino");
+    // Each slot's ICMS is worked out from its base and rate; a value typed within ten cents of that stays.
+    for (const auto& [slot, typed, kept] : {std::tuple{"1", "0,00", "170,00"},
+                                            {"2", "170,05", "170,05"},
+                                            {"3", "170,20", "170,00"},
+                                            {"5", "169,91", "169,91"}}) {
+        user.click(QString{"Base "} + slot)
+            .press(Qt::CTRL | Qt::Key_A)
+            .type("1000\n")
+            .press(Qt::CTRL | Qt::Key_A)
+            .type("17\n")
+            .press(Qt::CTRL | Qt::Key_A)
+            // Its last decimal passes the focus on; back to the rate, and on again.
+            .type(typed)
+            .press(Qt::Key_Backtab)
+            .press(Qt::Key_Backtab)
+            .press(Qt::Key_Tab)
+            .check([&, slot, kept] {
+                EXPECT_EQ(PontVirg(user.field(QString{"ICMS "} + slot).value().number(), "999,999.99").trimmed(), kept)
+                    << "slot " << slot;
+            });
+    }
+    user.click("Base adicional 2")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("200\n")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("12\n")
+        .screenshot("/tmp/i26b_totals.png")
+        .expectText("24,00")
+        .click("Substituição tributária")
+        .check([&] { EXPECT_TRUE(user.field("Substituição %").widget().isEnabled()); })
+        .press(Qt::Key_Escape);
+    prompts.expect("Estado não Cadastrado.");
+    KorwSaid(ws, {});
+}
+
+TEST_F(NoteScreensTest, WhereTheCostFollowsThePaymentsTheConditionsPlanIsOfferedAndCorrected)
+{
+    store.setSetting("Notas", "CustoPeloPagamento", "S");
+    store.run({"insert into TABVENCCAD (CONDPAG, DESCRICAO, PERCENTR, PRAZOPA1, PRAZOPA2) "
+               "values (40, 'Entrada e 30/60', 30, 30, 60)"});
+    // 30 now, 35 in 30 days and 35 in 60, at 3 % a month.
+    prompts.expect("Confirma processamento?", Answer::Yes);
+    user.expectForm("Nota Fiscal de Saída")
+        .click("Valor da nota")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("100\n")
+        .click("Condição de pagamento")
+        .type("40\n")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("3\n")
+        .expectFocus("Entrada")
+        .type("\n")
+        .expectText("96,97");
+    // Declined, the plan becomes monthly, and its amounts are corrected until they add up.
+    prompts.expect("Confirma processamento?", Answer::No);
+    prompts.expect("Confirma processamento?", Answer::No);
+    user.click("Entrada")
+        .type("\n")
+        .expectForm("Parcelas")
+        .expectText("33,34")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("40\n\n\n")
+        .expectForm("Parcelas")
+        .press(Qt::Key_Down)
+        .press(Qt::Key_Down)
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("26,67\n")
+        .expectForm("Nota Fiscal de Saída")
+        .press(Qt::Key_Escape);
+    prompts.expect("Soma dos pagamentos difere do valor da nota");
+    prompts.expect("Confirma processamento?", Answer::Yes);
+    KorwSaid(ws, {});
+}
+
 TEST_F(NoteScreensTest, AnEntryLineTakesTheIpiOfItsSupplier)
 {
     for (const auto& [supplier, ipi] : {std::pair{"50201", "2,70"}, {"50202", "3,00"}}) {
@@ -227,7 +339,7 @@ TEST(NoteScreensExecutable, TheToolbarsNoteOptionsOpenTheScreens)
     menu.expectWindow("Senhas").type("\ndemo\n\n");
     menu.expectWindow("Menu").press("alt+a");
     menu.expectWindow("Nota Fiscal de Saída")
-        .type("01\n\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t29\nCX\n2\n")
+        .type("01\n\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t29\nCX\n2\n")
         .press("Escape");
     menu.expectWindow("Menu").press("alt+e");
     menu.expectWindow("Nota Fiscal de Entrada").press("Escape");

@@ -168,6 +168,7 @@ struct NoteScreen {
     QString mcxa = "S";       ///< cash entries
     QString mcrec = "S";      ///< receivables
     QString memitdupli = "S"; ///< printed bills
+    Decimal mpercsubst;       ///< the note's ICMS substitution rate, the last totals field of such a note
     QString mportador1;       ///< bearer and collection account of the first instalment
     QString mctcobr1;
     bool mcarteira = false; ///< the company collects the instalments itself

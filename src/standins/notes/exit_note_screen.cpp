@@ -22,6 +22,7 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de S
     note_.screen = screenSetting("TelaSaida", screen::exitItemByRate);
     note_.mnumord = freeNoteNumber("NFSAIDACAD");
     note_.mfilial = ws.branch.mFilUsua;
+    note_.mdtemis = ws.program.mDataProc;
     note_.tiposaida = "12";
     note_.mfat = note_.mest = note_.mestfiscal = "S";
     note_.mestreal = "N";
@@ -90,7 +91,7 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de S
         return true;
     };
     bindRule(ct_, note_.mct, [this, &ws] { return vct(ws, note_); });
-    bindTotals();
+    const Layout totals = bindTotals();
     description_.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     items_.setCursor(note_.itnfsai, {{"ITEM", "Item"},
@@ -112,8 +113,9 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de S
          {"Cliente", customer_, "Nome", customerName_, "ICMS do frete %", freightIcms_},
          {"Pedido", order_, "Nota", noteNumber_},
          {"Vendedor", seller_, "Comissão %", commission_, "Transportadora", horizontal({carrier_, carrierName_})},
-         {"Meio de transporte", horizontal({meansOfTransport_, meansName_}), "Destino", destination_,
-          "Depósito de destino", horizontal({depositDestination_, destinationName_})}});
+         {"Meio de transporte", horizontal({meansOfTransport_, meansName_}), "Placa", plate_, "UF do veículo",
+          vehicleState_},
+         {"Destino", destination_, "Depósito de destino", horizontal({depositDestination_, destinationName_})}});
     const Layout item = vertical(
         {horizontal({"Código", code_, growing(description_)}),
          table(
@@ -121,13 +123,6 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de S
               {"Desconto unitário", unitDiscount_, "% IPI", ipiRate_, "% ICMS", icmsRate_, "Base do ICMS %", icmsBase_},
               {"Classificação", cf_, "Mensagem", cm_, "Situação", ct_}}),
          horizontal({"Bruto", gross_, "Desconto", lineDiscount_, "Líquido", net_, "Com IPI", withIpi_, stretch()})});
-    const Layout totals = table({{"Mercadorias", goods_, "Valor da nota", noteValue_},
-                                 {"IPI", ipi_, "Frete %", freightRate_},
-                                 {"Peso", weight_, "Frete", freight_},
-                                 {"Seguro %", insuranceRate_, "Seguro", insurance_},
-                                 {"Centro de custo", costCentre_, "", costCentreName_},
-                                 {"Comissão % da nota", commissionRate_, "Comissão", commissionValue_},
-                                 {"Desconto %", noteDiscountRate_, "Desconto", discount_}});
     place(note_, header, item, totals, Bills::Receivable);
     startItem();
     // The header comes first: the first item's code may not be left blank.
@@ -172,35 +167,69 @@ void ExitNoteScreen::addItem()
     startItem();
 }
 
-void ExitNoteScreen::bindTotals()
+ExitNoteScreen::IcmsSlot::IcmsSlot(Workstation& ws)
+    : base{ws, 0, "99,999,999.99"}, rate{ws, 0, "99.99"}, value{ws, 0, "99,999,999.99"}
 {
-    // In their order on the screen: leaving one steps over the next where its value follows from this one.
-    const std::array<std::tuple<Editor*, Decimal*, const char*>, 9> fields{
-        {{&noteValue_, &note_.mvalcontab, "mvalcontab"},
-         {&freightRate_, &note_.mpercfrete, "mpercfrete"},
-         {&freight_, &note_.mvalfrete, "mvalfrete"},
-         {&insuranceRate_, &note_.mpercsegur, "mpercsegur"},
-         {&insurance_, &note_.mvalseguro, "mvalseguro"},
-         {&commissionRate_, &note_.mpercomven, "mpercomven"},
-         {&commissionValue_, &note_.mcomissao, "mcomissao"},
-         {&noteDiscountRate_, &note_.mpercdesc, "mpercdesc"},
-         {&discount_, &note_.mdesconto, "mdesconto"}}};
+    // Side by side with the totals, the slots would otherwise be squeezed below their figures.
+    for (Editor* box : {&base, &rate, &value})
+        box->setMinimumWidth(box->sizeHint().width());
+}
+
+Layout ExitNoteScreen::bindTotals()
+{
+    // The vehicle's plate and state stand in the header, after the means of transport.
+    plate_.setLength(8);
+    totals_.add(plate_, note_.mplaca, "mplaca");
+    vehicleState_.setLength(2);
+    totals_.add(vehicleState_, note_.muf_veic, "muf_veic");
+
+    totals_.add(noteValue_, note_.mvalcontab, "mvalcontab");
+    totals_.add(freightRate_, note_.mpercfrete, "mpercfrete");
+    totals_.add(freight_, note_.mvalfrete, "mvalfrete");
+    totals_.add(insuranceRate_, note_.mpercsegur, "mpercsegur");
+    totals_.add(insurance_, note_.mvalseguro, "mvalseguro");
     costCentre_.setLength(5);
-    bindRule(costCentre_, note_.mccusto, [this] {
-        FocusSteps steps;
-        return vpercval(ws, note_, "mccusto", Leaving::Forwards, steps);
-    });
-    for (std::size_t place = 0; place < fields.size(); ++place) {
-        const auto& [box, variable, name] = fields[place];
-        Editor* over = place + 2 < fields.size() ? std::get<0>(fields[place + 2]) : nullptr;
-        bindRule(*box, *variable, [this, name, over] {
-            FocusSteps steps;
-            const bool accepted = vpercval(ws, note_, name, Leaving::Forwards, steps);
-            if (accepted && steps.skipNext && over)
-                over->focus();
-            return accepted;
-        });
+    totals_.add(costCentre_, note_.mccusto, "mccusto", 1);
+    totals_.add(commissionRate_, note_.mpercomven, "mpercomven");
+    totals_.add(commissionValue_, note_.mcomissao, "mcomissao");
+    totals_.add(noteDiscountRate_, note_.mpercdesc, "mpercdesc");
+    totals_.add(discount_, note_.mdesconto, "mdesconto");
+    substitution_.bind(note_.substtrib);
+    substitution_.onChange = [this] { refresh(); };
+    totals_.add(substitutionRate_, note_.mpercsubst, "mpercsubst");
+    substitutionRate_.onRefresh = [this] { substitutionRate_.setEnabled(note_.substtrib); };
+
+    std::vector<std::vector<Layout>> icms;
+    const std::array rates{&note_.malqicm, &note_.malqicm2, &note_.malqicm3, &note_.malqicm4, &note_.malqicm5};
+    for (std::size_t place = 0; place < rates.size(); ++place) {
+        // The first slot's variables have no number.
+        const QString suffix = place == 0 ? QString{} : QString::number(place + 1);
+        const QString number = QString::number(place + 1);
+        IcmsSlot& slot = *slots_.emplace_back(std::make_unique<IcmsSlot>(ws));
+        totals_.add(slot.base, note_.mbaseicm[place], "mbaseicm" + suffix);
+        totals_.add(slot.rate, *rates[place], "malqicm" + suffix);
+        totals_.add(slot.value, note_.mvalicm[place], "mvalicm" + suffix);
+        icms.push_back({"Base " + number, slot.base, "Alíquota " + number, slot.rate, "ICMS " + number, slot.value});
     }
+    for (std::size_t place = 0; place < note_.mbicmint.size(); ++place) {
+        const QString number = QString::number(place + 1);
+        IcmsSlot& slot = *furtherSlots_.emplace_back(std::make_unique<IcmsSlot>(ws));
+        totals_.add(slot.base, note_.mbicmint[place], "mbicm" + number + "int");
+        totals_.add(slot.rate, note_.maicmint[place], "maicm" + number + "int");
+        Shown& value = *furtherValues_.emplace_back(std::make_unique<Shown>(note_.mvicmint[place], "999,999,999.99"));
+        icms.push_back({"Base adicional " + number, slot.base, "Alíquota adicional " + number, slot.rate,
+                        "ICMS adicional " + number, value});
+    }
+
+    return horizontal({table({{"Mercadorias", goods_, "Valor da nota", noteValue_},
+                              {"IPI", ipi_, "Frete %", freightRate_},
+                              {"Peso", weight_, "Frete", freight_},
+                              {"Seguro %", insuranceRate_, "Seguro", insurance_},
+                              {"Centro de custo", costCentre_, "", costCentreName_},
+                              {"Comissão % da nota", commissionRate_, "Comissão", commissionValue_},
+                              {"Desconto %", noteDiscountRate_, "Desconto", discount_},
+                              {substitution_, "Substituição %", substitutionRate_}}),
+                       table(icms)});
 }
 
 void ExitNoteScreen::startItem()

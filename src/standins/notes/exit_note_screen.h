@@ -16,7 +16,8 @@ private:
     bool takeCode();
     void addItem();
     void startItem();
-    void bindTotals();
+    /// The totals part, in its order on the screen, and the note's ICMS slots.
+    Layout bindTotals();
 
     ExitNote note_;
 
@@ -45,6 +46,8 @@ private:
     ShownText carrierName_{note_.mnome, 30};
     Editor meansOfTransport_{ws, "", "@!"};
     ShownText meansName_{note_.mdescricao, 15};
+    Editor plate_{ws, "", "@!"};
+    Editor vehicleState_{ws, "", "@!"};
     Editor destination_{ws, "", "@!"};
     Editor depositDestination_{ws, "", "@!"};
     ShownText destinationName_{note_.mnomfildest, 30};
@@ -83,6 +86,22 @@ private:
     Editor commissionValue_{ws, 0, "999,999,999.99"};
     Editor noteDiscountRate_{ws, 0, "999.99"};
     Editor discount_{ws, 0, "999,999,999.99"};
+    tcheckbox substitution_{ws, "Substituição tributária"};
+    Editor substitutionRate_{ws, 0, "999.99"};
+    TotalsPart totals_{ws, note_};
+
+    /// Base, rate and ICMS of one of the note's ICMS slots.
+    struct IcmsSlot {
+        explicit IcmsSlot(Workstation& ws);
+
+        Editor base;
+        Editor rate;
+        Editor value;
+    };
+    /// The five slots, and the three further ones.
+    std::vector<std::unique_ptr<IcmsSlot>> slots_;
+    std::vector<std::unique_ptr<IcmsSlot>> furtherSlots_;
+    std::vector<std::unique_ptr<Shown>> furtherValues_;
 };
 
 void KorwSaid(Workstation& ws, const OutsidePrograms::Arguments& arguments);

@@ -3,9 +3,9 @@
 #include "datalayer/format/formatting.h"
 #include "datalayer/sql/connections.h"
 #include "datalayer/sql/sql.h"
+#include "noteentry/header/totals.h"
 #include "noteentry/lines/product_code.h"
 #include "noteentry/payment/instalment_plan.h"
-#include "standins/host_fields.h"
 
 namespace korvel {
 
@@ -32,6 +32,8 @@ NoteHost::NoteHost(Workstation& ws, const QString& caption, const QString& name,
     instalmentGrid_.setObjectName("Parcelas da nota");
     items_.tabStop = false;
     paymentTerms_.setLength(3);
+    for (Editor* box : {&downPaymentBox_, &monthlyRate_})
+        box->setMinimumWidth(box->sizeHint().width());
 }
 
 QString NoteHost::screenSetting(const QString& key, const QString& fallback) const
@@ -51,6 +53,8 @@ std::int64_t NoteHost::freeNoteNumber(const QString& table)
 void NoteHost::place(NoteScreen& note, const Layout& header, const Layout& item, const Layout& totals, Bills bills)
 {
     paymentTerms_.bind(note.mcondpag);
+    note.mconprapgto = screenSetting("CustoPeloPagamento", "N").left(1).toUpper();
+    monthlyRate_.bind(note.mtaxdef);
     // False says only that the note has no instalments, and the cost shows what it is then.
     bindRule(downPaymentBox_, note.mvalentrad, [this, &note] {
         vcacupart(ws, note, note.mvalentrad);
@@ -95,8 +99,9 @@ void NoteHost::place(NoteScreen& note, const Layout& header, const Layout& item,
         return true;
     };
     const Layout instalments =
-        group("Parcelas", vertical({table({{"Condição de pagamento", paymentTerms_, "Entrada", downPaymentBox_},
-                                           {"Número de parcelas", instalmentCountBox_, "Custo gerencial", cost_}}),
+        group("Parcelas", vertical({table({{"Condição de pagamento", paymentTerms_, "Taxa mensal %", monthlyRate_},
+                                           {"Entrada", downPaymentBox_, "Número de parcelas", instalmentCountBox_},
+                                           {"Custo gerencial", cost_}}),
                                     instalmentGrid_}));
     arrange(*this,
             vertical({group("Nota", header), group("Item", item), growing(items_),
@@ -121,6 +126,44 @@ void NoteHost::layInstalments(NoteScreen& note)
     instalments_.goTop();
     vvaldup(note, 0);
     refresh();
+}
+
+namespace {
+
+/// Gives the focus to the field that many places after the one left, or before it for a negative count, counting
+/// only those that can take it. It stays where the form puts it when there is no such field.
+void stepFrom(Field& left, int places)
+{
+    tform* form = left.form();
+    if (!form)
+        return;
+    std::vector<Field*> fields;
+    for (Field* field : fieldsOf(*form))
+        if (field == &left || (field->tabStop && field->widget().isEnabled() && field->widget().isVisibleTo(form)))
+            fields.push_back(field);
+    const auto at = std::ranges::find(fields, &left) - fields.begin();
+    const auto target = at + places;
+    if (target >= 0 && target < std::ssize(fields))
+        fields[target]->focus();
+}
+
+} // namespace
+
+bool TotalsPart::check(Field& box, const QString& name, int porigem)
+{
+    const Keyboard& keys = box.form()->keyboard;
+    const bool back = keys.lastKeyWas(Qt::Key_Backtab) || keys.lastKeyWas(Qt::Key_Up);
+    FocusSteps steps;
+    if (!vpercval(ws_, note_, name, back ? Leaving::Backwards : Leaving::Forwards, steps, porigem))
+        return false;
+    // A click chose the field that comes next.
+    if (keys.lastKeyWas(Qt::Key_unknown))
+        return true;
+    if (back && steps.back > 0)
+        stepFrom(box, -1 - steps.back);
+    else if (!back && steps.skipNext)
+        stepFrom(box, 2);
+    return true;
 }
 
 QString productCaption(const NoteScreen& note)

@@ -6,6 +6,7 @@
 #include "framework/framework.h"
 #include "noteentry/lines/note_screen.h"
 #include "noteentry/payment/bills.h"
+#include "standins/host_fields.h"
 
 namespace korvel {
 
@@ -33,8 +34,9 @@ protected:
     QString screenSetting(const QString& key, const QString& fallback) const;
     /// A note number that no note and no description line uses yet, so that lines typed here stand apart.
     std::int64_t freeNoteNumber(const QString& table);
-    /// Puts the parts in place, and binds the payment part to the note, whose bills are of that kind. F5 adds the
-    /// item in hand; Esc closes the screen.
+    /// Puts the parts in place, and binds the payment part to the note, whose bills are of that kind. The managerial
+    /// cost follows the payment plan when the settings say "CustoPeloPagamento=S". F5 adds the item in hand; Esc
+    /// closes the screen.
     void place(NoteScreen& note, const Layout& header, const Layout& item, const Layout& totals, Bills bills);
 
     Grid items_{ws};
@@ -47,11 +49,33 @@ private:
 
     Editor paymentTerms_{ws, "", "@!"};
     Editor downPaymentBox_{ws, 0, "999,999,999.99"};
+    Editor monthlyRate_{ws, 0, "999.99"};
     tlabel cost_;
     int instalmentCount_ = 0;
     Editor instalmentCountBox_{ws, 0, "99"};
     Cursor instalments_;
     Grid instalmentGrid_{ws};
+};
+
+/// The fields of a note's totals part, each checked by `vpercval` under its variable's name. After a field is left
+/// the focus takes the further steps that the check asks for: over the next field, or one or two more back when the
+/// field was left by Shift+Tab or Up.
+class TotalsPart {
+public:
+    TotalsPart(Workstation& ws, NoteScreen& note) : ws_{ws}, note_{note} {}
+
+    /// `porigem` as the screen hands it to `vpercval`.
+    template<class Variable>
+    void add(Field& box, Variable& variable, const QString& name, int porigem = 0)
+    {
+        bindRule(box, variable, [this, &box, name, porigem] { return check(box, name, porigem); });
+    }
+
+private:
+    bool check(Field& box, const QString& name, int porigem);
+
+    Workstation& ws_;
+    NoteScreen& note_;
 };
 
 /// The product in hand, as a text: "Cimento CP II 50 kg · SC".
