@@ -6,6 +6,7 @@
 #include "noteentry/header/orders.h"
 #include "noteentry/header/totals.h"
 #include "noteentry/header/transfer_destination.h"
+#include "shell/context/legacy_parameters.h"
 #include "support/notes/note_context.h"
 #include "support/store/store_test.h"
 
@@ -68,6 +69,17 @@ TEST_F(NoteHeaderTest, ACodeIsNormalisedBeforeItIsSoughtAndBlankedWhenUnknown)
         EXPECT_EQ(code, c.kept) << qPrintable(c.typed);
         EXPECT_EQ(ws.areas.selectedAlias(), "filiais") << "the selection stays";
     }
+}
+
+TEST_F(NoteHeaderTest, LegacyCustomersThatCannotBeReadRefuseTheCodeOnce)
+{
+    ws.component<LegacyParameters>().mimporta = true;
+    QString code = "12";
+    wiretap.fail("clientecad");
+    prompts.expect("clientecad");
+    EXPECT_FALSE(vcodigo(ws, note, {"CLIENTE", "CODCLIE", 6}, code)) << "said once, and left to be tried again";
+    EXPECT_EQ(code, "12");
+    EXPECT_FALSE(ws.areas.isOpen("Cliente"));
 }
 
 TEST_F(NoteHeaderTest, TheSellerBringsTheCommissionOfHisKind)

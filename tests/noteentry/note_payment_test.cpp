@@ -133,6 +133,15 @@ TEST_F(NotePaymentTest, WithoutInstalmentsTheCostIsTheNotesValue)
     }
 }
 
+TEST_F(NotePaymentTest, AConditionTableThatCannotBeReadIsSaidOnceAndLeavesTheNotesValue)
+{
+    wiretap.fail("TABVENCCAD", 3);
+    prompts.expect("from tabvenccad");
+    prompts.expect("Confirma processamento?", Answer::Yes);
+    EXPECT_FALSE(vcacupart(ws, note, 0));
+    EXPECT_EQ(note.mcusparger, 100);
+}
+
 TEST_F(NotePaymentTest, ADeclinedPlanBecomesMonthlyAndItsAmountsAreCorrectedUntilTheyAddUp)
 {
     note.mtaxdef = 0;

@@ -27,10 +27,9 @@ bool vcodigo(Workstation& ws, NoteScreen& note, const CodeSearch& search, QStrin
     KeepSelection keep{ws.areas};
     const bool isCustomers = sameText(search.table, "CLIENTE");
     const bool opensCustomers = isCustomers && ws.component<LegacyParameters>().mimporta && !ws.areas.isOpen("Cliente");
-    if (opensCustomers) {
-        while (!abrearq(ws, "Cliente.cad", OpenMode::Shared, "Cliente")) {
-        }
-    }
+    // Customers that cannot be read have said so; the code is checked again when the field is left again.
+    if (opensCustomers && !abrearq(ws, "Cliente.cad", OpenMode::Shared, "Cliente"))
+        return false;
     Cursor& table = searchedTable(ws, search.table);
     ws.areas.select(search.table);
 

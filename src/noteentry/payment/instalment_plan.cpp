@@ -179,8 +179,8 @@ void correctInstalments(Workstation& ws, InstalmentPlan& plan)
 bool vcacupart(Workstation& ws, NoteScreen& note, Decimal pvalentrad)
 {
     const KeepSelection keep{ws.areas};
-    while (!abrearq(ws, "TabVenc.cad")) {
-    }
+    // A table that cannot be read has said so, and offers no condition.
+    abrearq(ws, "TabVenc.cad");
     const auto closed = qScopeGuard([&ws] { ws.areas.close("TabVenc"); });
 
     const Decimal due = note.mpessoafo == "F" ? note.mvalcontab : note.mvalcontab - note.mtotirrf;
@@ -192,9 +192,9 @@ bool vcacupart(Workstation& ws, NoteScreen& note, Decimal pvalentrad)
     InstalmentPlan plan;
     bool accepted = false;
     if (!note.mcondpag.trimmed().isEmpty() && pvalentrad.isZero()) {
-        Cursor& conditions = ws.areas["TabVenc"];
-        conditions.locate("CONDPAG", leadingInteger(note.mcondpag));
-        plan = conditionPlan(conditions, note.mdtemis, due, amountDecimals(ws));
+        if (Cursor* conditions = ws.areas.find("TabVenc");
+            conditions && conditions->locate("CONDPAG", leadingInteger(note.mcondpag)))
+            plan = conditionPlan(*conditions, note.mdtemis, due, amountDecimals(ws));
         accepted = Confirme(ws, "S") != "N";
     }
     if (!plan.empty() && !accepted)
