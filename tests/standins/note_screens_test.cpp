@@ -40,11 +40,12 @@ TEST_F(NoteScreensTest, AnExitLineTypedByKeysCarriesTheNoteTotalsToTheCentAndOnl
         .expectFocus("Código")
         .type("11\nSC\n200\n")
         .check([&] { EXPECT_TRUE(user.field("Quantidade").isCurrent()); })
-        .type("50\n\n\n1,60\n")
+        // With its decimals typed the box is full and passes the focus on: an Enter after it would be typed ahead
+        // into the release, and leave its password blank.
+        .type("50\n\n\n1,60")
         .expectForm("Liberação de Desconto")
-        .click("Senha:")
-        .type("super")
-        .click("Ok")
+        .expectFocus("Senha:")
+        .type("super\n")
         .expectForm("Nota Fiscal de Saída")
         .expectText("10,67")
         .expectText("926,00") // 256,50 + 669,50
@@ -67,6 +68,39 @@ TEST_F(NoteScreensTest, AStandardTextIsChosenAndItsLinesStoredUnderTheNote)
         .press(Qt::Key_Escape);
     KorwSaid(ws, {});
     EXPECT_EQ(store.value("select DESCR from FORAESTFAT where ITEM = '00001'").text(), "Corte de madeira sob medida");
+}
+
+TEST_F(NoteScreensTest, TextLinesAndMessagesFillTheFormUntilAnItemIsRefused)
+{
+    store.run("insert into CADTEXTCAD (CODPRO, DESCR, DESCTEXT2, UNID1, PRECOVEN) values "
+              "('T1001', 'Montagem de prateleira', 'com fixação na parede', 'SV', 50)");
+    ws.branch.mDescMerc = 6;
+    user.expectForm("Nota Fiscal de Saída")
+        .click("Código")
+        .type("T1\n")
+        .expectForm("Texto Livre")
+        .expectText("T1001")
+        .press(Qt::Key_Return)
+        .expectForm("Nota Fiscal de Saída")
+        .type("SV\n1\n")
+        .press(Qt::Key_F5)
+        // No description lines are asked for a product that prints none.
+        .type("12\nUN\n1\n")
+        .press(Qt::Key_F5)
+        .type("12\nUN\n1\n")
+        .press(Qt::Key_F5)
+        // The mortar's exemption takes a line of its own: the form's six are full with it.
+        .type("21\nSC\n1\n")
+        .press(Qt::Key_F5)
+        .type("12\n")
+        .check([&] { EXPECT_TRUE(user.field("Código").isCurrent()); })
+        .press(Qt::Key_Escape);
+    prompts.expect("Não há mais lugar para descrição de item na nota.");
+    KorwSaid(ws, {});
+    const Cursor lines = store.rows("select DESCR from FORAESTFAT where ITEM = '00001' order by OID");
+    ASSERT_EQ(lines.rowCount(), 2);
+    EXPECT_EQ(lines.trimmed("DESCR"), "Montagem de prateleira");
+    EXPECT_EQ(lines.row(2).trimmed("DESCR"), "com fixação na parede");
 }
 
 TEST_F(NoteScreensTest, F3OffersTheMessageCodes)

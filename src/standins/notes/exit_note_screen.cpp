@@ -132,6 +132,8 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de S
 bool ExitNoteScreen::takeCode()
 {
     const QString typed = note_.mcodpro;
+    // Only the code that is typed now may ask for its description lines.
+    note_.voltaant = false;
     if (!vprodsa(ws, note_, typed))
         return false;
     const QString product = note_.mcodpro.trimmed();

@@ -175,6 +175,11 @@ QString productCaption(const NoteScreen& note)
 
 ColumnValues itemRow(const NoteScreen& note, const ColumnValues& figures)
 {
+    // The message that the item brings to the form: the one typed, else its product's, as the count of the form's
+    // lines took it.
+    const QString message = !note.mcm.trimmed().isEmpty() ? note.mcm
+                            : note.produto.has("CM")      ? note.produto.text("CM")
+                                                          : QString{};
     ColumnValues row{{"NUMORD", note.mnumord},
                      {"ITEM", StrZero(Decimal{note.nitem}, 5)},
                      {"FILIAL", note.mfilial},
@@ -182,7 +187,7 @@ ColumnValues itemRow(const NoteScreen& note, const ColumnValues& figures)
                      {"DV", note.mdv},
                      {"CODINTERNO", note.mcodinterno},
                      {"DESCR", note.produto.has("DESCR") ? note.produto.text("DESCR") : QString{}},
-                     {"CM", note.mcm},
+                     {"CM", message},
                      {"CF", note.mcf},
                      {"CT", note.mct}};
     row.insert(row.end(), figures.begin(), figures.end());

@@ -81,7 +81,8 @@ private:
 /// The product in hand, as a text: "Cimento CP II 50 kg · SC".
 QString productCaption(const NoteScreen& note);
 
-/// The columns of the item in hand that both kinds of note keep, and the item's own figures after them.
+/// The columns of the item in hand that both kinds of note keep, and the item's own figures after them. Its message
+/// code is the one typed, else its product's.
 ColumnValues itemRow(const NoteScreen& note, const ColumnValues& figures);
 
 /// Makes the item in hand a new one, with nothing typed.
