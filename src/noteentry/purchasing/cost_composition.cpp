@@ -67,6 +67,24 @@ Oid agentCalculation(const Record& row)
     return row.trimmed("calculo") == byPercentage ? oid::byPercentage : oid::byAmount;
 }
 
+/// Records a component of the note's item under a new OID, and gives that OID.
+Oid recordComponent(Workstation& ws, std::int64_t numOrd, const QString& item, Oid type, Oid calculation,
+                    const Decimal& value)
+{
+    const Oid row = fObterNovoOID(ws);
+    insert(ws, ws.nhHv, "COMPOSICAO",
+           {{"OID", row},
+            {"RPESQUISA", oid::none},
+            {"RTIPOPESQUISA", type},
+            {"RDETALHEORDEM", oid::none},
+            {"RFORNECEDORCOLETA", oid::none},
+            {"RCALCULO", calculation},
+            {"VALOR", value},
+            {"KVNUMORD", numOrd},
+            {"KVITEM", item}});
+    return row;
+}
+
 /// Adds the component to the screen's cursor and records it for the note's item. `recorded` is the calculation that
 /// the table gets.
 void copyComponent(Workstation& ws, NoteComposition& note, const ComponentTypes& types, const Record& component,
@@ -75,7 +93,7 @@ void copyComponent(Workstation& ws, NoteComposition& note, const ComponentTypes&
     const Oid typeOid = component.integer("RTIPOPESQUISA");
     const ComponentTypes::Type type = types[typeOid];
     const Oid calculation = calculationOf(component, type);
-    const Oid row = fObterNovoOID(ws);
+    const Oid row = recordComponent(ws, numOrd, item, typeOid, recorded, component.number("VALOR"));
     note.Composicao.append({{"item", item},
                             {"oidcomposicao", row},
                             {"calculo", calculation == oid::byPercentage ? byPercentage : byAmount},
@@ -83,16 +101,6 @@ void copyComponent(Workstation& ws, NoteComposition& note, const ComponentTypes&
                             {"oidcalculo", calculation},
                             {"nome", type.name},
                             {"valor", component.number("VALOR")}});
-    insert(ws, ws.nhHv, "COMPOSICAO",
-           {{"OID", row},
-            {"RPESQUISA", oid::none},
-            {"RTIPOPESQUISA", typeOid},
-            {"RDETALHEORDEM", oid::none},
-            {"RFORNECEDORCOLETA", oid::none},
-            {"RCALCULO", recorded},
-            {"VALOR", component.number("VALOR")},
-            {"KVNUMORD", numOrd},
-            {"KVITEM", item}});
 }
 
 /// Gives the agent the rows (row numbers of `Composicao`) of one item, and turns those of a cost kind into the amounts
@@ -308,6 +316,21 @@ bool fTotalizarCorpoNF(Workstation& ws, NoteComposition& note)
     note.mIPIFrete = totals.number("IPIFRETE");
     note.ValSubsTri = totals.number("SUBSTRI");
     return true;
+}
+
+void recordComposition(Workstation& ws, NoteComposition& note)
+{
+    Cursor& components = note.Composicao;
+    for (int row = 1; row <= components.rowCount(); ++row) {
+        const Row component = components.row(row);
+        if (component.integer("oidcomposicao") > 0)
+            continue;
+        const Oid calculation = agentCalculation(component);
+        components.setAt(row, "oidcomposicao",
+                         recordComponent(ws, note.mNumOrd, component.text("item"), component.integer("oidtipopesquisa"),
+                                         calculation, component.number("valor")));
+        components.setAt(row, "oidcalculo", calculation);
+    }
 }
 
 } // namespace korvel

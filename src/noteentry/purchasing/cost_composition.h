@@ -55,4 +55,8 @@ bool fRatearDescontoGeralNosItens(Workstation& ws, NoteComposition& note);
 /// Totals the recorded components times the quantities of the note's items.
 bool fTotalizarCorpoNF(Workstation& ws, NoteComposition& note);
 
+/// Records the components that the screen holds and the table does not yet, such as an item's first share of the
+/// note's discount.
+void recordComposition(Workstation& ws, NoteComposition& note);
+
 } // namespace korvel

@@ -1,5 +1,6 @@
 #include "standins/notes/entry_note_screen.h"
 
+#include "comum/branch_stock_form.h"
 #include "datalayer/format/formatting.h"
 #include "datalayer/sql/sql.h"
 #include "noteentry/header/orders.h"
@@ -7,8 +8,10 @@
 #include "noteentry/lines/entry_code.h"
 #include "noteentry/lines/product_code.h"
 #include "noteentry/lines/tax_codes.h"
+#include "noteentry/purchasing/requisitions.h"
 #include "shell/context/legacy_parameters.h"
 #include "standins/host_fields.h"
+#include "standins/notes/recorded_note.h"
 
 #include <QScopedValueRollback>
 
@@ -40,7 +43,11 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de
     bindRule(order_, note_.mnumped, [this, &ws] {
         // The header's order is the note screen's own field, not the item screen's.
         const QScopedValueRollback header{note_.screen, QString{screen::entryNote}};
-        return vpedent(ws, note_, note_.mnumped, OrderPlace::Header);
+        if (!vpedent(ws, note_, note_.mnumped, OrderPlace::Header))
+            return false;
+        // The order's name under purchasing, by which the note receives it.
+        composition_.mNomeOC = note_.mnumped == 7 ? QString{} : note_.Pedidos.trimmed("CODORDC");
+        return true;
     });
     noteNumber_.setLength(13);
     bindRule(noteNumber_, note_.mnumnota, [this, &ws] { return vnota(ws, note_, note_.mnumnota); });
@@ -78,6 +85,17 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de
                               {"VALORIPI", "IPI", "999,999,999.99"},
                               {"PRECOTOTAL", "Total", "999,999,999.99"}});
     addItem_.onClick = [this] { addItem(); };
+    onSite_.bind(deliveredOnSite_);
+    components_.setCursor(composition_.Composicao, {{"item", "Item"},
+                                                    {"nome", "Componente", {}, 14},
+                                                    {"calculo", "Cálculo", {}, 8},
+                                                    {"valor", "Valor", "999,999,999.99", 10}});
+    components_.setLines(4);
+    components_.setObjectName("Composição do custo");
+    components_.tabStop = false;
+    record_.onClick = [this] { record(); };
+    takeBack_.onClick = [this] { takeBack(); };
+    stock_.onClick = [this] { showStock(); };
 
     const Layout header = table(
         {{"Filial", filial_, "Ordem", numOrd_, "Fornecedor", supplier_, printed_},
@@ -94,7 +112,23 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de
                                  {"IPI", ipiTotal_, "Despesas incluídas", expensesIn_},
                                  {"Desconto", noteDiscount_, "Despesas não incluídas", expensesOut_},
                                  {"Pedido em aberto", openOrder_, "Valor contábil", noteValue_}});
-    place(note_, header, item, totals, Bills::Payable);
+    const Layout body = table({{"Frete", bodyFreight_, "ICMS s/ despesas", icmsOnExpenses_},
+                               {"Despesas incluídas", bodyExpensesIn_, "IPI s/ frete", ipiOnFreight_},
+                               {"Despesas não incluídas", bodyExpensesOut_, "Substituição", substitution_}});
+    const Layout purchasing =
+        vertical({components_, body, horizontal({onSite_, stretch(), record_, takeBack_, stock_})});
+    place(note_, header, item,
+          horizontal({vertical({totals, stretch()}), growing(group("Ordem de compra", purchasing))}), Bills::Payable);
+    const auto hostKeys = onKey;
+    onKey = [this, hostKeys](QKeyCombination key) {
+        for (const auto& [pressed, button] :
+             {std::pair{Qt::Key_F6, &record_}, {Qt::Key_F7, &takeBack_}, {Qt::Key_F8, &stock_}})
+            if (key == pressed) {
+                button->press();
+                return true;
+            }
+        return hostKeys(key);
+    };
     startItem();
     // The header comes first: the first item's code may not be left blank.
     filial_.focus();
@@ -140,6 +174,51 @@ void EntryNoteScreen::startItem()
     description_.clear();
     refresh();
     code_.focus();
+}
+
+void EntryNoteScreen::record()
+{
+    if (recorded_)
+        return;
+    recordNote(ws, note_, lines_, NoteSide::Entry);
+    recorded_ = true;
+    composition_.mNumOrd = note_.mnumord;
+    composition_.mDesconto = note_.mdesconto;
+    composition_.mTotMerc = note_.mtotmerc;
+    if (!composition_.mNomeOC.isEmpty()) {
+        fGerarComposicaoNFPelaOC(ws, composition_, note_.mnumord, composition_.mNomeOC);
+        fGerarRequisicao(ws, note_.mnumord, composition_.mNomeOC, deliveredOnSite_);
+    }
+    fRatearDescontoGeralNosItens(ws, composition_);
+    recordComposition(ws, composition_);
+    fTotalizarCorpoNF(ws, composition_);
+    components_.refresh();
+    refresh();
+}
+
+void EntryNoteScreen::takeBack()
+{
+    if (!recorded_)
+        return;
+    fExcluirRequisicao(ws, note_.mnumord);
+    eraseNote(ws, note_.mnumord, NoteSide::Entry);
+    recorded_ = false;
+    composition_.Composicao.clear();
+    fTotalizarCorpoNF(ws, composition_);
+    components_.refresh();
+    refresh();
+}
+
+void EntryNoteScreen::showStock()
+{
+    if (lines_.isEmpty() || lines_.atEnd())
+        return;
+    Cursor product{{Column::text("CodPro", 5), Column::text("CodInterno", 16), Column::text("Descr", 35)}, {}};
+    product.append({{"CodPro", lines_.text("CODPRO")},
+                    {"CodInterno", lines_.text("CODINTERNO")},
+                    {"Descr", lines_.text("DESCR")}});
+    ws.areas.open("CurProd", std::move(product));
+    KorQuant(ws);
 }
 
 void KorwEntr(Workstation& ws, const OutsidePrograms::Arguments&)

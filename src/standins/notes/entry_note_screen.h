@@ -1,13 +1,16 @@
 #pragma once
 
 #include "noteentry/lines/entry_line.h"
+#include "noteentry/purchasing/cost_composition.h"
 #include "shell/program/outside_programs.h"
 #include "standins/notes/note_host.h"
 
 namespace korvel {
 
 /// The entry note of the toolbar's "Entradas/Compras Sem Emissão": its header, the item in hand with each field bound
-/// to its validator, the note's items, totals and instalments. It keeps the note in memory and records nothing.
+/// to its validator, the note's items, totals and instalments. It keeps the note in memory until F6 records it and
+/// receives its purchase order (cost composition and requisition); F7 takes the recorded note back, and F8 shows the
+/// stock of the chosen item's product.
 class EntryNoteScreen : public NoteHost {
 public:
     explicit EntryNoteScreen(Workstation& ws);
@@ -17,9 +20,15 @@ private:
     bool recalculate(EntryField edited);
     void addItem();
     void startItem();
+    void record();
+    void takeBack();
+    void showStock();
 
     EntryNote note_;
-    Cursor lines_; ///< the note's items
+    NoteComposition composition_;
+    bool recorded_ = false;
+    bool deliveredOnSite_ = false; ///< the goods go straight to the building site
+    Cursor lines_;                 ///< the note's items
 
     // The header
     Editor filial_{ws, "", "99"};
@@ -65,6 +74,19 @@ private:
     Shown expensesOut_{note_.mdespnincl, "999,999,999.99"};
     Shown openOrder_{note_.mvalcontab, "999,999,999.99"};
     Shown noteValue_{note_.valcontab, "999,999,999.99"};
+
+    // The purchase order received
+    Grid components_{ws};
+    Shown bodyFreight_{composition_.mValFrete, "999,999,999.99"};
+    Shown bodyExpensesIn_{composition_.mDespIncl, "999,999,999.99"};
+    Shown bodyExpensesOut_{composition_.mDespNIncl, "999,999,999.99"};
+    Shown icmsOnExpenses_{composition_.mICMSDespNI, "999,999,999.99"};
+    Shown ipiOnFreight_{composition_.mIPIFrete, "999,999,999.99"};
+    Shown substitution_{composition_.ValSubsTri, "999,999,999.99"};
+    tcheckbox onSite_{ws, "Entregar na obra"};
+    tbutton record_{ws, "\\<Gravar nota (F6)"};
+    tbutton takeBack_{ws, "Es\\<tornar nota (F7)"};
+    tbutton stock_{ws, "E\\<stoque (F8)"};
 };
 
 void KorwEntr(Workstation& ws, const OutsidePrograms::Arguments& arguments);

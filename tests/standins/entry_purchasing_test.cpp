@@ -1,0 +1,125 @@
+#include "shell/back_office/kvinic.h"
+#include "standins/cost/plain_cost_agent.h"
+#include "standins/notes/entry_note_screen.h"
+#include "support/forms/form_driver.h"
+#include "support/notes/note_context.h"
+#include "support/store/row_lines.h"
+#include "support/store/store_test.h"
+
+namespace korvel::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// Purchase order 601, "OC-601" under purchasing, bought for the requester 50201: one box of the lamp 00029 (twelve
+/// to the box) at R$ 100,00 with freight of 10 % and IPI on the freight of 1,50; ten grout 00012 at R$ 10,00 with
+/// 2,00 of expenses in the note and 0,25 of tax substitution; ten bags of mortar 00011 at R$ 10,00 with 5 % of
+/// expenses outside it and 0,30 of ICMS on them. The order takes R$ 1,00 off the note.
+class EntryPurchasingTest : public StoreTest {
+protected:
+    EntryPurchasingTest()
+    {
+        prepareNoteContext(ws);
+        oAgCalculoCusto(ws) = std::make_unique<PlainCostAgent>();
+        store.run("insert into PEDIFORCAD (FILIAL, NUMPED, CODORDC, CODFOR, TPO, DESCONTO) values"
+                  " ('01', 601, 'OC-601', 50204, '101', 1)");
+        store.run("insert into ITEMFORCAD (FILIAL, NUMPED, CODPRO, QUANT, PRECO) values ('01', 601, '00029', 1, 100),"
+                  " ('01', 601, '00012', 10, 10), ('01', 601, '00011', 10, 10)");
+
+        store.run("insert into ITEM (OID, CID, NOME) values (94001, 0, 'Frete'), (94002, 0, 'Despesas'),"
+                  " (94003, 0, 'Despesas fora da nota'), (23160, 0, 'ICMS s/ despesas'), (23504, 0, 'IPI s/ frete'),"
+                  " (23157, 0, 'Substituição'), (94100, 0, 'OC-601')");
+        store.run("insert into TIPOPESQUISA (OID, RTIPO, RSINAL, RCALCULO) values (94001, 22235, 23645, 23045),"
+                  " (94002, 22248, 23055, 23050), (94003, 22248, 23650, 23045), (23160, 7, 7, 23050),"
+                  " (23504, 7, 7, 23050), (23157, 7, 7, 23050)");
+        store.run("insert into ORDEMDECOMPRA (OID, RSOLICITANTE, DATADEENTREGA, ESTOQUE) values"
+                  " (94100, 50201, '2025-03-20', 0)");
+        store.run(
+            "insert into INSUMO (OID, CODIGOEXTERNO) values (94201, '00029'), (94202, '00012'), (94203, '00011')");
+        store.run("insert into DETALHESOLICITACAO (OID, RINSUMO, RUNIDADE) values (94301, 94201, 42103),"
+                  " (94302, 94202, 42101), (94303, 94203, 42104)");
+        store.run("insert into DETALHEORDEM (OID, RORDEMDECOMPRA, RDETALHESOLICITACAO, QUANTIDADE) values"
+                  " (94401, 94100, 94301, 1), (94402, 94100, 94302, 10), (94403, 94100, 94303, 10)");
+        store.run("insert into COMPOSICAO (OID, RDETALHEORDEM, RTIPOPESQUISA, RCALCULO, VALOR) values"
+                  " (94501, 94401, 94001, 23045, 10), (94502, 94401, 23504, 23050, 1.5),"
+                  " (94503, 94402, 94002, 23050, 2), (94504, 94402, 23157, 23050, 0.25),"
+                  " (94505, 94403, 94003, 23045, 5), (94506, 94403, 23160, 23050, 0.3)");
+    }
+
+    /// Types the order in the header and its three items, each of R$ 100,00.
+    FormDriver& typeTheNote()
+    {
+        return user.expectForm("Nota Fiscal de Entrada")
+            .click("Pedido")
+            .press(Qt::CTRL | Qt::Key_A)
+            .type("601\n123\n")
+            .click("Código")
+            .type("29\nCX\n1\n100\n")
+            .press(Qt::Key_F5)
+            .type("12\nUN\n10\n10\n")
+            .press(Qt::Key_F5)
+            .type("11\nSC\n10\n10\n")
+            .press(Qt::Key_F5);
+    }
+
+    /// What is reserved of the lamp, the grout and the mortar at branch 01.
+    std::vector<std::string> reservations()
+    {
+        return lines(store.rows("select QTDERESERV from ITEMFILEST where FILIAL = '01'"
+                                " and CODPRO in ('00029', '00012', '00011') order by CODPRO desc"));
+    }
+
+    FormDriver user;
+};
+
+TEST_F(EntryPurchasingTest, ReceivingTheOrderGivesTheItemsTheirCostsTheDiscountToTheCentAndTheBodyTotals)
+{
+    typeTheNote()
+        .press(Qt::Key_F6)
+        .expectText("0,34") // the lamp's share of the discount, with the remainder
+        .check([&] {
+            const std::int64_t recorded = store.value("select max(NUMORD) from NFENTRACAD").integer();
+            EXPECT_THAT(lines(store.rows({"select KVITEM, RTIPOPESQUISA, RCALCULO, VALOR from COMPOSICAO"
+                                          " where KVNUMORD = ? order by KVITEM, RTIPOPESQUISA",
+                                          recorded})),
+                        ElementsAre("00001|23504|23050|1.5", "00001|23718|23050|0.34", "00001|94001|23050|10",
+                                    "00002|23157|23050|0.25", "00002|23718|23050|0.33", "00002|94002|23050|2",
+                                    "00003|23160|23050|0.3", "00003|23718|23050|0.33", "00003|94003|23050|0.5"));
+        })
+        .expectText("10,00") // freight: 10,00 × 1
+        .expectText("20,00") // expenses in the note: 2,00 × 10
+        .expectText("5,00")  // outside it: 5 % of 10,00 × 10
+        .expectText("3,00")  // ICMS on them: 0,30 × 10
+        .expectText("1,50")  // IPI on the freight
+        .expectText("2,50")  // substitution: 0,25 × 10
+        .press(Qt::Key_Escape);
+    KorwEntr(ws, {});
+}
+
+TEST_F(EntryPurchasingTest, ARequestersOrderIsReservedForThemUntilTheNoteIsTakenBack)
+{
+    typeTheNote()
+        .press(Qt::Key_F6)
+        .check([&] {
+            EXPECT_EQ(store.value("select NOME from REQUISICAO_R").text().trimmed(), "REQ-00000001");
+            EXPECT_THAT(reservations(), ElementsAre("12", "10", "10"));
+        })
+        .clickCell(0)
+        .press(Qt::Key_F8)
+        .expectForm("Quantidades")
+        .expectText("Lâmpada LED 9 W")
+        .expectText("12,000")
+        .click("Retornar")
+        .expectForm("Nota Fiscal de Entrada")
+        .press(Qt::Key_F7)
+        .check([&] {
+            EXPECT_EQ(store.value("select count(*) from REQUISICAO_R").integer(), 0);
+            EXPECT_EQ(store.value("select count(*) from NFENTRACAD where NUMNOTA = '000123'").integer(), 0);
+            EXPECT_THAT(reservations(), ElementsAre("0", "0", "0"));
+        })
+        .press(Qt::Key_Escape);
+    KorwEntr(ws, {});
+}
+
+} // namespace
+} // namespace korvel::test
