@@ -1,3 +1,4 @@
+#include "datalayer/services/code_structures.h"
 #include "search/temporary_tables.h"
 #include "search/ui/multi_selection.h"
 #include "search/ui/note_selection.h"
@@ -17,7 +18,13 @@ const QStringList boxCaptions{"Código",           "Nome",       "Cliente:",    
 
 class MultiSelectionTest : public StoreTest {
 protected:
-    MultiSelectionTest() { ws.component<FilterValidators>().add(selectionChecks()); }
+    MultiSelectionTest()
+    {
+        ws.component<FilterValidators>().add(selectionChecks());
+        // Product classes of three levels, as the store's parameters give them.
+        structureOf(ws, Structure::PRO).displayMask = "@R 99.99.99";
+        montestr(ws, "99.99.99", Structure::PRO);
+    }
 
     /// A filter of one yes/no row that offers the kind.
     bool answer(const QString& answer, const QString& kind, const QString& more = {})
@@ -28,12 +35,12 @@ protected:
         return runFilterCheck(ws, filter, 1, "ListaMultipla(value, \"" + kind + "\"" + more + ")");
     }
 
-    /// The search boxes that the form shows.
+    /// The search boxes that the form shows. The titles of the lists may read like one.
     QStringList shownBoxes() const
     {
         QStringList shown;
         for (const QLabel* label : user.form().findChildren<QLabel*>())
-            if (label->isVisible() && boxCaptions.contains(label->text()))
+            if (label->isVisible() && boxCaptions.contains(label->text()) && !label->objectName().startsWith("Lista"))
                 shown << label->text();
         return shown;
     }
@@ -107,6 +114,28 @@ TEST_F(MultiSelectionTest, EveryKindOpensItsFormFindsARecordAndReturnsItQuoted)
          "Nome",
          "Filial Camp",
          "'02'"},
+        {"CATEGORIAFORNECEDOR",
+         "Seleção de Categorias de Fornecedores",
+         {"Nome", "SubCategoria"},
+         "Nome",
+         "atacad",
+         "990002"},
+        {"CATEGORIACLIENTE",
+         "Seleção de Categorias de Clientes",
+         {"Nome", "SubCategoria"},
+         "Nome",
+         "Constru",
+         "990001"},
+        {"NOTAFISCAL", "Seleção de Nota Fiscal", {"Cliente:", "Nota Fiscal", "Serie"}, "Cliente:", "Maria", "'000777'"},
+        {"DISPONIBILIDADE", "Seleção de Disponibilidade", {}, "", "", "40134"},
+        {"PRESTADOR", "Seleção de Prestador de Serviços", {"Nome", "Código"}, "Nome", "Lúcia", "50133"},
+        {"CONTAGERENCIAL",
+         "Seleção de Contas Gerenciais",
+         {"Nome", "Código", "Hierarquia"},
+         "Nome",
+         "Lojas",
+         "'1'",
+         R"(, 0, 0, "Centros de resultado")"},
     };
     for (const KindCase& test : cases) {
         SCOPED_TRACE(test.kind);
@@ -122,6 +151,101 @@ TEST_F(MultiSelectionTest, EveryKindOpensItsFormFindsARecordAndReturnsItQuoted)
         const SelectionKind& kind = *findSelectionKind(test.kind);
         EXPECT_EQ(filter.variable(kind.result).text(), test.result);
         EXPECT_TRUE(filter.variable(kind.guard).flag());
+    }
+}
+
+/// Purchasing regions: a south-east one with a region of its own below it, and a branch in each.
+void addPurchasingRegions(Store& store)
+{
+    const std::tuple<int, int, const char*> regions[] = {{21460, 40000, "Regionais de compras"},
+                                                         {990011, 21460, "Regional Sudeste"},
+                                                         {990012, 990011, "Regional Campinas"}};
+    for (const auto& [region, parent, name] : regions) {
+        store.run({"insert into ITEM (OID, CID, NOME) values (?, 1, ?)", region, name});
+        store.run({"insert into CATEGORIA (OID, RSUPER) values (?, ?)", region, parent});
+    }
+    const std::tuple<int, int, int> ancestry[] = {{990021, 21460, 21460},   {990022, 21460, 990011},
+                                                  {990023, 21460, 990012},  {990024, 990011, 990011},
+                                                  {990025, 990011, 990012}, {990026, 990012, 990012}};
+    for (const auto& [row, super, sub] : ancestry)
+        store.run({"insert into DESCENDENCIA (OID, RSUPER, RSUB) values (?, ?, ?)", row, super, sub});
+    store.run({"insert into ADITIVO (OID, RITEM, RDEFINICAO, NVALOR) values (990031, 50011, 21461, 990011), "
+               "(990032, 50012, 21461, 990012)"});
+}
+
+struct BoxCase {
+    const char* kind;
+    const char* box;
+    const char* typed;
+    const char* result; ///< after adding all that the box found
+    const char* more = "";
+};
+
+TEST_F(MultiSelectionTest, EachSearchBoxFindsWhatItNamesByKeys)
+{
+    addPurchasingRegions(store);
+    store.run({"insert into NFSAIDACAD (NUMORD, FILIAL, NUMNOTA, SERIE, CODCLIE) values (9201, '01', '000777       ', "
+               "'1', 50101), (9202, '01', '000778/000002', '2', 50102)"});
+    const BoxCase cases[] = {
+        {"PRODUTO", "Fornecedor", "Tintas", "'00023','00015'"},
+        {"PRODUTO", "Classe", "010101", "'00024','00016','00022'"},
+        {"PRODUTO", "Referência", "REJ-BR-1", "'00012'"},
+        {"PRODUTO", "Código", "12", "'00012'"},
+        {"CLASSEPRODUTO(G)", "Grau", "1", "'02','04','03','05','01'"},
+        {"CLASSEPRODUTO", "Classe", "0201", "'0201','020101'"},
+        {"TPO", "Hierarquia", "8", "'8','804','801','802','803'"},
+        {"TPO", "Código", "801", "'801'"},
+        {"CONTAGERENCIAL", "Hierarquia", "1", "'1.2','1.1','1'", R"(, 0, 0, "centros de resultado ")"},
+        {"FILIAL", "Estado", "sp", "'02'"},
+        {"FILIAL", "Cidade", "belo", "'01'"},
+        {"FILIAL", "Regional Compras", " regional sudeste ", "'02','01'"},
+        {"FILIAL", "Regional Compras", "Regional Campinas", "'02'"},
+        {"NOTAFISCAL", "Nota Fiscal", "000777", "'000777'"},
+        {"NOTAFISCAL", "Nota Fiscal", "000778000002", "'000778/000002'"},
+        {"NOTAFISCAL", "Serie", "2", "'000778/000002'"},
+        {"REVENDA", "CNPJ/CPF", "963728540001", "50106"},
+        {"CLIENTE", "CNPJ/CPF", "31847295673", "50101"},
+        {"FORNECEDOR", "Código", "202", "50202"},
+    };
+    for (const BoxCase& test : cases) {
+        SCOPED_TRACE(QString{"%1 %2 %3"}.arg(test.kind, test.box, test.typed).toStdString());
+        filter = {};
+        const SelectionKind& kind = *findSelectionKind(test.kind);
+        user.expectForm(kind.caption).click(test.box).type(QString{test.typed} + "\t").click("IncTodos").click("OK");
+        const qsizetype count = QString{test.result}.count(',') + 1;
+        prompts.expect(QString::number(count) + (count == 1 ? " item selecionado" : " itens selecionados"));
+        EXPECT_TRUE(answer("S", test.kind, test.more));
+        EXPECT_EQ(filter.variable(variablesOf(kind, test.kind).result).text(), test.result);
+    }
+}
+
+struct RefusalCase {
+    const char* kind;
+    const char* box;
+    const char* keys; ///< a full box moves on by itself
+    const char* warning;
+};
+
+TEST_F(MultiSelectionTest, ABoxRefusesWhatItCannotFindAndKeepsTheFocus)
+{
+    addPurchasingRegions(store);
+    const RefusalCase cases[] = {
+        {"PRODUTO", "Classe", "99\t", "Classe inválida"},
+        {"PRODUTO", "Fornecedor", "Ninguém\t", "Valor digitado não encontrado!"},
+        {"PRODUTO", "Nome", "d'água\t", "A expressão procurada possui o caracter inválido ('). Favor corrigir."},
+        {"CLASSEPRODUTO(G)", "Grau", "4", "Grau inválido!"},
+        {"FILIAL", "Regional Compras", "Regional Norte\t", "Regional de Compras não cadastrada."},
+        {"CATEGORIACLIENTE", "SubCategoria", "Ninguém\t", "Nenhum Registro foi Encontrado!"},
+        {"TPO", "Hierarquia", "99\t", "Nenhum Registro foi Encontrado!"},
+    };
+    for (const RefusalCase& test : cases) {
+        SCOPED_TRACE(QString{"%1 %2 %3"}.arg(test.kind, test.box, test.keys).toStdString());
+        filter = {};
+        const SelectionKind& kind = *findSelectionKind(test.kind);
+        prompts.expect(test.warning);
+        user.expectForm(kind.caption).click(test.box).type(test.keys).expectFocus(test.box).click("Cancelar");
+        EXPECT_TRUE(answer("S", test.kind));
+        EXPECT_EQ(filter.variable(kind.result).text(), "");
     }
 }
 
@@ -159,6 +283,7 @@ TEST_F(MultiSelectionTest, AGuardOpensTheFormOnceUntilTheRowIsAnsweredNo)
 TEST_F(MultiSelectionTest, TheOlderCustomerAndSupplierRowsOpenTheSelectionOnceWithoutTheDocumentBox)
 {
     filter.rows = {{.pNomCampo = "Clientes", .pValor = "S"}};
+    ws.areas.open("Resumo", Cursor{});
     const auto validate = [this](const QString& check, const QString& value) {
         filter.row(1).pValor = value;
         return runFilterCheck(ws, filter, 1, check + "(value, 1, 38, 1)");
@@ -185,6 +310,46 @@ TEST_F(MultiSelectionTest, TheOlderCustomerAndSupplierRowsOpenTheSelectionOnceWi
     prompts.expect("1 item selecionado");
     EXPECT_TRUE(validate("ValidaFornecedor", "S"));
     EXPECT_EQ(filter.variable("mlistafor"), "50203");
+    EXPECT_EQ(ws.areas.selectedAlias(), "Resumo");
+}
+
+TEST_F(MultiSelectionTest, TheInitialLetterReachesTheReportOnlyWhenOkClosesTheList)
+{
+    filter.variables = {{"lTodos", true}, {"mLetraIni", "X"}};
+    const QString all = R"(, 0, lTodos)";
+    user.expectForm("Seleção de Produtos").click("Nome iniciado com").type("c").click("Cancelar");
+    EXPECT_TRUE(answer("S", "PRODUTO", all));
+    EXPECT_EQ(filter.variable("mLetraIni"), "X");
+
+    EXPECT_TRUE(answer("N", "PRODUTO", all));
+    user.expectForm("Seleção de Produtos").click("Nome iniciado com").type("c").click("OK");
+    EXPECT_TRUE(answer("S", "PRODUTO", all));
+    EXPECT_EQ(filter.variable("mLetraIni"), "C");
+    EXPECT_EQ(filter.variable("mListaPro"), "");
+
+    EXPECT_TRUE(answer("N", "PRODUTO", all));
+    prompts.expect("Nenhum item selecionado. Confirma ?", Answer::Yes);
+    user.expectForm("Seleção de Produtos").click("OK");
+    EXPECT_TRUE(answer("S", "PRODUTO", all));
+    EXPECT_EQ(filter.variable("mLetraIni"), " ");
+}
+
+TEST_F(MultiSelectionTest, ForLabelsTheChosenKeepTheOrderOfChoosing)
+{
+    for (const bool labels : {false, true}) {
+        SCOPED_TRACE(labels ? "labels" : "report");
+        filter = {};
+        filter.variables["lImpEtiq"] = labels;
+        user.expectForm("Seleção de Clientes")
+            .click("Nome")
+            .type("Revenda\t")
+            .click("Nome")
+            .type("Construtora\t")
+            .click("OK");
+        prompts.expect("2 itens selecionados");
+        EXPECT_TRUE(answer("S", "CLIENTE"));
+        EXPECT_EQ(filter.variable("mListaCli"), labels ? "50106,50102" : "50102,50106");
+    }
 }
 
 TEST_F(MultiSelectionTest, KindsThatShareAFlagOrAListAndTheDestinationBranchKeepTheirOwn)
@@ -232,6 +397,11 @@ TEST_F(MultiSelectionTest, MarkedExitNotesComeBackByNumberAndStayMarkedForTheNex
     user.expectForm("Consulta de Notas Fiscais").click("Ok");
     EXPECT_TRUE(answer("S", "PESQNOTAFISCAL"));
     EXPECT_EQ(filter.variable("gcListaNF"), "9001,9003");
+
+    EXPECT_TRUE(answer("N", "PESQNOTAFISCAL"));
+    user.expectForm("Consulta de Notas Fiscais").press(Qt::ALT | Qt::Key_N);
+    EXPECT_TRUE(answer("S", "PESQNOTAFISCAL"));
+    EXPECT_EQ(filter.variable("gcListaNF"), "");
 }
 
 class SelectionRulesTest : public StoreTest {
@@ -383,6 +553,21 @@ TEST_F(SelectionRulesTest, InTableModeAClassFillsATableThatGivesTheReportTheRows
     EXPECT_TRUE(holds(ws, prompts, made));
     EXPECT_EQ(cancelled.cancel(), " ");
     EXPECT_FALSE(holds(ws, prompts, made));
+
+    // Only the table of the last search is kept, and going back to the list leaves none.
+    MultiSelection twice{ws, callOf(kind, {}, false, {}, true)};
+    twice.setTableMode(true);
+    typed = "Argamassa";
+    EXPECT_TRUE(twice.search(SelectionBox::Name, typed));
+    const QString first = twice.temporaryTable();
+    typed = "Rejunte";
+    EXPECT_TRUE(twice.search(SelectionBox::Name, typed));
+    const QString last = twice.temporaryTable();
+    EXPECT_FALSE(holds(ws, prompts, first));
+    EXPECT_TRUE(holds(ws, prompts, last));
+    twice.setTableMode(false);
+    EXPECT_EQ(twice.confirm({}), "");
+    EXPECT_FALSE(holds(ws, prompts, last));
 
     MultiSelection empty{ws, callOf(kind, {}, false, {}, true)};
     empty.setTableMode(true);

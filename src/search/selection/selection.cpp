@@ -208,6 +208,7 @@ MultiSelection::MultiSelection(Workstation& ws, SelectionCall call)
 {
     if (alias_ == "CONTACONTABIL_R")
         chart_ = call_.PPNomePlanoGer.trimmed().toUpper();
+    inChoosingOrder_ = call_.lImpEtiq;
     if (!ws.areas.isOpen(call_.PPCursor))
         ws.areas.open(call_.PPCursor, Cursor{});
     loadSetUp();
@@ -336,9 +337,7 @@ std::optional<QString> MultiSelection::confirm(const QString& initial)
         if (found_.empty()) {
             if (!SimNao(ws_, "Nenhum item selecionado. Confirma ?", Answer::Yes))
                 return std::nullopt;
-            if (!temporaryTable_.trimmed().isEmpty())
-                fDroparTabelaTemporaria(ws_, temporaryTable_);
-            temporaryTable_ = " ";
+            dropTemporaryTable();
         } else {
             aviso(ws_,
                   QString::number(found_.size()) + (found_.size() == 1 ? " item selecionado" : " itens selecionados"));
@@ -359,18 +358,24 @@ std::optional<QString> MultiSelection::confirm(const QString& initial)
         list = listOf(items);
         aviso(ws_, QString::number(items.size()) + (items.size() == 1 ? " item selecionado" : " itens selecionados"));
     }
+    if (call_.PPTodos)
+        initialLetter_ = initial.trimmed().isEmpty() ? " " : initial.trimmed();
+    // A table made before the user went back to the list is of no use to anyone.
+    dropTemporaryTable();
     return list;
 }
 
 QString MultiSelection::cancel()
 {
-    if (tableMode_) {
-        if (!temporaryTable_.trimmed().isEmpty())
-            fDroparTabelaTemporaria(ws_, temporaryTable_);
-        temporaryTable_ = " ";
-        return temporaryTable_;
-    }
-    return {};
+    dropTemporaryTable();
+    return tableMode_ ? temporaryTable_ : QString{};
+}
+
+void MultiSelection::dropTemporaryTable()
+{
+    if (!temporaryTable_.trimmed().isEmpty())
+        fDroparTabelaTemporaria(ws_, temporaryTable_);
+    temporaryTable_ = " ";
 }
 
 Statement MultiSelection::columns(const QString& table) const
@@ -456,6 +461,8 @@ bool MultiSelection::finish(Cursor result, bool toTable)
 
 bool MultiSelection::searchIntoTable(const Statement& condition, const QString& order)
 {
+    // Only the table of the last search reaches the report, so the one before it goes.
+    dropTemporaryTable();
     temporaryTable_ = fTratarTabelaTemporaria(ws_, "TMPPRO", call_.PPCorpoTabela);
     if (temporaryTable_.trimmed().isEmpty())
         return finish(Cursor{}, true);

@@ -34,6 +34,7 @@ struct SelectionCall {
     bool plHabilitaGrau = false; ///< product classes: offer the class level
     QString mListaFor;           ///< the suppliers chosen earlier in the same filter, which narrow the measures
     bool glSoCondPagtoUsadaSistVendas = false; ///< payment conditions: only those of the sales programs
+    bool lImpEtiq = false;                     ///< labels: the chosen records keep the order of choosing
 };
 
 /// The call that a kind makes. `cursor` replaces the kind's own when it is not empty.
@@ -108,7 +109,10 @@ public:
 
     /// OK: the text handed back, or nothing while the form must stay open. `initial` is the "Nome iniciado com".
     std::optional<QString> confirm(const QString& initial);
-    /// Cancelar: drops the table of the last search and hands back what the form returns then.
+    /// What OK in list mode left for the report's `mLetraIni` when "all" is allowed: the initial, or one blank.
+    const std::optional<QString>& initialLetter() const { return initialLetter_; }
+    /// Cancelar: drops the table of the last search and hands back what the form returns then. OK in list mode drops
+    /// it too, and so does each table-mode search before it makes its own.
     QString cancel();
 
     /// The name of the management chart, as the searches use it.
@@ -122,6 +126,7 @@ private:
     QString listOf(const std::vector<SelectionItem>& items) const;
     bool finish(Cursor result, bool toTable);
     bool searchIntoTable(const Statement& condition, const QString& order);
+    void dropTemporaryTable();
     Cursor run(const Statement& statement);
     Statement columns(const QString& table = {}) const;
     Cursor searchLocal(const Cursor& rows, const QString& text) const;
@@ -139,6 +144,7 @@ private:
     std::vector<SelectionItem> found_;
     std::vector<SelectionItem> chosen_;
     bool inChoosingOrder_ = false;
+    std::optional<QString> initialLetter_;
     bool tableMode_ = false;
     QString temporaryTable_ = " ";
     Cursor local_; ///< the set-up's own list that the name box searches

@@ -412,6 +412,9 @@ bool fFiltro(Workstation& ws, Filter& filter, FilterCall call)
         call.psistema = "cad";
     ws.printing.maxbtnimp = false;
     filter.nindice = 0;
+    // The rows' checks see that labels are printed: a multi-selection then keeps the order of choosing.
+    if (call.lImpEtiq)
+        filter.variables["lImpEtiq"] = true;
 
     if (!loadStoredOption(ws, call))
         return false;

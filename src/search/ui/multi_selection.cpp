@@ -1,6 +1,7 @@
 #include "search/ui/multi_selection.h"
 
 #include "datalayer/messages.h"
+#include "datalayer/services/code_structures.h"
 #include "framework/forms/dialogs.h"
 #include "framework/procura/procura.h"
 #include "framework/query/editors.h"
@@ -17,7 +18,7 @@ public:
     MultiSelectionForm(Workstation& ws, const SelectionCall& call);
 
     QString result;
-    QString initial() const { return txtletraini.trimmed(); }
+    const MultiSelection& selection() const { return selection_; }
 
 private:
     struct Box {
@@ -102,6 +103,9 @@ MultiSelectionForm::MultiSelectionForm(Workstation& ws, const SelectionCall& cal
         editorOf(kind).setLength(length);
     if (layout_.captions.contains(SubCategory))
         txtSubCategoria.setPicture("!!");
+    // A class code is typed in the structure's mask and kept without its separators; the region of branches is a name.
+    if (!layout_.captions.contains(Class))
+        TxtClasse.setPicture(structureOf(ws, Structure::PRO).displayMask);
     for (const Box& box : boxes_)
         if (box.kind != Initial && box.kind != Supplier)
             setUpBox(box.kind, editorOf(box.kind));
@@ -148,7 +152,9 @@ MultiSelectionForm::MultiSelectionForm(Workstation& ws, const SelectionCall& cal
         return Verdict::Accept;
     };
 
+    Lista1.setObjectName("Lista1");
     Lista1.setCaption(call.PPTituloL1);
+    Lista2.setObjectName("Lista2");
     Lista2.setCaption(call.PPTituloL2);
     const auto setUpArrow = [](ttbbutton& button, const char* name, const char* tip, QStyle::StandardPixmap picture,
                                std::function<void()> action) {
@@ -307,7 +313,7 @@ Verdict MultiSelectionForm::leave(SelectionBox kind)
     if (kind != Grade)
         box.setValue(text);
     if (kind == Class && !layout_.captions.contains(Class))
-        lblclasse.setCaption(found ? selection_.classDescription(TxtClasse.trimmed()).value_or(QString{}) : QString{});
+        lblclasse.setCaption(selection_.classDescription(TxtClasse.trimmed()).value_or(QString{}));
     showLists();
     return acceptIf(found);
 }
@@ -385,11 +391,12 @@ bool ListaMultipla(FilterCheck& check, CheckArguments arguments)
     call.plHabilitaGrau = word.startsWith("CLASSEPRODUTO(G)");
     call.mListaFor = filter.variable("mListaFor").text();
     call.glSoCondPagtoUsadaSistVendas = filter.variable("glSoCondPagtoUsadaSistVendas").flag();
+    call.lImpEtiq = filter.variable("lImpEtiq").flag();
     MultiSelectionForm form{check.ws, call};
     form.run();
     filter.variables[result] = form.result;
-    if (call.PPTodos)
-        filter.variables["mLetraIni"] = form.initial();
+    if (const std::optional<QString>& letter = form.selection().initialLetter())
+        filter.variables["mLetraIni"] = *letter;
     return true;
 }
 
@@ -410,9 +417,9 @@ FilterValidator yesNoSelection(const QString& word)
         if (filter.variable(kind.guard).flag())
             return true;
         filter.variables[kind.guard] = true;
-        const KeepSelection keep{check.ws.areas};
         SelectionCall call = callOf(kind);
         call.PPHabilitaCGC = false;
+        call.lImpEtiq = filter.variable("lImpEtiq").flag();
         filter.variables[kind.result] = pesqwvar(check.ws, call);
         return true;
     };
@@ -422,6 +429,8 @@ FilterValidator yesNoSelection(const QString& word)
 
 QString pesqwvar(Workstation& ws, const SelectionCall& call)
 {
+    // The searches open their cursor; the caller finds its own selected again.
+    const KeepSelection keep{ws.areas};
     MultiSelectionForm form{ws, call};
     form.run();
     return form.result;

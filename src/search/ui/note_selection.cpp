@@ -53,7 +53,7 @@ private:
     OptionGroup Optiongroup1{ws, {"Desmarcar \\<Todos", "\\<Marcar Todos"}, Qt::Horizontal};
     tbutton cmdProcura{ws, "\\<Procurar"};
     tbutton cmdOK{ws, "\\<Ok"};
-    tbuttoncancel cmdCancelar{ws, "Cancela\\<r"};
+    tbuttoncancel cmdCancelar{ws, "Ca\\<ncelar"};
 };
 
 Cursor& gridOf(Workstation& ws)
