@@ -366,6 +366,81 @@ TEST_F(NoteScreensTest, APurchaseOrderGivesTheEntryNoteItsHeaderAndChecksTheItem
     KorwEntr(ws, {});
 }
 
+TEST_F(NoteScreensTest, APartlyDeliveredOrderBringsItsTermsAndOnlyWhatIsLeftToDeliver)
+{
+    // Of order 1002 the wire went out whole and 5 of the 20 bars; all of order 1003 went out.
+    store.run({"update ITEMCLICAD set QUANTENT = QUANT where NUMPED = 1002 and CODPRO = '00020'"});
+    store.run({"update ITEMCLICAD set QUANTENT = 5 where NUMPED = 1002 and CODPRO = '00014'"});
+    store.run({"update ITEMCLICAD set QUANTENT = QUANT where NUMPED = 1003"});
+    const auto toDeliver = [&] { return static_cast<Grid&>(user.widget("Itens do pedido a entregar")).lineCount(); };
+    user.expectForm("Nota Fiscal de Saída")
+        .click("Pedido")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("1002\n")
+        .expectText("Construtora Serra Azul Ltda")
+        .expectText("00002")
+        .expectText("100,00") // the quote's freight
+        .expectText("60,00")  // the order's discount
+        .expectText("15,000")
+        .expectText("46,000")
+        .check([&] { EXPECT_EQ(toDeliver(), 2); })
+        .screenshot("/tmp/i26a_order.png")
+        .type("123\n")
+        .click("Pedido")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("1003\n")
+        .check([&] {
+            EXPECT_TRUE(user.field("Pedido").isCurrent());
+            EXPECT_EQ(toDeliver(), 0);
+        })
+        .press(Qt::Key_Escape);
+    prompts.expect("Pedido não possui item em aberto.");
+    KorwSaid(ws, {});
+}
+
+TEST_F(NoteScreensTest, AReturnAgainstANumberThatTwoNotesShareLetsTheUserChooseAndRefusesTooMuch)
+{
+    // Maria bought the screws 00012 on two notes 000123: 10 on the first, 5 on the second, sold by Otávio.
+    for (const auto& [numOrd, sold, seller] : {std::tuple{9001, 10, "00001"}, {9002, 5, "00004"}}) {
+        store.run({"insert into NFSAIDACAD (NUMORD, FILIAL, NUMNOTA, SERIE, DTEMIS, CODCLIE, CODVEND, VALCONTAB) "
+                   "values (?, '01', '000123', '1', '20250310', 50101, ?, ?)",
+                   numOrd, seller, sold * 10});
+        store.run({"insert into ITNFSAICAD (NUMORD, CODPRO, QUANT) values (?, '00012', ?)", numOrd, sold});
+    }
+    const auto chooseSecond = [&] {
+        user.expectForm("Notas com o mesmo número").press(Qt::Key_Down).press(Qt::Key_Return);
+    };
+    user.expectForm("Nota Fiscal de Entrada")
+        .click("Fornecedor")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("50101\n")
+        .click("Código")
+        .type("00012\nUN\n7\n10\n")
+        .click("Nota de venda")
+        .type("0001231\n");
+    chooseSecond();
+    // Refused: the number is cleared to go back to the quantity.
+    user.expectForm("Nota Fiscal de Entrada")
+        .check([&] { EXPECT_TRUE(user.field("Nota de venda").isCurrent()) << "7 of the 5 sold"; })
+        .press(Qt::CTRL | Qt::Key_A)
+        .press(Qt::Key_Delete)
+        .click("Quantidade")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("5\n")
+        .click("Nota de venda")
+        .type("0001231\n");
+    chooseSecond();
+    user.expectForm("Nota Fiscal de Entrada")
+        .expectText("9002")
+        .expectText("00004")
+        .screenshot("/tmp/i26a_return.png")
+        .press(Qt::Key_Escape);
+    prompts.expect("Foram localizadas Notas com a mesma numeração !");
+    prompts.expect("Quantidade devolvida deve ser menor ou igual a vendida");
+    prompts.expect("Foram localizadas Notas com a mesma numeração !");
+    KorwEntr(ws, {});
+}
+
 TEST(NoteScreensExecutable, TheToolbarsNoteOptionsOpenTheScreens)
 {
     Store store;

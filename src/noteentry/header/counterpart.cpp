@@ -26,18 +26,9 @@ bool readCounterpart(Workstation& ws, NoteScreen& note, Oid pcodclie, Oid& read)
     }
     read = target.integer("OID");
     note.mregcli = target.rowNumber();
-    note.mrazsoc = target.trimmed("RAZSOC");
     (fromCustomer ? note.mrazsocfor : note.mrazsoccli) = target.trimmed("RAZSOC");
     (fromCustomer ? note.mnomeforn : note.mnomeclie) = target.trimmed("NOME");
-    note.mcgc = target.trimmed("CGC");
-    note.minscrest = fObterInscrEst(ws, read);
-    note.mnome = target.trimmed("NOME");
-    const Address address = firstAddress(ws, read);
-    note.mendereco = address.street + " " + address.number + " " + address.complement;
-    note.mbairro = address.district;
-    note.mcidade = address.city;
-    note.mcep = address.cep;
-    note.mestado = address.state;
+    takeIdentity(ws, note, target);
     if (note.mestado.trimmed().isEmpty() || note.mestado.toLower().startsWith("(i")) {
         aviso(ws, QString{"Estado do %1 indeterminado !"}.arg(toSupplier ? "fornecedor" : "cliente"));
         return false;
@@ -53,6 +44,21 @@ void clearIdentity(NoteScreen& note)
 }
 
 } // namespace
+
+void takeIdentity(Workstation& ws, NoteScreen& note, const Record& party)
+{
+    const Oid person = party.integer("OID");
+    note.mrazsoc = party.trimmed("RAZSOC");
+    note.mcgc = party.trimmed("CGC");
+    note.minscrest = fObterInscrEst(ws, person);
+    note.mnome = party.trimmed("NOME");
+    const Address address = firstAddress(ws, person);
+    note.mendereco = address.street + " " + address.number + " " + address.complement;
+    note.mbairro = address.district;
+    note.mcidade = address.city;
+    note.mcep = address.cep;
+    note.mestado = address.state;
+}
 
 bool vclihor(Workstation& ws, NoteScreen& note, Oid pcodclie)
 {

@@ -12,4 +12,7 @@ namespace korvel {
 /// typed stays, or is cleared when there is no company name. An unknown one, or one without a state, is refused.
 bool vclihor(Workstation& ws, NoteScreen& note, Oid pcodclie);
 
+/// Copies a party's company name, name, documents and main address (in order of street) into the note.
+void takeIdentity(Workstation& ws, NoteScreen& note, const Record& party);
+
 } // namespace korvel

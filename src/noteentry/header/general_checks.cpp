@@ -83,6 +83,13 @@ bool vvend(Workstation& ws, NoteScreen& note, const QString& pcodvend)
     if (note.xcodvend == note.mcodvend)
         return true;
 
+    takeCommission(ws, note);
+    note.xcodvend = note.mcodvend;
+    return true;
+}
+
+void takeCommission(Workstation& ws, NoteScreen& note)
+{
     Cursor& sellers = legacyTable(ws, "vendedo.cad");
     const bool found = sellers.locate("codvend", note.mcodvend);
     const QString kind = found ? sellers.trimmed("tipocomi") : QString{};
@@ -93,8 +100,6 @@ bool vvend(Workstation& ws, NoteScreen& note, const QString& pcodvend)
     else
         note.mpercomven = 0;
     note.mtipocomi = kind;
-    note.xcodvend = note.mcodvend;
-    return true;
 }
 
 } // namespace korvel

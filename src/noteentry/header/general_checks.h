@@ -27,6 +27,9 @@ Date proxdata(Date date);
 /// The seller of the note: the code becomes five digits, and a new seller brings his commission rate, his own or
 /// that of the operation type, by his kind of commission. Always accepted.
 bool vvend(Workstation& ws, NoteScreen& note, const QString& pcodvend);
+/// The commission rate of the note's seller `mcodvend`: his own (kind "I"), the operation type's (kind "O"), or
+/// none, and his kind of commission.
+void takeCommission(Workstation& ws, NoteScreen& note);
 
 /// The branch of an exit takes any value.
 inline bool vfilsaid(const QString&)

@@ -32,6 +32,13 @@ struct NoteItemFacts {
     QHash<QString, int> descriptionLines;  ///< FORAESTFAT rows of each item number
 };
 
+/// An item of the note's customer order that is still to be delivered.
+struct ItemToDeliver {
+    int row = 0;      ///< its row in `ItensPed`
+    Decimal quantity; ///< the quantity ordered (approved, under sales management) less what was delivered
+    Decimal value;    ///< that quantity at the order's price, less its discount per unit
+};
+
 /// What the header and the item in hand hold, whichever kind of note it is. The header's columns that the validators
 /// name with a qualifier (`m.filial`, `m.numped`...) are the members of the same names.
 struct NoteScreen {
@@ -77,6 +84,21 @@ struct NoteScreen {
     Cursor Pedidos;       ///< the header of the order in hand
     Cursor ItensPed;      ///< and its items
 
+    // What a customer order brought into the note
+    QString mfildoped;          ///< its branch
+    bool mtemitem = false;      ///< it has items still to deliver
+    Decimal orderDiscountShare; ///< its discount shared over those items
+    Decimal mntotipi;           ///< and their IPI
+    Oid mclientea = oid::none;  ///< its customer
+    QString condant;            ///< its payment condition
+    Oid mcodendent = 0;         ///< its delivery address
+    Oid mcodendcob = 0;         ///< and billing address
+    QString mobsped;            ///< its observation
+    std::vector<ItemToDeliver> toDeliver;
+
+    // A sales return: the exit note of the sale that the item in hand returns goods of
+    std::int64_t mnumorddev = 0;
+
     // The other party: the customer, or the supplier that the operation type names
     bool consclie = false; ///< the customer's dialog has just given the identity: take it once unread
     int mregcli = 0;       ///< its row in `Cliente` or `Fornece`
@@ -92,6 +114,8 @@ struct NoteScreen {
     QString mcep;
     QString mestado;   ///< its state
     QString minscrest; ///< its state registration
+    QString mpessoa;   ///< "F" a person, "J" a company
+    QString xpessoa;   ///< the kind of person as last taken
     Cursor Cliente;
     Cursor Fornece;
 

@@ -7,6 +7,7 @@
 #include "noteentry/header/purchase_order.h"
 #include "noteentry/lines/entry_code.h"
 #include "noteentry/lines/product_code.h"
+#include "noteentry/lines/sales_return.h"
 #include "noteentry/lines/tax_codes.h"
 #include "noteentry/purchasing/requisitions.h"
 #include "shell/context/legacy_parameters.h"
@@ -73,6 +74,12 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de
     bindRule(cm_, note_.mcm, [this, &ws] { return vcmentr(ws, note_, note_.mcm); });
     bindRule(ct_, note_.mct, [this, &ws] { return vct(ws, note_); });
     noteDiscount_.bind(note_.mdesconto);
+    bindRule(returnedNoteBox_, returnedNote_, [this, &ws] {
+        return testnfs(ws, note_, returnedNote_.leftJustified(9), note_.mfilial, note_.mcodfor, note_.mcodpro);
+    });
+    saleOrder_.onRefresh = [this] {
+        saleOrder_.setText(note_.mnumorddev == 0 ? QString{} : QString::number(note_.mnumorddev));
+    };
     description_.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     items_.setCursor(lines_, {{"ITEM", "Item"},
@@ -107,7 +114,8 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de
                 {"% Desconto", discountRate_, "Desconto", discount_, "% IPI", ipiRate_, "IPI", ipi_},
                 {"Redução do IPI %", reduction_, "Mensagem do IPI", ipiMessage_, "Total", total_, "Com IPI", withIpi_},
                 {"Base do ICMS %", icmsBase_, "Classificação", cf_, "Mensagem", cm_, "Situação", ct_},
-                {"Pedido do item", itemOrder_}})});
+                {"Pedido do item", itemOrder_, "Nota de venda", returnedNoteBox_, "Ordem da venda", saleOrder_,
+                 "Vendedor", saleSeller_}})});
     const Layout totals = table({{"Mercadorias", goods_, "Frete", freight_},
                                  {"IPI", ipiTotal_, "Despesas incluídas", expensesIn_},
                                  {"Desconto", noteDiscount_, "Despesas não incluídas", expensesOut_},

@@ -64,6 +64,11 @@ private:
     Editor itemOrder_{ws, 0, "99999999"};
     Shown firstUnits_{note_.line.quantunid1, "999,999.999"};
     Shown withIpi_{note_.line.mprecoipi, "999,999,999.99"};
+    // A return names the exit note of the sale, its number and series, which gives the item its seller
+    QString returnedNote_;
+    Editor returnedNoteBox_{ws, "", "@R! ######-XXX"};
+    tlabel saleOrder_;
+    ShownText saleSeller_{note_.mcodvend, 5};
 
     // The totals
     Shown goods_{note_.mtotmerc, "999,999,999.99"};

@@ -5,6 +5,7 @@
 #include "noteentry/header/carrier.h"
 #include "noteentry/header/counterpart.h"
 #include "noteentry/header/general_checks.h"
+#include "noteentry/header/order_import.h"
 #include "noteentry/header/orders.h"
 #include "noteentry/header/totals.h"
 #include "noteentry/header/transfer_destination.h"
@@ -48,8 +49,7 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de S
     icms1_.bind(note_.malqicm);
     icms2_.bind(note_.malqicm2);
     icms3_.bind(note_.malqicm3);
-    bindRule(order_, note_.mnumped,
-             [this, &ws] { return vnumped(ws, note_, note_.mnumped, {.kind = OrderKind::Customer}); });
+    bindRule(order_, note_.mnumped, [this] { return takeOrder(); });
     noteNumber_.setLength(13);
     bindRule(noteNumber_, note_.mnumnota, [this, &ws] { return vnota(ws, note_, note_.mnumnota); });
     bindRule(customer_, note_.mcodclie, [this, &ws] { return vclihor(ws, note_, note_.mcodclie); });
@@ -104,8 +104,20 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de S
                                      {"ALIQIPI", "% IPI", "999.99"},
                                      {"TOTAL", "Total", "999,999,999.99"}});
     addItem_.onClick = [this] { addItem(); };
+    orderItems_ =
+        Cursor{{Column::text("CODPRO", 5), Column::text("DESCR", 35), Column::text("UNID", 3),
+                Column::number("QUANT", 15, 3), Column::number("PRECO", 15, 5), Column::number("VALOR", 15, 2)}};
+    orderItemsGrid_.setCursor(orderItems_, {{"CODPRO", "Código"},
+                                            {"DESCR", "Descrição", {}, 24},
+                                            {"UNID", "Unid."},
+                                            {"QUANT", "A entregar", "999,999.999"},
+                                            {"PRECO", "Preço", "999,999,999.99"},
+                                            {"VALOR", "Valor", "999,999,999.99"}});
+    orderItemsGrid_.setObjectName("Itens do pedido a entregar");
+    orderItemsGrid_.setLines(3);
+    orderItemsGrid_.tabStop = false;
 
-    const Layout header = table(
+    const Layout headerFields = table(
         {{"Filial", filial_, "Ordem", numOrd_, "Tipo de saída", tiposaida_, "Subgrupo", subgrupo_},
          {"Fatura", mfat_, "Estoque", mest_, "Alíquotas de ICMS", horizontal({icms1_, icms2_, icms3_, stretch()})},
          {"Estoque fiscal", mestfiscal_, "Estoque real", mestreal_, "Falta de saldo", mtrabaiest_,
@@ -116,6 +128,7 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de S
          {"Meio de transporte", horizontal({meansOfTransport_, meansName_}), "Placa", plate_, "UF do veículo",
           vehicleState_},
          {"Destino", destination_, "Depósito de destino", horizontal({depositDestination_, destinationName_})}});
+    const Layout header = vertical({headerFields, group("Itens do pedido a entregar", orderItemsGrid_)});
     const Layout item = vertical(
         {horizontal({"Código", code_, growing(description_)}),
          table(
@@ -147,6 +160,26 @@ bool ExitNoteScreen::takeCode()
         vdescitem(ws, note_);
     }
     return true;
+}
+
+bool ExitNoteScreen::takeOrder()
+{
+    const bool accepted = vpedisai(ws, note_, note_.mnumped);
+    Cursor shown{orderItems_.columns()};
+    for (const ItemToDeliver& item : accepted ? note_.toDeliver : std::vector<ItemToDeliver>{}) {
+        const Row ordered = note_.ItensPed.row(item.row);
+        const Cursor product =
+            query(ws, ws.nhEmpresa, {"select DESCR from PRODUTOCAD where CODPRO = ?", ordered.trimmed("CODPRO")});
+        shown.append({{"CODPRO", ordered["CODPRO"]},
+                      {"DESCR", product["DESCR"]},
+                      {"UNID", ordered["UNID"]},
+                      {"QUANT", item.quantity},
+                      {"PRECO", ordered["PRECO"]},
+                      {"VALOR", item.value}});
+    }
+    orderItems_.replaceRows(std::move(shown));
+    orderItems_.goTop();
+    return accepted;
 }
 
 void ExitNoteScreen::addItem()

@@ -18,6 +18,7 @@ private:
     void startItem();
     /// The totals part, in its order on the screen, and the note's ICMS slots.
     Layout bindTotals();
+    bool takeOrder();
 
     ExitNote note_;
 
@@ -38,12 +39,18 @@ private:
     Editor icms2_{ws, 0, "99.99"};
     Editor icms3_{ws, 0, "99.99"};
     Editor customer_{ws, 0, "99999999"};
-    ShownText customerName_{note_.mrazsoc, 30};
+    // A person has no company name.
+    ShownText customerName_{[this] { return note_.mrazsoc.trimmed().isEmpty() ? note_.mnomeclie : note_.mrazsoc; }, 30};
     Shown freightIcms_{note_.maliqfte, "99.99"};
     Editor seller_{ws, "", "@!"};
     Shown commission_{note_.mpercomven, "999.99"};
     Editor carrier_{ws, "", "@!"};
-    ShownText carrierName_{note_.mnome, 30};
+    // The name is the carrier's once the carrier in the box has been checked; an order brings the customer's.
+    ShownText carrierName_{[this] {
+                               const QString carrier = note_.mcodtrans.trimmed();
+                               return !carrier.isEmpty() && carrier == note_.xcodtrans.trimmed() ? note_.mnome : "";
+                           },
+                           30};
     Editor meansOfTransport_{ws, "", "@!"};
     ShownText meansName_{note_.mdescricao, 15};
     Editor plate_{ws, "", "@!"};
@@ -51,6 +58,8 @@ private:
     Editor destination_{ws, "", "@!"};
     Editor depositDestination_{ws, "", "@!"};
     ShownText destinationName_{note_.mnomfildest, 30};
+    Cursor orderItems_; ///< what is left to deliver of the order taken
+    Grid orderItemsGrid_{ws};
 
     // The item in hand
     Editor code_{ws, "", "@!"};

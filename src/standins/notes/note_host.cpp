@@ -16,10 +16,12 @@ Shown::Shown(const Decimal& amount, const QString& picture)
     onRefresh = [this, &amount, picture] { setText(PontVirg(amount, picture).trimmed()); };
 }
 
-ShownText::ShownText(const QString& text, int characters)
+ShownText::ShownText(const QString& text, int characters) : ShownText{[&text] { return text; }, characters} {}
+
+ShownText::ShownText(std::function<QString()> text, int characters)
 {
     setColumns(characters);
-    onRefresh = [this, &text] { setText(text.trimmed()); };
+    onRefresh = [this, text = std::move(text)] { setText(text().trimmed()); };
 }
 
 NoteHost::NoteHost(Workstation& ws, const QString& caption, const QString& name, std::source_location where)
@@ -31,7 +33,7 @@ NoteHost::NoteHost(Workstation& ws, const QString& caption, const QString& name,
     instalmentGrid_.setLines(4);
     instalmentGrid_.setObjectName("Parcelas da nota");
     items_.tabStop = false;
-    paymentTerms_.setLength(3);
+    paymentTerms_.setLength(10);
     for (Editor* box : {&downPaymentBox_, &monthlyRate_})
         box->setMinimumWidth(box->sizeHint().width());
 }

@@ -22,6 +22,8 @@ class ShownText : public tlabel {
 public:
     /// Refreshed with its form, and kept wide enough for that many characters.
     ShownText(const QString& text, int characters);
+    /// The same with a text worked out as it is refreshed.
+    ShownText(std::function<QString()> text, int characters);
 };
 
 /// A note screen: the header on top, the item in hand, the note's items, and its totals beside its instalments.
