@@ -539,6 +539,99 @@ TEST_F(NoteLinesTest, AMessageCodeIsPaddedAndEveryWarningShown)
     EXPECT_TRUE(vcm(ws, exit, code));
 }
 
+TEST_F(NoteLinesTest, EntryTaxCodesCheckTheirUsageAndTheRoomForTheirMessages)
+{
+    store.run("update CLAFISCCAD set CM = '01' where CF = '0015'");
+    entry.mimpnfent = true;
+    entry.mbasicms = 100;
+    QString& message = entry.mcm;
+    message = "3";
+    EXPECT_TRUE(vcmentr(ws, entry, message));
+    EXPECT_EQ(message, "03");
+    EXPECT_EQ(entry.mct, "00");
+
+    // An exemption does not suit a fully taxed item, nor has its line room on a full form: both are said.
+    entry.mqtdeitem = 20;
+    message = "1";
+    prompts.expect("Codigo de mensagem incorreto");
+    prompts.expect("Nao ha espaco para impressao de mensagem na nota");
+    EXPECT_FALSE(vcmentr(ws, entry, message));
+    EXPECT_EQ(message, "01");
+    message = " ";
+    entry.mbasicms = 60;
+    prompts.expect("Digitacao obrigatoria - Base do ICMS menor que 100%");
+    EXPECT_FALSE(vcmentr(ws, entry, message));
+
+    QString& classification = entry.mcf;
+    classification = "99";
+    prompts.expect("Classificacao Fiscal Inexiste");
+    EXPECT_FALSE(vcfentr(ws, entry, classification));
+    EXPECT_EQ(classification, "0099");
+    struct Case {
+        int used;
+        const char* message;
+        bool fits;
+    };
+    // The classification's message takes a line, and the item's own one more unless the note prints it already.
+    for (const Case& c : {Case{19, " ", true}, {20, " ", false}, {19, "03", false}, {18, "03", true}}) {
+        entry.mqtdeitem = c.used;
+        message = c.message;
+        classification = "15";
+        if (!c.fits)
+            prompts.expect("Nao ha espaco para impressao de mensagem na nota");
+        EXPECT_EQ(vcfentr(ws, entry, classification), c.fits) << c.used << " " << c.message;
+        EXPECT_EQ(classification, "0015");
+    }
+    mitemmene(ws)[0] = "01";
+    entry.mqtdeitem = 30;
+    EXPECT_TRUE(vcfentr(ws, entry, classification)) << "on the note already";
+}
+
+TEST_F(NoteLinesTest, AnExitClassificationLeavesRoomForItsMessage)
+{
+    store.run("update CLAFISCCAD set CM = '01' where CF = '0015'");
+    take(exit, "00012");
+    exit.mcf = "99";
+    prompts.expect("Classificacao Fiscal Inexiste");
+    EXPECT_FALSE(vcf(ws, exit));
+    EXPECT_EQ(exit.mcf, "0099");
+
+    exit.mcf = "15";
+    exit.mqtdeitem = 18;
+    EXPECT_TRUE(vcf(ws, exit)) << "18, its message and the item itself";
+    exit.mqtdeitem = 19;
+    prompts.expect("Nao ha espaco para impressao de mensagem na nota");
+    EXPECT_FALSE(vcf(ws, exit));
+
+    mitemmens(ws).fill("  ", 21);
+    mitemmens(ws)[0] = "01";
+    exit.mqtdeitem = 19;
+    EXPECT_TRUE(vcf(ws, exit)) << "its message is printed already";
+    exit.mqtdeitem = 20;
+    prompts.expect("Nao ha espaco para impressao de mensagem na nota");
+    EXPECT_FALSE(vcf(ws, exit));
+    exit.funcao = "A";
+    EXPECT_TRUE(vcf(ws, exit)) << "an item being altered has its line";
+}
+
+TEST_F(NoteLinesTest, TheIpiReductionIsClearedForANoteThatStaysInTheState)
+{
+    ws.company.mApuraIpi = "S";
+    entry.mestadofil = entry.mufdestino = "MG";
+    entry.mdtemis = Date{2026, 12, 10};
+    Keyboard& keyboard = ws.component<Keyboard>();
+    for (const auto& [arrival, clears] : {std::pair{Date{2026, 12, 10}, true}, {Date{2026, 12, 9}, false}}) {
+        entry.mdtcheg = arrival;
+        entry.mreducipi = 30;
+        entry.mcodmenstr = "07";
+        EXPECT_TRUE(vreduc(ws, entry));
+        EXPECT_EQ(entry.mreducipi, clears ? 0 : 30);
+        EXPECT_EQ(entry.mcodmenstr.trimmed(), clears ? "" : "07");
+        EXPECT_EQ(keyboard.hasKeys(), clears) << "the focus moves on";
+        keyboard.clear();
+    }
+}
+
 TEST_F(NoteLinesTest, AnEntryLineTakesItsIpiOnTheGrossPriceWhereTheSupplierSaysSo)
 {
     struct Case {
@@ -561,6 +654,8 @@ TEST_F(NoteLinesTest, AnEntryLineTakesItsIpiOnTheGrossPriceWhereTheSupplierSaysS
         EXPECT_EQ(entry.line.mprecoipi, 27 + c.ipi) << c.onGross;
     }
 
+    ASSERT_TRUE(vvalipien(ws, entry, 1.03_d));
+    EXPECT_EQ(entry.line.maliqipi, 3.81_d) << "3.8148 straight to two decimals";
     ASSERT_TRUE(vvalipien(ws, entry, 3));
     EXPECT_EQ(entry.line.maliqipi, 11.11_d);
     store.setParameter("IPI_PRECO_BRUTO", "S", supplier);

@@ -45,7 +45,8 @@ void matchIpi(Workstation& ws, const EntryNote& note, EntryLine& line, EntryFiel
     const bool onGross = ipiOnGrossPrice(ws, note);
     if (edited == EntryField::IpiAmount) {
         const Decimal basis = onGross ? line.mpretot + line.mdescunit : line.mpretot;
-        line.maliqipi = line.mpretot > 0 ? roundedThrough(ratioOrZero(line.mvaloripi, basis) * 100, dA) : Decimal{};
+        // The rate is rounded straight to the amounts' decimals, not through one more as the amounts are.
+        line.maliqipi = line.mpretot > 0 ? (ratioOrZero(line.mvaloripi, basis) * 100).rounded(dA) : Decimal{};
     } else if (onGross) {
         const Decimal unitIpi = roundedThrough(line.mpreco * line.maliqipi / 100, entryUnitPriceDecimals(ws));
         line.mvaloripi = roundedThrough(line.mquant * unitIpi, dA);

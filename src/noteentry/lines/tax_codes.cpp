@@ -212,8 +212,9 @@ bool vcmentr(Workstation& ws, EntryNote& note, QString& code)
             if (!situationsOf(tabmens.trimmed("USOMENS")).contains(entrySituation(ws, note))) {
                 aviso(ws, "Codigo de mensagem incorreto");
                 accepted = false;
-            } else if (note.mimpnfent && messagesTakeItemLines(ws) && !amongCodes(mitemmene(ws), lines, code) &&
-                       note.mqtdeitem + LinMens(ws, code, ws.branch.nTamDescCM) > lines && ws.branch.mPaginaNF != "S") {
+            }
+            if (note.mimpnfent && messagesTakeItemLines(ws) && !amongCodes(mitemmene(ws), lines, code) &&
+                note.mqtdeitem + LinMens(ws, code, ws.branch.nTamDescCM) > lines && ws.branch.mPaginaNF != "S") {
                 aviso(ws, noRoomForMessage);
                 accepted = false;
             }
