@@ -156,6 +156,10 @@ TEST_F(NoteLinesTest, AnUnchangedUnitPutsTheListPriceBackAndAnUnknownOneIsRefuse
     prompts.expect("Unidade invalida");
     EXPECT_FALSE(vunidsa(ws, exit, "KG", true));
     EXPECT_EQ(exit.line.mpreco, 8.16_d);
+    take(exit, "00012");
+    prompts.expect("Unidade invalida");
+    EXPECT_FALSE(vunidsa(ws, exit, "   ", true)) << "a product without a second unit";
+    take(exit, "00029");
 
     exit.msubgrupo = "9";
     ASSERT_TRUE(vunidsa(ws, exit, "CX", true, false, true));

@@ -103,12 +103,18 @@ TEST_F(NoteScreensTest, TextLinesAndMessagesFillTheFormUntilAnItemIsRefused)
     EXPECT_EQ(lines.row(2).trimmed("DESCR"), "com fixação na parede");
 }
 
-TEST_F(NoteScreensTest, F3OffersTheMessageCodes)
+TEST_F(NoteScreensTest, DownOffersTheClassificationsAndF3TheMessageCodes)
 {
     user.expectForm("Nota Fiscal de Saída")
         .click("Código")
-        .type("21\n")
-        .click("Mensagem")
+        .type("21\nSC\n1\n")
+        .click("Classificação")
+        .press(Qt::Key_Down)
+        .expectForm("Classificação Fiscal")
+        .press(Qt::Key_Return)
+        .expectForm("Nota Fiscal de Saída")
+        .expectText("0001")
+        .expectFocus("Mensagem")
         .press(Qt::Key_F3)
         .expectForm("Código de Mensagem")
         .press(Qt::Key_Return)

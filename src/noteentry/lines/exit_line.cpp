@@ -13,9 +13,11 @@ Decimal numberOf(const Record& product, ColumnName column)
     return product.has(column) ? product.number(column) : Decimal{};
 }
 
+/// A product without a second unit has none to be typed, not a blank one.
 bool isSecondUnit(const NoteScreen& note, const QString& unit)
 {
-    return note.produto.has("UNID2") && unit.trimmed() == note.produto.trimmed("UNID2");
+    return note.produto.has("UNID2") && !note.produto.trimmed("UNID2").isEmpty() &&
+           unit.trimmed() == note.produto.trimmed("UNID2");
 }
 
 bool isFirstUnit(const NoteScreen& note, const QString& unit)
