@@ -12,19 +12,29 @@ namespace {
 
 constexpr int numberedInstalments = 9;
 constexpr int daysInMonth = 30;
+constexpr auto amountPicture = "999,999,999.99";
+
+Decimal sumOf(const InstalmentPlan& plan)
+{
+    Decimal sum;
+    for (const Instalment& instalment : plan)
+        sum += instalment.amount;
+    return sum;
+}
 
 class InstalmentCorrection : public tform {
 public:
-    InstalmentCorrection(Workstation& ws, InstalmentPlan& plan)
-        : tform{ws, "Parcelas", "KorwParc"}, plan_{plan}, lines_{{Column::text("PARCELA", 2), Column::date("VENCTO"),
-                                                                  Column::number("VALOR", 15, 2)}}
+    InstalmentCorrection(Workstation& ws, InstalmentPlan& plan, Decimal due)
+        : tform{ws, "Parcelas", "KorwParc"}, plan_{plan}, due_{due}, lines_{{Column::text("PARCELA", 2),
+                                                                             Column::date("VENCTO"),
+                                                                             Column::number("VALOR", 15, 2)}}
     {
         for (std::size_t place = 0; place < plan.size(); ++place)
             lines_.append({{"PARCELA", StrZero(Decimal{static_cast<int>(place + 1)}, 2)},
                            {"VENCTO", plan[place].due},
                            {"VALOR", plan[place].amount}});
         grid_.setCursor(lines_,
-                        {{"PARCELA", "Parcela"}, {"VENCTO", "Vencimento"}, {"VALOR", "Valor", "999,999,999.99", 12}});
+                        {{"PARCELA", "Parcela"}, {"VENCTO", "Vencimento"}, {"VALOR", "Valor", amountPicture, 12}});
         grid_.setLines(std::min<int>(plan.size(), 11));
         grid_.tabStop = false;
         close_.isCancel = true;
@@ -39,7 +49,12 @@ public:
                 moveTo(nitem_ + 1);
             return Verdict::Accept;
         };
-        arrange(*this, vertical({grid_, horizontal({"Valor da parcela", amount_, stretch(), close_})}));
+        // What the lines add up to, beside what they must come to.
+        sum_.onRefresh = [this] {
+            sum_.setText(QString{"Soma %1 de %2"}.arg(PontVirg(sumOf(plan_), amountPicture).trimmed(),
+                                                      PontVirg(due_, amountPicture).trimmed()));
+        };
+        arrange(*this, vertical({grid_, horizontal({"Valor da parcela", amount_, stretch(), sum_, close_})}));
         moveTo(1);
     }
 
@@ -75,21 +90,15 @@ private:
     }
 
     InstalmentPlan& plan_;
+    Decimal due_;
     Cursor lines_;
     int nitem_ = 1;
     Decimal amountInHand_;
     Grid grid_{ws};
-    Editor amount_{ws, 0, "999,999,999.99"};
+    Editor amount_{ws, 0, amountPicture};
+    tlabel sum_;
     tbutton close_{ws, "\\<Fechar"};
 };
-
-Decimal sumOf(const InstalmentPlan& plan)
-{
-    Decimal sum;
-    for (const Instalment& instalment : plan)
-        sum += instalment.amount;
-    return sum;
-}
 
 } // namespace
 
@@ -170,10 +179,10 @@ Decimal presentValue(const InstalmentPlan& plan, Date emission, Decimal monthlyR
     return value;
 }
 
-void correctInstalments(Workstation& ws, InstalmentPlan& plan)
+void correctInstalments(Workstation& ws, InstalmentPlan& plan, Decimal due)
 {
     if (!plan.empty())
-        InstalmentCorrection{ws, plan}.run();
+        InstalmentCorrection{ws, plan, due}.run();
 }
 
 bool vcacupart(Workstation& ws, NoteScreen& note, Decimal pvalentrad)
@@ -203,7 +212,7 @@ bool vcacupart(Workstation& ws, NoteScreen& note, Decimal pvalentrad)
     // A plan without instalments has nothing to correct.
     if (!accepted && !plan.empty() && Confirme(ws, "S") == "N") {
         while (true) {
-            correctInstalments(ws, plan);
+            correctInstalments(ws, plan, due - pvalentrad);
             if (sumOf(plan).rounded(2) != (due - pvalentrad).rounded(2))
                 aviso(ws, "Soma dos pagamentos difere do valor da nota");
             else if (Confirme(ws, "S") == "S")

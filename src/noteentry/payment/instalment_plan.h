@@ -28,9 +28,10 @@ void spreadMonthly(InstalmentPlan& plan, Date emission, Decimal amount);
 /// What the instalments are worth at emission, at a monthly rate in percent compounded daily over 30 days.
 Decimal presentValue(const InstalmentPlan& plan, Date emission, Decimal monthlyRate);
 
-/// Lets the user go through the instalments and change their amounts: Enter takes a line's amount and goes to the
-/// next, the arrows move between lines, and Escape or leaving the last line ends the going-through.
-void correctInstalments(Workstation& ws, InstalmentPlan& plan);
+/// Lets the user go through the instalments and change their amounts, showing their sum beside what is due: Enter
+/// takes a line's amount and goes to the next, the arrows move between lines, and Escape or leaving the last line ends
+/// the going-through.
+void correctInstalments(Workstation& ws, InstalmentPlan& plan, Decimal due);
 
 /// Works out `mcusparger` for a note with that down payment. Where the company values its purchases by their terms,
 /// the condition's plan is offered; a declined one becomes equal monthly instalments, and the amounts may be
