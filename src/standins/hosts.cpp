@@ -7,6 +7,7 @@
 #include "standins/lookups/lookup_host.h"
 #include "standins/notes/entry_note_screen.h"
 #include "standins/notes/exit_note_screen.h"
+#include "standins/register/product_register.h"
 
 namespace korvel {
 
@@ -22,6 +23,7 @@ void addHosts(Workstation& ws)
         {"AtivoFixo\\AtFWSelPatrim", assetSelection},
         {"korvelii\\KorwBusc", lookupHost},
         {"Fatura\\FatwReSa", resumoDeSaidas},
+        {"cadastro\\cadwprod", cadwprod},
     };
     // clang-format on
 

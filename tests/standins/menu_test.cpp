@@ -7,10 +7,15 @@ namespace {
 TEST(MenuExecutable, ComesBackAfterAMissingProgramAndEndsWithItsSession)
 {
     Store store;
+    // A quote module that cannot be started, found before the real one: the error comes back to the menu.
+    QFile broken{store.folder() + "/korvorca"};
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("#!/no/such/interpreter\n");
+    broken.close();
+    broken.setPermissions(broken.permissions() | QFileDevice::ExeOwner);
     RunningProgram menu{"korvel", store.folder()};
     menu.expectWindow("Senhas").type("\ndemo\n\n");
-    // No screen answers to this name here: the error comes back to the menu.
-    menu.expectWindow("Menu").press("alt+p");
+    menu.expectWindow("Menu").press("alt+o");
     menu.expectWindow(" Tabela de Ocorr.*").press("Return");
     menu.expectWindow("Korvel").press("s"); // "Voltar para o Menu?"
     menu.expectWindow("Menu").press("alt+s");

@@ -1,0 +1,71 @@
+#include "datalayer/services/code_structures.h"
+#include "standins/register/product_register.h"
+#include "support/forms/form_driver.h"
+#include "support/store/row_lines.h"
+#include "support/store/store_test.h"
+
+namespace korvel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Saves the class 03 "Elétrica", and the lamp 00029 (in units, and in boxes of twelve) under it with a third unit,
+/// the pack of six.
+void saveAClassAndAProduct(Workstation& ws)
+{
+    FormDriver user;
+    user.expectForm("Cadastro de Produtos")
+        .click("Classe")
+        .type("03\nElétrica\n")
+        .click("Gravar classe")
+        .expectText("Classe 03 gravada.")
+        .click("Código")
+        .type("29\n")
+        .expectText("Lâmpada LED 9 W")
+        .click("Classe do produto")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("03\n")
+        .click("Terceira unidade")
+        .type("PC\n6\n")
+        .click("Gravar produto")
+        .expectText("Produto 00029 gravado.")
+        .press(Qt::Key_Escape);
+    cadwprod(ws, {});
+}
+
+TEST(ProductRegisterTest, SavingAClassAndAProductMirrorsThemWhereTheStationWorksWithPurchasing)
+{
+    // Absent, the key switches the mirror off; present, even empty, on.
+    const std::pair<std::optional<QString>, bool> settings[]{{std::nullopt, false}, {"", true}, {"compras", true}};
+    for (const auto& [setting, mirrors] : settings) {
+        SCOPED_TRACE(setting.value_or("(absent)").toStdString());
+        Store store;
+        if (setting)
+            store.setSetting("Pelmora", "Usuario", *setting);
+        store.run("insert into CATEGORIA (OID, RSUPER) values (21445, 21445)");
+        Desk desk{store};
+        montestr(desk.ws, "99.99.99", Structure::PRO);
+
+        saveAClassAndAProduct(desk.ws);
+
+        EXPECT_EQ(store.value("select DESCR from CLASSIFCAD where CLASPROD = '03'").text().trimmed(), "Elétrica");
+        EXPECT_EQ(store.value("select UNID3 from PRODUTOCAD where CODPRO = '00029'").text().trimmed(), "PC");
+        const Cursor input = store.rows("select i.NOME, s.RUNIDADE, c.NOMEINTERNO from INSUMO s join ITEM i"
+                                        " on i.OID = s.OID join CATEGORIA c on c.OID = s.RCATEGORIA"
+                                        " where s.CODIGOEXTERNO = '00029'");
+        const Cursor conversions = store.rows("select u.SIMBOLO, c.FATOR from CONVERSAO c join UNIDADE u"
+                                              " on u.OID = c.RDESTINO where c.RBASE = 42101 order by c.FATOR");
+        if (mirrors) {
+            EXPECT_THAT(lines(input), ElementsAre("Lâmpada LED 9 W|42101|CATINSUMO03"));
+            EXPECT_THAT(lines(conversions), ElementsAre("PC|6", "CX|12"));
+        } else {
+            EXPECT_THAT(lines(input), IsEmpty());
+            EXPECT_EQ(store.value("select count(*) from CATEGORIA where NOMEINTERNO like 'CATINSUMO%'").integer(), 0);
+            EXPECT_THAT(lines(conversions), IsEmpty());
+        }
+    }
+}
+
+} // namespace
+} // namespace korvel::test
