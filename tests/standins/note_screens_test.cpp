@@ -169,6 +169,40 @@ TEST_F(NoteScreensTest, TheHeadersRegistersFillInTheirNames)
     KorwSaid(ws, {});
 }
 
+TEST_F(NoteScreensTest, ANoteWithoutCustomerRegistersTheOneTypedInItsDialog)
+{
+    store.run({"update ESTADOSCAD set CODICMS = '1', CONICM2FTE = 12 where SIGLA in ('MG', 'SP')"});
+    prompts.expect("Deseja efetuar a inclusão do cliente no banco de dados ?", Answer::Yes);
+    user.expectForm("Nota Fiscal de Saída")
+        .press(Qt::ALT | Qt::Key_E)
+        .expectForm("Endereço de Cliente")
+        .expectFocus("Nome:")
+        .type("João Batista Teixeira\n")
+        .type("52998224725\n")
+        .expectText("529.982.247-25")
+        .expectFocus("Inscrição:")
+        .type("\nRua das Acácias\t12\nSala 2\nCentro\n13010050")
+        .expectFocus("Telefone:")
+        .type("(19) 3333-4444\n\n")
+        .type("SP\tCampinas\t")
+        .click("Contribuinte")
+        .screenshot("/tmp/i26b_customer.png")
+        .click("OK")
+        .expectForm("Nota Fiscal de Saída")
+        .expectFocus("Cliente")
+        .type("\n")
+        .expectText("João Batista Teixeira")
+        .expectText("12,00")
+        .press(Qt::Key_Escape);
+    KorwSaid(ws, {});
+
+    const Oid created = store.value({"select RITEM from ADITIVO where SVALOR = '529.982.247-25'"}).integer();
+    ASSERT_GT(created, 7);
+    const Cursor kinds = store.rows(
+        {"select k.RCATEGORIA from ENDERECO e join CLASSIFICACAO k on k.RITEM = e.OID where e.RITEM = ?", created});
+    EXPECT_EQ(kinds.rowCount(), 3) << "main, billing and delivery";
+}
+
 TEST_F(NoteScreensTest, TheInstalmentsTakeAValueAndABillNumberOfTheirOwn)
 {
     user.expectForm("Nota Fiscal de Entrada")

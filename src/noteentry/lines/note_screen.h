@@ -39,6 +39,21 @@ struct ItemToDeliver {
     Decimal value;    ///< that quantity at the order's price, less its discount per unit
 };
 
+/// What the customer's identity dialog keeps of a note's customer beside the other party's fields of the note.
+struct TypedCustomer {
+    QString mcgccpf;       ///< the CPF or CNPJ as typed, masked
+    QString mpessoa = "F"; ///< "F" an individual, "J" a company
+    QString xpessoa;       ///< the kind that the dialog opened with last
+    QString pcNome;        ///< the person's name
+    QString pcNumero;
+    QString pcComplemento;
+    QString pcTelefone;
+    Date pdNascimento;
+    QString mcontrib = "N"; ///< "S": an ICMS contributor
+    Oid OIDCidade = oid::none;
+    QString cNomeclie; ///< the name typed last
+};
+
 /// What the header and the item in hand hold, whichever kind of note it is. The header's columns that the validators
 /// name with a qualifier (`m.filial`, `m.numped`...) are the members of the same names.
 struct NoteScreen {
@@ -118,6 +133,7 @@ struct NoteScreen {
     QString xpessoa;   ///< the kind of person as last taken
     Cursor Cliente;
     Cursor Fornece;
+    TypedCustomer typed; ///< what the customer's identity dialog was given
 
     // A transfer's destination: a branch, or a closed deposit with its kind's tax defaults
     QString mfildest;

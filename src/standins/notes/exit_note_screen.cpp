@@ -4,6 +4,7 @@
 #include "datalayer/sql/sql.h"
 #include "noteentry/header/carrier.h"
 #include "noteentry/header/counterpart.h"
+#include "noteentry/header/customer_identity.h"
 #include "noteentry/header/general_checks.h"
 #include "noteentry/header/order_import.h"
 #include "noteentry/header/orders.h"
@@ -53,6 +54,15 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de S
     noteNumber_.setLength(13);
     bindRule(noteNumber_, note_.mnumnota, [this, &ws] { return vnota(ws, note_, note_.mnumnota); });
     bindRule(customer_, note_.mcodclie, [this, &ws] { return vclihor(ws, note_, note_.mcodclie); });
+    // A note without a registered customer takes the identity typed in its dialog; leaving the customer's code
+    // then takes it too.
+    customerIdentity_.tabStop = false;
+    customerIdentity_.onRefresh = [this] { customerIdentity_.setEnabled(!isSet(note_.mcodclie)); };
+    customerIdentity_.onClick = [this, &ws] {
+        clinota(ws, note_, ws.branch.m_rFilialDefault, note_.mrazsoc);
+        refresh();
+        customer_.focus();
+    };
     seller_.setLength(5);
     bindRule(seller_, note_.mcodvend, [this, &ws] { return vvend(ws, note_, note_.mcodvend); });
     carrier_.setLength(3);
@@ -122,7 +132,8 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de S
          {"Fatura", mfat_, "Estoque", mest_, "Alíquotas de ICMS", horizontal({icms1_, icms2_, icms3_, stretch()})},
          {"Estoque fiscal", mestfiscal_, "Estoque real", mestreal_, "Falta de saldo", mtrabaiest_,
           "Falta de disponível", mtraitemres_},
-         {"Cliente", customer_, "Nome", customerName_, "ICMS do frete %", freightIcms_},
+         {"Cliente", horizontal({customer_, customerIdentity_}), "Nome", customerName_, "ICMS do frete %",
+          freightIcms_},
          {"Pedido", order_, "Nota", noteNumber_},
          {"Vendedor", seller_, "Comissão %", commission_, "Transportadora", horizontal({carrier_, carrierName_})},
          {"Meio de transporte", horizontal({meansOfTransport_, meansName_}), "Placa", plate_, "UF do veículo",

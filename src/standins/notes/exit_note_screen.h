@@ -41,6 +41,7 @@ private:
     Editor customer_{ws, 0, "99999999"};
     // A person has no company name.
     ShownText customerName_{[this] { return note_.mrazsoc.trimmed().isEmpty() ? note_.mnomeclie : note_.mrazsoc; }, 30};
+    tbutton customerIdentity_{ws, "\\<Endereço do cliente"};
     Shown freightIcms_{note_.maliqfte, "99.99"};
     Editor seller_{ws, "", "@!"};
     Shown commission_{note_.mpercomven, "999.99"};
