@@ -404,6 +404,92 @@ TEST_F(MultiSelectionTest, MarkedExitNotesComeBackByNumberAndStayMarkedForTheNex
     EXPECT_EQ(filter.variable("gcListaNF"), "");
 }
 
+struct NoteCase {
+    const char* box;        ///< none for a search with every box empty
+    const char* comparison; ///< the entry of the box's operator menu; none for the usual one
+    const char* typed;
+    QList<int> found;
+};
+
+TEST_F(MultiSelectionTest, TheNoteDialogSearchesByEachBoxWithTheComparisonChosenForIt)
+{
+    const std::tuple<int, const char*, const char*, int, Oid, int, bool> notes[] = {
+        {9001, "000101       ", "1", 1, 50101, 100, false},
+        {9002, "000102       ", "1", 5, 50107, 250, false},
+        {9003, "000103/000002", "2", 9, 50108, 400, false},
+        {9004, "000104       ", "1", 9, 50101, 900, true},
+    };
+    for (const auto& [numord, number, series, day, customer, value, cancelled] : notes)
+        store.run({"insert into NFSAIDACAD (NUMORD, FILIAL, NUMNOTA, SERIE, DTEMIS, CODCLIE, VALCONTAB, ATUALIZ, "
+                   "FLAGEMIT, DTCANCEL) values (?, '01', ?, ?, ?, ?, ?, 1, 1, ?)",
+                   numord, number, series, DateTime{Date{2025, 3, day}}, customer, value,
+                   cancelled ? Value{DateTime{Date{2025, 3, 10}}} : Value{}});
+    ws.branch.mFilUsua = "01";
+    const auto found = [this] {
+        QList<int> numbers;
+        for (const Row& row : ws.areas["gridPesqNota"])
+            numbers << static_cast<int>(row.integer("numord"));
+        return numbers;
+    };
+
+    const NoteCase cases[] = {
+        {"", "", "", {9001, 9002, 9003}},
+        {"txtNumNf", "", "102", {9002}},
+        {"txtNumNf", "", "000103/000002", {9003}},
+        {"txtNumNf", ">   Maior que", "101", {9002, 9003}},
+        {"txtSerie", "", "2", {9003}},
+        {"txtSerie", "#   Diferente de", "2", {9001, 9002}},
+        {"txtDtEmisIni", "", "05032025", {9002, 9003}},
+        {"txtDtEmisFin", "<   Menor que", "05032025", {9001}},
+        {"txtEmitente", "", "joão", {9002, 9003}},
+        {"txtValContab", "", "250", {9002}},
+        {"txtValContab", ">=  Maior ou igual a", "250", {9002, 9003}},
+    };
+    for (const NoteCase& test : cases) {
+        SCOPED_TRACE(QString{"%1 %2 %3"}.arg(test.box, test.comparison, test.typed).toStdString());
+        filter = {};
+        user.expectForm("Consulta de Notas Fiscais");
+        if (*test.comparison)
+            user.rightClick(test.box).click(test.comparison);
+        if (*test.box)
+            user.click(test.box).press(Qt::CTRL | Qt::Key_A).type(QString{test.typed} + "\t");
+        user.click("Procurar").check([&] { EXPECT_EQ(found(), test.found); }).click("Ok");
+        EXPECT_TRUE(answer("S", "PESQNOTAFISCAL"));
+        EXPECT_EQ(filter.variable("gcListaNF"), "");
+    }
+
+    // A customer chosen from the search is looked for by its reference, and then by the start of the name again; a
+    // new order searches again and drops the marks, and a search that finds nothing keeps the rows.
+    filter = {};
+    const auto marked = [this] {
+        int count = 0;
+        for (const Row& row : ws.areas["gridPesqNota"])
+            count += row.flag("selecionado") ? 1 : 0;
+        return count;
+    };
+    // The customer box offers no comparisons.
+    user.expectForm("Consulta de Notas Fiscais").rightClick("txtEmitente").click("txtEmitente").press(Qt::Key_F3);
+    user.expectForm("Consulta Cliente").click("Nome:").type("João Batista").click("OK");
+    user.expectForm("Procura Cliente").press(Qt::Key_Return);
+    user.expectForm("Consulta de Notas Fiscais")
+        .click("Procurar")
+        .check([&] { EXPECT_EQ(found(), QList<int>{9002}); })
+        .clickCell(0)
+        .check([&] { EXPECT_EQ(marked(), 1); })
+        .click("Data")
+        .check([&] {
+            EXPECT_EQ(found(), QList<int>{9002});
+            EXPECT_EQ(marked(), 0);
+        })
+        .clickCell(0)
+        .click("txtNumNf")
+        .type("999");
+    prompts.expect("Não foi encontrado nenhuma nota com esta seleção");
+    user.click("Procurar").click("Ok");
+    EXPECT_TRUE(answer("S", "PESQNOTAFISCAL"));
+    EXPECT_EQ(filter.variable("gcListaNF"), "9002");
+}
+
 class SelectionRulesTest : public StoreTest {
 protected:
     MultiSelection selectionOf(const QString& kind) { return MultiSelection{ws, callOf(*findSelectionKind(kind))}; }

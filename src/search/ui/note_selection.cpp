@@ -67,10 +67,19 @@ NoteSelection::NoteSelection(Workstation& ws)
     : tform{ws, "Consulta de Notas Fiscais", "PesquisaNotaFiscal"}, grid_{gridOf(ws)}
 {
     Tfilial1.obriga = true;
+    for (auto [box, name] : std::initializer_list<std::pair<Editor*, const char*>>{{&txtNumNf, "txtNumNf"},
+                                                                                   {&txtSerie, "txtSerie"},
+                                                                                   {&txtDtEmisIni, "txtDtEmisIni"},
+                                                                                   {&txtDtEmisFin, "txtDtEmisFin"},
+                                                                                   {&txtEmitente, "txtEmitente"},
+                                                                                   {&txtValContab, "txtValContab"}})
+        box->setObjectName(name);
     txtNumNf.setLength(13);
     const Cursor* notes = ws.areas.find("NFSaida");
     txtSerie.setLength(notes && notes->has("Serie") ? notes->columns()[notes->columns().find("Serie")].width : 3);
     txtEmitente.setLength(40);
+    // The customer is looked for by the start of the name or by the one chosen, with no comparison of its own.
+    txtEmitente.onRightClick = [] {};
     txtEmitente.onKey = [this](QKeyCombination key) {
         if (key != QKeyCombination{Qt::Key_F3} || txtEmitente.oid > oid::none)
             return false;
