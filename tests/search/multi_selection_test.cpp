@@ -219,6 +219,46 @@ TEST_F(MultiSelectionTest, EachSearchBoxFindsWhatItNamesByKeys)
     }
 }
 
+struct PickCase {
+    const char* kind;
+    const char* box;
+    const char* list; ///< the caption of the list that F3 opens
+    int down;         ///< the rows gone down in it; none to cancel it
+    const char* result;
+};
+
+TEST_F(MultiSelectionTest, F3OnAnEmptyBoxPicksFromItsListAndACancelledPickLeavesTheBoxEmpty)
+{
+    addPurchasingRegions(store);
+    const PickCase cases[] = {
+        {"PRODUTO", "Classe", "Procura Classe", 2, "'00024','00016','00022'"},
+        {"PRODUTO", "Classe", "Procura Classe", -1, ""},
+        {"CLASSEPRODUTO", "Classe", "Procura Classe", 7, "'0201','020101'"},
+        {"FILIAL", "Regional Compras", "Procura Regional de Compras", 2, "'02','01'"},
+        {"FILIAL", "Regional Compras", "Procura Regional de Compras", -1, ""},
+    };
+    for (const PickCase& test : cases) {
+        SCOPED_TRACE(QString{"%1 %2 %3"}.arg(test.kind, test.box).arg(test.down).toStdString());
+        filter = {};
+        const SelectionKind& kind = *findSelectionKind(test.kind);
+        user.expectForm(kind.caption).click(test.box).press(Qt::Key_F3).expectForm(test.list);
+        if (test.down < 0) {
+            user.press(Qt::Key_Escape);
+        } else {
+            for (int row = 0; row < test.down; ++row)
+                user.press(Qt::Key_Down);
+            user.press(Qt::Key_Return);
+        }
+        user.expectForm(kind.caption).type("\t").click("IncTodos").click("OK");
+        if (*test.result) {
+            const qsizetype count = QString{test.result}.count(',') + 1;
+            prompts.expect(QString::number(count) + (count == 1 ? " item selecionado" : " itens selecionados"));
+        }
+        EXPECT_TRUE(answer("S", test.kind));
+        EXPECT_EQ(filter.variable(kind.result).text(), test.result);
+    }
+}
+
 struct RefusalCase {
     const char* kind;
     const char* box;
@@ -595,6 +635,28 @@ TEST_F(SelectionRulesTest, ACategoryTreeThatLoopsBackIsWalkedOnceAndTheSubcatego
     prompts.expect("Nenhum Registro foi Encontrado!");
     EXPECT_FALSE(selection.search(SelectionBox::SubCategory, typed));
     EXPECT_TRUE(selection.found().empty());
+}
+
+TEST_F(SelectionRulesTest, PaymentConditionsOfTheSalesProgramsAreThoseFlaggedForThem)
+{
+    store.run({"insert into ADITIVO (OID, RITEM, RDEFINICAO, SVALOR) values (990041, 50503, 16265, 's'), "
+               "(990042, 50502, 16265, 'N')"});
+    SelectionCall call{.PPTitForm = "Seleção de Condições de Pagamento",
+                       .PPAlias = "FormaDePagar",
+                       .PPNome = "Nome",
+                       .PPCampoRet = "OID",
+                       .PPTipoRet = "I",
+                       .PPCursor = "curFormaDePagar"};
+    for (const bool onlySales : {false, true}) {
+        SCOPED_TRACE(onlySales ? "sales" : "all");
+        call.glSoCondPagtoUsadaSistVendas = onlySales;
+        MultiSelection conditions{ws, call};
+        QString typed = "30";
+        EXPECT_TRUE(conditions.search(SelectionBox::Name, typed));
+        conditions.addAll();
+        prompts.expect(onlySales ? "1 item selecionado" : "2 itens selecionados");
+        EXPECT_EQ(conditions.confirm({}), onlySales ? "50503" : "50503,50502");
+    }
 }
 
 /// Whether the server still holds the table.

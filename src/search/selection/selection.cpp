@@ -584,11 +584,12 @@ bool MultiSelection::search(SelectionBox box, QString& text)
             return finish(run(statement), false);
         }
         if (alias_ == "FORMADEPAGAR") {
-            Statement statement = columns();
+            // A condition's name is that of its object.
+            Statement statement = columns("FORMADEPAGAR_R");
             statement += {" where " + like(call_.PPNome), prefix(text)};
             if (call_.glSoCondPagtoUsadaSistVendas)
                 statement += " and exists (select 1 from ADITIVO a join DADOADICIONAL d on d.OID = a.RDEFINICAO join "
-                             "CATEGORIA c on c.OID = d.RTIPO where a.RITEM = FORMADEPAGAR.OID and a.SVALOR in ('S', "
+                             "CATEGORIA c on c.OID = d.RTIPO where a.RITEM = FORMADEPAGAR_R.OID and a.SVALOR in ('S', "
                              "'s') and c.NOMEINTERNO = 'FORMADEPAGAR_SISTEMADEVENDAS')";
             statement += " order by " + call_.PPNome;
             return finish(run(statement), false);
