@@ -418,6 +418,7 @@ TEST_F(NoteScreensTest, APartlyDeliveredOrderBringsItsTermsAndOnlyWhatIsLeftToDe
         .press(Qt::CTRL | Qt::Key_A)
         .type("1002\n")
         .expectText("Construtora Serra Azul Ltda")
+        .expectText("Transportes Trem Bão Ltda")
         .expectText("00002")
         .expectText("100,00") // the quote's freight
         .expectText("60,00")  // the order's discount

@@ -1,6 +1,7 @@
 #include "standins/notes/exit_note_screen.h"
 
 #include "datalayer/format/formatting.h"
+#include "datalayer/sql/legacy_tables.h"
 #include "datalayer/sql/sql.h"
 #include "noteentry/header/carrier.h"
 #include "noteentry/header/counterpart.h"
@@ -191,6 +192,19 @@ bool ExitNoteScreen::takeOrder()
     orderItems_.replaceRows(std::move(shown));
     orderItems_.goTop();
     return accepted;
+}
+
+QString ExitNoteScreen::carrierName()
+{
+    // Read from the register: the note's name is also the customer's that an order brings.
+    const QString code = note_.mcodtrans.trimmed();
+    if (code.isEmpty())
+        return {};
+    Cursor& carriers = legacyTable(ws, "TabTran.fat");
+    const KeepRow keep{carriers};
+    return carriers.locate([&code](const Record& row) { return row.trimmed("CODTRAN") == code; })
+               ? carriers.trimmed("NOME")
+               : QString{};
 }
 
 void ExitNoteScreen::addItem()

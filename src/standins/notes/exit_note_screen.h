@@ -19,6 +19,7 @@ private:
     /// The totals part, in its order on the screen, and the note's ICMS slots.
     Layout bindTotals();
     bool takeOrder();
+    QString carrierName();
 
     ExitNote note_;
 
@@ -46,12 +47,7 @@ private:
     Editor seller_{ws, "", "@!"};
     Shown commission_{note_.mpercomven, "999.99"};
     Editor carrier_{ws, "", "@!"};
-    // The name is the carrier's once the carrier in the box has been checked; an order brings the customer's.
-    ShownText carrierName_{[this] {
-                               const QString carrier = note_.mcodtrans.trimmed();
-                               return !carrier.isEmpty() && carrier == note_.xcodtrans.trimmed() ? note_.mnome : "";
-                           },
-                           30};
+    ShownText carrierName_{[this] { return carrierName(); }, 30};
     Editor meansOfTransport_{ws, "", "@!"};
     ShownText meansName_{note_.mdescricao, 15};
     Editor plate_{ws, "", "@!"};
