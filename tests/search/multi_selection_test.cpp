@@ -543,8 +543,9 @@ TEST_F(SelectionRulesTest, ChosenCodesCompareWholeAndComeBackQuotedByKind)
     cities.addOne("Itu de novo", "Itu");
     cities.addOne("", "Sem nome");
     cities.addOne("Sem código", " ");
-    prompts.expect("2 itens selecionados");
-    EXPECT_EQ(cities.confirm({}), "'Itu','Pau d''Alho'");
+    cities.addOne("São Sebastião da Bela Vista do Alto Paraíso", "São Sebastião da Bela Vista do Alto Paraíso");
+    prompts.expect("3 itens selecionados");
+    EXPECT_EQ(cities.confirm({}), "'Itu','Pau d''Alho','São Sebastião da Bela Vista do Alto Paraíso'");
 
     MultiSelection customers = selectionOf("CLIENTE");
     customers.addOne("Cento e vinte e três", "123");

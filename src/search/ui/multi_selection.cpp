@@ -226,11 +226,15 @@ MultiSelectionForm::MultiSelectionForm(Workstation& ws, const SelectionCall& cal
     if (layout_.asteriskHint)
         top.push_back("Use o caracter * (asterisco) para visualizar todas as categorias");
     top.push_back(ChkListarEmTabela);
-    arrange(*this, vertical({group({}, vertical(top)),
-                             horizontal({growing(vertical({Lista1, growing(ListPesq)})),
-                                         vertical({stretch(), IncLista, IncTodos, ExcLista, ExcTodos, stretch()}),
-                                         growing(vertical({Lista2, growing(ListSel)}))}),
-                             horizontal({stretch(), Command1, cmdCancela})}));
+    std::vector<Layout> content;
+    // A kind whose list is there from the start has no box, and then no frame either.
+    if (!boxes_.empty() || layout_.asteriskHint || layout_.shows(TableOption))
+        content.push_back(group({}, vertical(top)));
+    content.push_back(horizontal({growing(vertical({Lista1, growing(ListPesq)})),
+                                  vertical({stretch(), IncLista, IncTodos, ExcLista, ExcTodos, stretch()}),
+                                  growing(vertical({Lista2, growing(ListSel)}))}));
+    content.push_back(horizontal({stretch(), Command1, cmdCancela}));
+    arrange(*this, vertical(content));
     showLists();
 }
 

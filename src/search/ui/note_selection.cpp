@@ -117,7 +117,7 @@ NoteSelection::NoteSelection(Workstation& ws)
 
     arrange(*this, vertical({horizontal({Tfilial1, stretch()}),
                              table({{"Nota Fiscal", txtNumNf, "Série", txtSerie},
-                                    {"Data Emissão", txtDtEmisIni, txtDtEmisFin},
+                                    {"Data Emissão", horizontal({txtDtEmisIni, txtDtEmisFin, stretch()})},
                                     {"Cliente", txtEmitente, "Valor", txtValContab}}),
                              group("Ordem", sgfOrdem), growing(GrdPesqNota),
                              horizontal({Optiongroup1, stretch(), cmdProcura, cmdOK, cmdCancelar})}));
