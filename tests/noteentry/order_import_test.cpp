@@ -76,6 +76,9 @@ TEST_F(OrderImportTest, WhatIsLeftToDeliverSharesTheDiscountAndTheOrderGivesTheN
     EXPECT_EQ(note.mobsped, "Entregar pela manhã");
     EXPECT_EQ(note.mvalcontab, 0);
     EXPECT_EQ(note.mvalnfche, 0);
+
+    EXPECT_TRUE(vpedisai(ws, note, 7));
+    EXPECT_TRUE(note.toDeliver.empty()) << "no order, nothing to deliver";
 }
 
 TEST_F(OrderImportTest, EachItemTakesItsShareOfTheDiscountToTheCent)

@@ -59,6 +59,7 @@ void takeItems(Workstation& ws, NoteScreen& note, Decimal goods)
     const Decimal discount = note.Pedidos.number("DESCONTO");
     const auto belongs = belongsToOrder(note);
     for (const Row& item : note.ItensPed) {
+        // The items of the order come first: the first one of another order ends them.
         if (!belongs(item))
             break;
         const ItemToDeliver pending = pendingOf(ws, note, item);
@@ -132,6 +133,7 @@ bool vpedisai(Workstation& ws, NoteScreen& note, std::int64_t pnumped)
 {
     const KeepSelection keep{ws.areas};
     note.mnumped = pnumped;
+    note.toDeliver.clear();
     if (note.tiposaida.startsWith('4') && note.mfilialcli.trimmed().isEmpty() && pnumped != 7) {
         aviso(ws, "Filial Solicitante está em Branco.");
         return false;
@@ -146,7 +148,6 @@ bool vpedisai(Workstation& ws, NoteScreen& note, std::int64_t pnumped)
         return false;
 
     note.mtemitem = false;
-    note.toDeliver.clear();
     note.orderDiscountShare = note.mntotipi = note.mvalcontab = 0;
     const Decimal goods = goodsToDeliver(ws, note);
     takeItems(ws, note, goods);

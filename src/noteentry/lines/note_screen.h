@@ -109,6 +109,7 @@ struct NoteScreen {
     Oid mcodendent = 0;         ///< its delivery address
     Oid mcodendcob = 0;         ///< and billing address
     QString mobsped;            ///< its observation
+    /// The items of the order typed that are still to be delivered, as the order lists them.
     std::vector<ItemToDeliver> toDeliver;
 
     // A sales return: the exit note of the sale that the item in hand returns goods of

@@ -18,6 +18,7 @@ public:
                                     {"valcontab", "Valor", "999,999,999.99"},
                                     {"dtemis", "Data de Emissão"}});
         notes_.setLines(6);
+        notes_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // Enter takes the note highlighted.
         choose_.setDefault(true);
         choose_.onClick = [this] {

@@ -178,7 +178,7 @@ bool ExitNoteScreen::takeOrder()
 {
     const bool accepted = vpedisai(ws, note_, note_.mnumped);
     Cursor shown{orderItems_.columns()};
-    for (const ItemToDeliver& item : accepted ? note_.toDeliver : std::vector<ItemToDeliver>{}) {
+    for (const ItemToDeliver& item : note_.toDeliver) {
         const Row ordered = note_.ItensPed.row(item.row);
         const Cursor product =
             query(ws, ws.nhEmpresa, {"select DESCR from PRODUTOCAD where CODPRO = ?", ordered.trimmed("CODPRO")});
