@@ -367,14 +367,16 @@ TEST_F(NoteScreensTest, WhereTheCostFollowsThePaymentsTheConditionsPlanIsOffered
 
 TEST_F(NoteScreensTest, AnEntryLineTakesTheIpiOfItsSupplier)
 {
-    for (const auto& [supplier, ipi] : {std::pair{"50201", "2,70"}, {"50202", "3,00"}}) {
+    for (const auto& [supplier, ipi, withIpi] : {std::tuple{"50201", 2.7_d, "29,70"}, {"50202", 3.0_d, "30,00"}}) {
         user.expectForm("Nota Fiscal de Entrada")
             .click("Fornecedor")
+            .press(Qt::CTRL | Qt::Key_A)
             .type(QString{supplier} + "\n")
             .click("Código")
             .type("00012\nUN\n3\n10\n10\n\n10\n")
-            .expectText(ipi)
+            .check([&, ipi] { EXPECT_EQ(user.field("IPI").value().number(), ipi) << supplier; })
             .expectText("27,00")
+            .expectText(withIpi)
             .press(Qt::Key_Escape);
         KorwEntr(ws, {});
     }
