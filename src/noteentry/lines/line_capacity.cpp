@@ -122,7 +122,7 @@ bool MaisItensNF(Workstation& ws, NoteScreen& note, bool pcodproatual)
         if (line.at(numOrd).integer() != note.mnumord)
             break;
         const QString code = line.at(product).text().trimmed();
-        const QString itemKey = itemNumber(++position);
+        ++position;
         const bool isText = code.startsWith('T');
         const bool printsAsText =
             invoiced && (code == "00000" || code == "99999" || isText ||
@@ -130,7 +130,7 @@ bool MaisItensNF(Workstation& ws, NoteScreen& note, bool pcodproatual)
         if (printsAsText) {
             const bool isService = code == "00000" || (isText && !items.issRate.value(code).isZero());
             (ws.branch.mServDifE == "S" && isService ? note.mqtdeserv : note.mqtdeitem) +=
-                items.descriptionLines.value(itemKey);
+                items.descriptionLines.value(itemNumber(position));
         } else
             note.mqtdeitem += 1;
 
