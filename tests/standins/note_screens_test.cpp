@@ -365,6 +365,23 @@ TEST_F(NoteScreensTest, WhereTheCostFollowsThePaymentsTheConditionsPlanIsOffered
     KorwSaid(ws, {});
 }
 
+TEST_F(NoteScreensTest, TheFinancialSideIsMadeAnewUnderAnEmptyDocumentOfTheNote)
+{
+    user.expectForm("Nota Fiscal de Entrada")
+        .click("Fornecedor")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("50201\n")
+        .click("Nota")
+        .type("123")
+        .press(Qt::ALT | Qt::Key_R)
+        .press(Qt::Key_Escape);
+    KorwEntr(ws, {});
+    const Cursor document = store.rows("select d.RFORNECEDOR from ITEM i join DOCDEORIGEM d on d.OID = i.OID"
+                                       " where i.CID = 142 and i.CODIGO = '000123'");
+    ASSERT_EQ(document.rowCount(), 1);
+    EXPECT_EQ(document.integer("RFORNECEDOR"), 50201);
+}
+
 TEST_F(NoteScreensTest, AnEntryLineTakesTheIpiOfItsSupplier)
 {
     for (const auto& [supplier, ipi, withIpi] : {std::tuple{"50201", 2.7_d, "29,70"}, {"50202", 3.0_d, "30,00"}}) {

@@ -7,29 +7,37 @@ namespace korvel {
 
 Oid insertDocument(Workstation& ws, const NewItem& item, const OriginDocument& document)
 {
+    const Oid object = insertItem(ws, item);
+    insertDocumentRow(ws, object, document);
+    return object;
+}
+
+Written insertDocumentRow(Workstation& ws, Oid object, const OriginDocument& document)
+{
     const Oid active = ws.masks.mMoedaAtiv;
     const Oid second = ws.masks.mmoedaven2;
-    return insertObject(ws, item, "DOCDEORIGEM",
-                        {{"RTIPO", document.type},
-                         {"RTPO", document.operationType},
-                         {"RSITUACAO", document.situation},
-                         {"REMITENTE", document.issuer},
-                         {"RFORNECEDOR", document.issuer},
-                         {"RDESTINATARIO", document.addressee},
-                         {"RCLIENTE", document.customer},
-                         {"RREPRESENTANTE", document.representative},
-                         {"RENDERECO", document.address},
-                         {"RFORMADEPAGAR", document.paymentCondition},
-                         {"RMOEDA1", active},
-                         {"RMOEDA2", second},
-                         {"SERIE", document.series},
-                         {"VALORNAMOEDA1", document.value},
-                         {"VALORNAMOEDA2", ConvMoe(ws, active, second, ws.program.mDataProc, document.value)},
-                         {"EMISSAO", document.issued},
-                         {"CHEGADA", document.arrived},
-                         {"PROGRAMACAO", document.scheduled},
-                         {"DIRETO", 0},
-                         {"STATUSEMISSAO", document.issueStatus}});
+    return insert(ws, ws.nhHv, "DOCDEORIGEM",
+                  {{"RTIPO", document.type},
+                   {"RTPO", document.operationType},
+                   {"RSITUACAO", document.situation},
+                   {"REMITENTE", document.issuer},
+                   {"RFORNECEDOR", document.issuer},
+                   {"RDESTINATARIO", document.addressee},
+                   {"RCLIENTE", document.customer},
+                   {"RREPRESENTANTE", document.representative},
+                   {"RENDERECO", document.address},
+                   {"RFORMADEPAGAR", document.paymentCondition},
+                   {"RMOEDA1", active},
+                   {"RMOEDA2", second},
+                   {"SERIE", document.series},
+                   {"VALORNAMOEDA1", document.value},
+                   {"VALORNAMOEDA2", ConvMoe(ws, active, second, ws.program.mDataProc, document.value)},
+                   {"EMISSAO", document.issued},
+                   {"CHEGADA", document.arrived},
+                   {"PROGRAMACAO", document.scheduled},
+                   {"DIRETO", 0},
+                   {"STATUSEMISSAO", document.issueStatus},
+                   {"OID", object}});
 }
 
 Oid insertReceivable(Workstation& ws, const NewItem& item, const OriginDocument& document,

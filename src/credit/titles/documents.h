@@ -4,6 +4,7 @@
 // it has an `ITEM`, a `DOCDEORIGEM` and a `CONTAARECEBER` or `CONTAAPAGAR` row under one OID.
 
 #include "credit/objects.h"
+#include "datalayer/sql/sql.h"
 
 namespace korvel {
 
@@ -54,6 +55,8 @@ struct NewReceivable {
 
 /// Writes the `ITEM` and `DOCDEORIGEM` rows, and returns the OID.
 Oid insertDocument(Workstation& ws, const NewItem& item, const OriginDocument& document);
+/// Writes the `DOCDEORIGEM` row of an object whose `ITEM` is written already.
+Written insertDocumentRow(Workstation& ws, Oid object, const OriginDocument& document);
 
 /// Writes the three rows of a title to receive, and returns its OID.
 Oid insertReceivable(Workstation& ws, const NewItem& item, const OriginDocument& document,

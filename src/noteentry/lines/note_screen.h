@@ -166,6 +166,8 @@ struct NoteScreen {
     Decimal mcusparger;             ///< managerial cost
     Decimal mvalentrad;             ///< the down payment
     Oid OIDDocdeOrigem = oid::none; ///< the financial document of a note that is being altered
+    QString mserie;                 ///< the note's series
+    QString gchistoriconf;          ///< the history text of its financial entries
 
     // The bills of the instalments: value, number, and the number each last accepted
     std::vector<Decimal> mvalordup;

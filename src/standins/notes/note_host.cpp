@@ -6,6 +6,7 @@
 #include "noteentry/header/totals.h"
 #include "noteentry/lines/product_code.h"
 #include "noteentry/payment/instalment_plan.h"
+#include "noteentry/payment/origin_document.h"
 
 namespace korvel {
 
@@ -94,6 +95,11 @@ void NoteHost::place(NoteScreen& note, const Layout& header, const Layout& item,
                                               }}});
     instalmentGrid_.setLines(4);
 
+    remakeFinance_.tabStop = false;
+    remakeFinance_.onClick = [this, &note, bills] {
+        ApagaContaPagRec(ws, note, bills == Bills::Payable ? "NFEntra" : "NFSaida");
+        refresh();
+    };
     onKey = [this](QKeyCombination key) {
         if (key != Qt::Key_F5)
             return false;
@@ -108,7 +114,7 @@ void NoteHost::place(NoteScreen& note, const Layout& header, const Layout& item,
     arrange(*this,
             vertical({group("Nota", header), group("Item", item), growing(items_),
                       horizontal({growing(group("Totais", vertical({totals, stretch()}))), growing(instalments)}),
-                      horizontal({stretch(), addItem_, close_})}));
+                      horizontal({stretch(), remakeFinance_, addItem_, close_})}));
 }
 
 void NoteHost::layInstalments(NoteScreen& note)

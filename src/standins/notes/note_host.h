@@ -43,6 +43,8 @@ protected:
 
     Grid items_{ws};
     tbutton addItem_{ws, "\\<Incluir item (F5)"};
+    /// Makes the note's financial side anew: its titles go, and an empty origin document takes their place.
+    tbutton remakeFinance_{ws, "\\<Refazer financeiro"};
     tbutton close_{ws, "\\<Fechar"};
 
 private:
