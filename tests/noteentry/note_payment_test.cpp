@@ -218,6 +218,18 @@ TEST_F(NotePaymentTest, BillNumbersAreSoughtFromTheIndexOfCodes)
     }
 }
 
+TEST_F(NotePaymentTest, OnOracleABillNumberBeginsAReceivableInCapitals)
+{
+    ws.server.sServidor = "ORACLE";
+    wiretap.recordOnly();
+    note.mnumdup = {"ab_1"};
+    note.xdupdesd = {""};
+    EXPECT_TRUE(vdupdesd(ws, note, 0, Bills::Receivable));
+    const Statement& sent = wiretap.sent.back();
+    EXPECT_THAT(sent.text().toStdString(), testing::HasSubstr("upper(CODIGO) like ?"));
+    EXPECT_EQ(sent.values().front(), "AB\\_1%");
+}
+
 TEST_F(NotePaymentTest, EachInstalmentKeepsItsOwnAcceptedNumber)
 {
     note.mnumdup = {"901", "", ""};

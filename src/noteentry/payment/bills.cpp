@@ -1,6 +1,7 @@
 #include "noteentry/payment/bills.h"
 
 #include "datalayer/messages.h"
+#include "datalayer/sql/dialect.h"
 #include "datalayer/sql/sql.h"
 
 namespace korvel {
@@ -18,17 +19,20 @@ namespace {
 /// Whether another document of the supplier, or any other document, already has a bill of that number.
 bool isTaken(Workstation& ws, const NoteScreen& note, const QString& number, Bills kind)
 {
-    // A bill number may hold "_" or "%", which stand for themselves here.
-    const QString pattern = escapeLike(number) + "%";
     if (kind == Bills::Receivable) {
-        const Statement others{"select CODIGO as NUMDUP from CONTAARECEBER_R"
-                               " where CODIGO like ? escape '\\' and RDOCDEORIGEM <> ?",
-                               pattern, note.OIDDocdeOrigem};
-        return !query(ws, ws.nhHv, others).isEmpty();
+        // Any receivable that the number begins is one too many, so the first found says it. A bill number may hold
+        // "_" or "%", which stand for themselves here; Oracle compares in capitals.
+        const bool inCapitals = ws.server.isOracle();
+        const Statement others{QString{"select CODIGO as NUMDUP from CONTAARECEBER_R where %1 like ? escape '\\'"
+                                       " and RDOCDEORIGEM <> ?"}
+                                   .arg(inCapitals ? "upper(CODIGO)" : "CODIGO"),
+                               escapeLike(inCapitals ? number.toUpper() : number) + "%", note.OIDDocdeOrigem};
+        return !query(ws, ws.nhHv, SqlSintaxeNRegistros(ws, others, 1)).isEmpty();
     }
-    // Among the payables that begin with the number, only the number itself counts, wherever it stands.
-    const Cursor Duplica = query(
-        ws, ws.nhHv, {"select CODIGO as NUMDUP, OID from CONTAAPAGAR_R where CODIGO like ? escape '\\'", pattern});
+    // Only a payable of the number itself counts. The server's comparison also finds it in other capitals, which the
+    // test below leaves out.
+    const Cursor Duplica =
+        query(ws, ws.nhHv, {"select CODIGO as NUMDUP, OID from CONTAAPAGAR_R where CODIGO = ?", number});
     for (const Row& bill : Duplica) {
         if (bill.trimmed("NUMDUP") != number)
             continue;
