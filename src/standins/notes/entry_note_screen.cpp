@@ -18,7 +18,10 @@
 
 namespace korvel {
 
-EntryNoteScreen::EntryNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de Entrada", "KorwEntr"}
+EntryNoteScreen::EntryNoteScreen(Workstation& ws)
+    : NoteHost{ws, "Nota Fiscal de Entrada", "KorwEntr"}, service_{ws, ServiceFlow::OwnGoodsBack,
+                                                                   screenSetting("TpoSaidaEmpresa", "815"),
+                                                                   [this] { offerService(); }}
 {
     note_.screen = screenSetting("TelaEntrada", screen::entryItem);
     note_.mnumord = freeNoteNumber("NFENTRACAD");
@@ -125,7 +128,7 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de
                                {"Despesas não incluídas", bodyExpensesOut_, "Substituição", substitution_}});
     const Layout purchasing =
         vertical({components_, body, horizontal({onSite_, stretch(), record_, takeBack_, stock_})});
-    place(note_, header, item,
+    place(note_, vertical({header, horizontal({service_.layout(), state_})}), item,
           horizontal({vertical({totals, stretch()}), growing(group("Ordem de compra", purchasing))}), Bills::Payable);
     const auto hostKeys = onKey;
     onKey = [this, hostKeys](QKeyCombination key) {
@@ -135,7 +138,7 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de
                 button->press();
                 return true;
             }
-        return hostKeys(key);
+        return service_.takeKey(key) || hostKeys(key);
     };
     startItem();
     // The header comes first: the first item's code may not be left blank.
@@ -189,7 +192,11 @@ void EntryNoteScreen::record()
     if (recorded_)
         return;
     recordNote(ws, note_, lines_, NoteSide::Entry);
+    if (!service_.fits(lines_))
+        return eraseNote(ws, note_.mnumord, NoteSide::Entry);
+    postNote(ws, note_.mnumord, NoteSide::Entry);
     recorded_ = true;
+    service_.close();
     composition_.mNumOrd = note_.mnumord;
     composition_.mDesconto = note_.mdesconto;
     composition_.mTotMerc = note_.mtotmerc;
@@ -201,6 +208,7 @@ void EntryNoteScreen::record()
     recordComposition(ws, composition_);
     fTotalizarCorpoNF(ws, composition_);
     components_.refresh();
+    state_.setText("Nota gravada.");
     refresh();
 }
 
@@ -211,6 +219,7 @@ void EntryNoteScreen::takeBack()
     fExcluirRequisicao(ws, note_.mnumord);
     eraseNote(ws, note_.mnumord, NoteSide::Entry);
     recorded_ = false;
+    state_.setText("Nota estornada.");
     composition_.Composicao.clear();
     fTotalizarCorpoNF(ws, composition_);
     components_.refresh();
@@ -227,6 +236,12 @@ void EntryNoteScreen::showStock()
                     {"Descr", lines_.text("DESCR")}});
     ws.areas.open("CurProd", std::move(product));
     KorQuant(ws);
+}
+
+void EntryNoteScreen::offerService()
+{
+    note_.nitem += service_.offer(note_.mcodfor, note_.mnumord, lines_, note_.nitem);
+    items_.refresh();
 }
 
 void KorwEntr(Workstation& ws, const OutsidePrograms::Arguments&)

@@ -4,13 +4,14 @@
 #include "noteentry/purchasing/cost_composition.h"
 #include "shell/program/outside_programs.h"
 #include "standins/notes/note_host.h"
+#include "standins/notes/service_return.h"
 
 namespace korvel {
 
 /// The entry note of the toolbar's "Entradas/Compras Sem Emissão": its header, the item in hand with each field bound
 /// to its validator, the note's items, totals and instalments. It keeps the note in memory until F6 records it and
 /// receives its purchase order (cost composition and requisition); F7 takes the recorded note back, and F8 shows the
-/// stock of the chosen item's product.
+/// stock of the chosen item's product. F9 lists the goods of a service order that the note may bring back.
 class EntryNoteScreen : public NoteHost {
 public:
     explicit EntryNoteScreen(Workstation& ws);
@@ -23,6 +24,7 @@ private:
     void record();
     void takeBack();
     void showStock();
+    void offerService();
 
     EntryNote note_;
     NoteComposition composition_;
@@ -92,6 +94,10 @@ private:
     tbutton record_{ws, "\\<Gravar nota (F6)"};
     tbutton takeBack_{ws, "Es\\<tornar nota (F7)"};
     tbutton stock_{ws, "E\\<stoque (F8)"};
+    tlabel state_;
+
+    // The company's goods that went out for a service, coming back
+    ServiceReturn service_;
 };
 
 void KorwEntr(Workstation& ws, const OutsidePrograms::Arguments& arguments);

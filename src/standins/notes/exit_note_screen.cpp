@@ -17,10 +17,14 @@
 #include "noteentry/lines/product_code.h"
 #include "noteentry/lines/tax_codes.h"
 #include "standins/host_fields.h"
+#include "standins/notes/recorded_note.h"
 
 namespace korvel {
 
-ExitNoteScreen::ExitNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de Saída", "KorwSaid"}
+ExitNoteScreen::ExitNoteScreen(Workstation& ws)
+    : NoteHost{ws, "Nota Fiscal de Saída", "KorwSaid"}, service_{ws, ServiceFlow::OthersGoodsBack,
+                                                                 screenSetting("TpoEntradaTerceiros", "715"),
+                                                                 [this] { offerService(); }}
 {
     note_.screen = screenSetting("TelaSaida", screen::exitItemByRate);
     note_.mnumord = freeNoteNumber("NFSAIDACAD");
@@ -148,7 +152,16 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws) : NoteHost{ws, "Nota Fiscal de S
               {"Desconto unitário", unitDiscount_, "% IPI", ipiRate_, "% ICMS", icmsRate_, "Base do ICMS %", icmsBase_},
               {"Classificação", cf_, "Mensagem", cm_, "Situação", ct_}}),
          horizontal({"Bruto", gross_, "Desconto", lineDiscount_, "Líquido", net_, "Com IPI", withIpi_, stretch()})});
-    place(note_, header, item, totals, Bills::Receivable);
+    record_.onClick = [this] { record(); };
+    place(note_, header, item, vertical({totals, horizontal({service_.layout(), state_, record_})}), Bills::Receivable);
+    const auto hostKeys = onKey;
+    onKey = [this, hostKeys](QKeyCombination key) {
+        if (key == Qt::Key_F6) {
+            record_.press();
+            return true;
+        }
+        return service_.takeKey(key) || hostKeys(key);
+    };
     startItem();
     // The header comes first: the first item's code may not be left blank.
     filial_.focus();
@@ -299,6 +312,25 @@ void ExitNoteScreen::startItem()
     description_.clear();
     refresh();
     code_.focus();
+}
+
+void ExitNoteScreen::offerService()
+{
+    note_.nitem += service_.offer(note_.mcodclie, note_.mnumord, note_.itnfsai, note_.nitem);
+    items_.refresh();
+}
+
+void ExitNoteScreen::record()
+{
+    if (recorded_)
+        return;
+    recordNote(ws, note_, note_.itnfsai, NoteSide::Exit);
+    if (!service_.fits(note_.itnfsai))
+        return eraseNote(ws, note_.mnumord, NoteSide::Exit);
+    postNote(ws, note_.mnumord, NoteSide::Exit);
+    recorded_ = true;
+    service_.close();
+    state_.setText("Nota gravada.");
 }
 
 void KorwSaid(Workstation& ws, const OutsidePrograms::Arguments&)

@@ -3,11 +3,13 @@
 #include "noteentry/lines/exit_line.h"
 #include "shell/program/outside_programs.h"
 #include "standins/notes/note_host.h"
+#include "standins/notes/service_return.h"
 
 namespace korvel {
 
 /// The exit note of the toolbar's "Saidas/Vendas": its header, the item in hand with each field bound to its
-/// validator, the note's items, totals and instalments. It keeps the note in memory and records nothing.
+/// validator, the note's items, totals and instalments. It keeps the note in memory until F6 records it; F9 lists the
+/// goods of a service order that the note may bring back to their owner.
 class ExitNoteScreen : public NoteHost {
 public:
     explicit ExitNoteScreen(Workstation& ws);
@@ -20,6 +22,8 @@ private:
     Layout bindTotals();
     bool takeOrder();
     QString carrierName();
+    void offerService();
+    void record();
 
     ExitNote note_;
 
@@ -108,6 +112,12 @@ private:
     std::vector<std::unique_ptr<IcmsSlot>> slots_;
     std::vector<std::unique_ptr<IcmsSlot>> furtherSlots_;
     std::vector<std::unique_ptr<Shown>> furtherValues_;
+
+    // Goods that came for a service, going back
+    ServiceReturn service_;
+    tbutton record_{ws, "\\<Gravar nota (F6)"};
+    tlabel state_;
+    bool recorded_ = false;
 };
 
 void KorwSaid(Workstation& ws, const OutsidePrograms::Arguments& arguments);

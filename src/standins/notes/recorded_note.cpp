@@ -31,8 +31,7 @@ void recordNote(Workstation& ws, const NoteScreen& note, const Cursor& items, No
                         {"EST", note.mest},
                         {"NUMPED", note.mnumped},
                         {"VALCONTAB", note.mvalcontab},
-                        {"DESCONTO", note.mdesconto},
-                        {"ATUALIZ", 1}};
+                        {"DESCONTO", note.mdesconto}};
     if (side == NoteSide::Entry)
         header.push_back({"DTCHEG", note.mdtcheg});
     insert(ws, ws.nhEmpresa, tables.header, header);
@@ -44,6 +43,11 @@ void recordNote(Workstation& ws, const NoteScreen& note, const Cursor& items, No
         std::erase_if(values, [&](const ColumnValue& value) { return !recorded.has(value.column); });
         insert(ws, ws.nhEmpresa, tables.items, values);
     }
+}
+
+void postNote(Workstation& ws, std::int64_t numOrd, NoteSide side)
+{
+    update(ws, ws.nhEmpresa, tablesOf(side).header, {{"ATUALIZ", 1}}, {"NUMORD = ?", numOrd});
 }
 
 void eraseNote(Workstation& ws, std::int64_t numOrd, NoteSide side)

@@ -9,8 +9,10 @@ namespace korvel {
 
 enum class NoteSide { Entry, Exit };
 
-/// Writes the header of the note in hand, posted, and its items as the screen holds them.
+/// Writes the header of the note in hand, not yet posted, and its items as the screen holds them.
 void recordNote(Workstation& ws, const NoteScreen& note, const Cursor& items, NoteSide side);
+/// Marks a recorded note as posted, as the stock would once it has taken the note.
+void postNote(Workstation& ws, std::int64_t numOrd, NoteSide side);
 
 /// Removes a note that `recordNote` wrote, with its items and their cost components.
 void eraseNote(Workstation& ws, std::int64_t numOrd, NoteSide side);

@@ -1,0 +1,135 @@
+#include "standins/notes/service_return.h"
+
+#include "datalayer/messages.h"
+
+namespace korvel {
+namespace {
+
+/// The columns by which a returning item points to its source.
+struct Link {
+    const char* note;
+    const char* item;
+};
+
+Link linkOf(ServiceFlow flow)
+{
+    return flow == ServiceFlow::OthersGoodsBack ? Link{"NUMORDENTRADA", "ITEMENTRADA"}
+                                                : Link{"NUMORDSAIDA", "ITEMSAIDA"};
+}
+
+/// The open items of a service order; lowering a quantity brings back less, and 0 leaves the item out.
+class ServiceOrderList : public tformmov {
+public:
+    ServiceOrderList(Workstation& ws, Cursor& items) : tformmov{ws, "Ordem de Serviço", "KorwSeOS"}
+    {
+        grid_.setCursor(items, {{"NUMNOTA", "Nota"},
+                                {"ITEM", "Item"},
+                                {"CODPRO", "Código"},
+                                {"DESCR", "Descrição", {}, 24},
+                                {"RETORNO", "Retorno"},
+                                {.field = "QTDE", .title = "Retornar", .picture = "999,999.999", .editable = true}});
+        Tbuttonok1.onClick = [this] {
+            chosen = true;
+            release();
+        };
+        arrange(*this, vertical({growing(grid_), buttons()}));
+    }
+
+    bool chosen = false;
+
+private:
+    Grid grid_{ws};
+};
+
+} // namespace
+
+ServiceReturn::ServiceReturn(Workstation& ws, ServiceFlow flow, const QString& operationType,
+                             std::function<void()> list)
+    : ws_{ws}, flag_{ws, flow == ServiceFlow::OthersGoodsBack ? "Retorno de produtos de terceiros"
+                                                              : "Retorno de produtos da empresa"}
+{
+    screen_.flow = flow;
+    screen_.operationType = operationType;
+    flag_.bind(active);
+    number_.setLength(20);
+    number_.bind(screen_.mNumOS);
+    list_.onClick = std::move(list);
+}
+
+bool ServiceReturn::takeKey(QKeyCombination key)
+{
+    if (key != Qt::Key_F9)
+        return false;
+    list_.press();
+    return true;
+}
+
+Layout ServiceReturn::layout()
+{
+    return horizontal({flag_, "Ordem de serviço", number_, list_, stretch()});
+}
+
+int ServiceReturn::offer(Oid partner, std::int64_t numOrd, Cursor& items, int nextItem)
+{
+    screen_.partner = partner;
+    screen_.mNumOrd = numOrd;
+    if (!active || !SelecionaOS(ws_, screen_, ServiceSelection::Items, 0)) {
+        aviso(ws_, "Ordem de serviço sem itens em aberto.");
+        return 0;
+    }
+    ServiceOrderList list{ws_, screen_.CurOrdemServico};
+    list.run();
+    if (!list.chosen)
+        return 0;
+    const Link link = linkOf(screen_.flow);
+    int added = 0;
+    for (const Row& source : screen_.CurOrdemServico) {
+        if (source.number("QTDE") <= 0)
+            continue;
+        items.goBottom();
+        items.append({{"NUMORD", numOrd},
+                      {"ITEM", QString::number(nextItem + added).rightJustified(5, '0')},
+                      {"CODPRO", source.text("CODPRO")},
+                      {"DESCR", source.text("DESCR")},
+                      {"QUANT", source.number("QTDE")},
+                      {"PRECO", source.number("PRECO")},
+                      {"NUMOS", source.text("NUMOS")},
+                      {link.note, source.integer("NUMORD")},
+                      {link.item, source.text("ITEM")}});
+        ++added;
+    }
+    return added;
+}
+
+void ServiceReturn::point(const Row& item)
+{
+    const Link link = linkOf(screen_.flow);
+    screen_.sourceNumOrd = item.integer(link.note);
+    screen_.sourceItem = item.text(link.item);
+    screen_.item = item.text("ITEM");
+    screen_.MCodPro = item.text("CODPRO");
+}
+
+bool ServiceReturn::fits(const Cursor& items)
+{
+    if (!active)
+        return true;
+    for (const Row& item : items) {
+        if (item.integer(linkOf(screen_.flow).note) == 0)
+            continue;
+        point(item);
+        if (!Verifica_OS_Em_Aberto(ws_, screen_, OpenCheck::Item)) {
+            aviso(ws_, "O item " + item.trimmed("ITEM") + " passa do que falta retornar da ordem de serviço.");
+            return false;
+        }
+    }
+    return true;
+}
+
+void ServiceReturn::close()
+{
+    if (active)
+        Mudar_Situacao_OS(ws_, screen_, true);
+}
+
+} // namespace korvel

@@ -1,0 +1,116 @@
+#include "standins/notes/entry_note_screen.h"
+#include "standins/notes/exit_note_screen.h"
+#include "support/forms/form_driver.h"
+#include "support/notes/note_context.h"
+#include "support/store/store_test.h"
+
+namespace korvel::test {
+namespace {
+
+/// The customer 50103 left 10 bags of mortar 00011 for repair under service order OS-7, on entry note 990101 of the
+/// operation for others' goods (715). The store sent 2 of its own lamps 00029 to the supplier 50204 for repair under
+/// OS-9, on exit note 990201 of the operation for its own goods (815). Both notes are posted.
+class ServiceReturnTest : public StoreTest {
+protected:
+    ServiceReturnTest()
+    {
+        prepareNoteContext(ws);
+        store.run("insert into NFENTRACAD (NUMORD, FILIAL, TPO, CODFOR, ATUALIZ, DTEMIS, VALIDADE, NUMNOTA) values"
+                  " (990101, '01', '715', 50103, 1, '2025-03-01', 30, '004711')");
+        store.run("insert into ITNFENTCAD (NUMORD, ITEM, CODPRO, QUANT, PRECO, NUMOS) values"
+                  " (990101, '00001', '00011', 10, 14.99, 'OS-7')");
+        store.run("insert into NFSAIDACAD (NUMORD, FILIAL, TPO, CODCLIE, ATUALIZ, DTEMIS, VALIDADE, NUMNOTA) values"
+                  " (990201, '01', '815', 50204, 1, '2025-03-02', 15, '000815')");
+        store.run("insert into ITNFSAICAD (NUMORD, ITEM, CODPRO, QUANT, PRECO, NUMOS) values"
+                  " (990201, '00001', '00029', 2, 8, 'OS-9')");
+    }
+
+    /// On the note screen of that caption: the partner, the flag of the return, the service order, and F9.
+    FormDriver& asksForTheOrder(const QString& screen, const QString& partnerField, const QString& partner,
+                                const QString& flag, const QString& order)
+    {
+        return user.expectForm(screen)
+            .click(partnerField)
+            .press(Qt::CTRL | Qt::Key_A)
+            .type(partner + "\n")
+            .click(flag)
+            .click("Ordem de serviço")
+            .type(order + "\n")
+            .press(Qt::Key_F9);
+    }
+
+    /// Opens the list of the service order on the exit note to the customer, brings back that many bags and records
+    /// the note.
+    void returnOnAnExitNote(const QString& open, const QString& returned)
+    {
+        asksForTheOrder("Nota Fiscal de Saída", "Cliente", "50103", "Retorno de produtos de terceiros", "OS-7")
+            .expectForm("Ordem de Serviço")
+            .expectText(open)
+            .clickCell(0, 5)
+            .type(returned + "\n")
+            .click("OK")
+            .expectForm("Nota Fiscal de Saída")
+            .expectText("Argamassa colante AC-I 20 kg")
+            .press(Qt::Key_F6)
+            .expectText("Nota gravada.")
+            .press(Qt::Key_Escape);
+        KorwSaid(ws, {});
+    }
+
+    int sourceSituation(const char* table, std::int64_t numOrd)
+    {
+        return store.value({QString{"select SITPRODUTO from %1 where NUMORD = ?"}.arg(table), numOrd}).integer();
+    }
+
+    FormDriver user;
+};
+
+TEST_F(ServiceReturnTest, GoodsOfOthersGoBackInTwoNotesAndTheirSourceClosesWithTheSecond)
+{
+    returnOnAnExitNote("10,000", "4");
+    EXPECT_EQ(sourceSituation("NFENTRACAD", 990101), 0);
+    EXPECT_EQ(store.value("select QUANT from ITNFSAICAD where NUMORDENTRADA = 990101").integer(), 4);
+
+    returnOnAnExitNote("6,000", "6");
+    EXPECT_EQ(sourceSituation("NFENTRACAD", 990101), 1);
+
+    // Nothing is left under the order.
+    asksForTheOrder("Nota Fiscal de Saída", "Cliente", "50103", "Retorno de produtos de terceiros", "OS-7")
+        .expectForm("Nota Fiscal de Saída")
+        .press(Qt::Key_Escape);
+    prompts.expect("Ordem de serviço sem itens em aberto.");
+    KorwSaid(ws, {});
+}
+
+TEST_F(ServiceReturnTest, MoreThanIsLeftIsRefusedAndNothingIsRecorded)
+{
+    asksForTheOrder("Nota Fiscal de Entrada", "Fornecedor", "50204", "Retorno de produtos da empresa", "OS-9")
+        .expectForm("Ordem de Serviço")
+        .expectText("2,000")
+        .clickCell(0, 5)
+        .type("3\n")
+        .click("OK")
+        .expectForm("Nota Fiscal de Entrada")
+        .press(Qt::Key_F6)
+        .check([&] {
+            EXPECT_EQ(store.value("select count(*) from ITNFENTCAD where NUMORDSAIDA = 990201").integer(), 0);
+            EXPECT_EQ(sourceSituation("NFSAIDACAD", 990201), 0);
+        })
+        .press(Qt::Key_Escape);
+    prompts.expect("O item 00001 passa do que falta retornar da ordem de serviço.");
+    KorwEntr(ws, {});
+
+    // Both lamps back on one note close the source.
+    asksForTheOrder("Nota Fiscal de Entrada", "Fornecedor", "50204", "Retorno de produtos da empresa", "OS-9")
+        .expectForm("Ordem de Serviço")
+        .click("OK")
+        .expectForm("Nota Fiscal de Entrada")
+        .press(Qt::Key_F6)
+        .expectText("Nota gravada.")
+        .press(Qt::Key_Escape);
+    KorwEntr(ws, {});
+    EXPECT_EQ(sourceSituation("NFSAIDACAD", 990201), 1);
+}
+
+} // namespace
+} // namespace korvel::test
