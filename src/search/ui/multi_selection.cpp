@@ -222,14 +222,15 @@ MultiSelectionForm::MultiSelectionForm(Workstation& ws, const SelectionCall& cal
             row.push_back(lblclasse);
         rows.push_back(row);
     }
-    std::vector<Layout> top{table(rows)};
-    if (layout_.asteriskHint)
-        top.push_back("Use o caracter * (asterisco) para visualizar todas as categorias");
-    top.push_back(ChkListarEmTabela);
     std::vector<Layout> content;
     // A kind whose list is there from the start has no box, and then no frame either.
-    if (!boxes_.empty() || layout_.asteriskHint || layout_.shows(TableOption))
+    if (!boxes_.empty() || layout_.asteriskHint || layout_.shows(TableOption)) {
+        std::vector<Layout> top{table(rows)};
+        if (layout_.asteriskHint)
+            top.push_back("Use o caracter * (asterisco) para visualizar todas as categorias");
+        top.push_back(ChkListarEmTabela);
         content.push_back(group({}, vertical(top)));
+    }
     content.push_back(horizontal({growing(vertical({Lista1, growing(ListPesq)})),
                                   vertical({stretch(), IncLista, IncTodos, ExcLista, ExcTodos, stretch()}),
                                   growing(vertical({Lista2, growing(ListSel)}))}));
