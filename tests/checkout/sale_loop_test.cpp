@@ -190,6 +190,27 @@ TEST_F(SaleLoopTest, AbandonedSalesLeaveNothingAndFreeTheirBudget)
     EXPECT_EQ(count("VENDASSCAD"), 0);
 }
 
+TEST_F(SaleLoopTest, WhereTheCompanySaysSoASupervisorLetsASaleGoAndIsLogged)
+{
+    store.setParameter("SENHA_LIBERA_CANCELAMENTO_ECF", "s", company);
+    prompts.expect("Cancelar esta venda?", Answer::Yes);
+    sellAtCounter("11\n2\n").press(Key_Escape).expectForm("Diálogo de Permissão").press(Key_Escape);
+    // Refused: the sale stays, until a supervisor lets it go.
+    prompts.expect("Cancelar esta venda?", Answer::Yes);
+    user.expectForm("Venda de balcão")
+        .expectText("29,98")
+        .press(Key_Escape)
+        .expectForm("Diálogo de Permissão")
+        .type("super")
+        .click("Ok");
+    run();
+
+    EXPECT_EQ(count("VENDASSCAD"), 0);
+    EXPECT_THAT(rows("select SIST, OPCAO, NUMDOC, REFERENCIA from LOGOPERCAD where OPCAO like '%CANCELAMENTO'"),
+                ElementsAre("CKO|CHECKOUT/VENDA/CANCELAMENTO|0|Venda cancelada autorizada por: 001 - Helena Martins "
+                            "Couto Valor da venda: R$29.98"));
+}
+
 TEST_F(SaleLoopTest, AfterAnErrorTheNextCustomerIsServed)
 {
     sellAtCounter("11\n5\n").press(Key_F2).type("\n");

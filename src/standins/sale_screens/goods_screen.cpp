@@ -4,6 +4,7 @@
 #include "datalayer/messages.h"
 #include "datalayer/sql/legacy_tables.h"
 #include "datalayer/sql/sql.h"
+#include "noteentry/release/sale_cancel.h"
 #include "platform/value/text.h"
 #include "standins/sale_screens/sale_data.h"
 
@@ -224,7 +225,14 @@ void GoodsScreen::giveUp()
     // Esc first takes back a line that is half typed.
     if (!code_.isEmpty() && keyboard.lastKeyWas(Qt::Key_Escape))
         return clearEntry();
-    if (goods_.isEmpty() || SimNao(ws, "Cancelar esta venda?"))
+    if (goods_.isEmpty())
+        return release();
+    // The company may want a supervisor to let a sale go, the fiscal printer's open coupon above all.
+    const CancelledSale sale{.filial = ws.branch.mFilUsua,
+                             .numPed = customer_.hasBudget() ? customer_.nNumPed : 0,
+                             .value = customer_.total(),
+                             .module = ws.ecf.glECF ? "ECF" : "CKO"};
+    if (SimNao(ws, "Cancelar esta venda?") && fPermitirCancelarVenda(ws, sale))
         release();
 }
 
