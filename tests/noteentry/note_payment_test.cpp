@@ -263,5 +263,16 @@ TEST_F(NotePaymentTest, AnInstalmentValueMustBeAboveZeroAndTheTotalCountsThemAll
     EXPECT_FALSE(vvaldup(note, -1));
 }
 
+TEST_F(NotePaymentTest, BillNumbersAreSearchedFromTheIndexOfCodes)
+{
+    const Handle server = connectNamed(store.folder(), "hv", store.clock).handle;
+    for (const Bills kind : {Bills::Receivable, Bills::Payable}) {
+        const std::string plan =
+            embedded::queryPlan(*server, billsNumbered(ws, kind, "12_", thisNotesDocument)).toStdString();
+        EXPECT_THAT(plan, testing::HasSubstr("ITEM_CODIGO"));
+        EXPECT_THAT(plan, testing::Not(testing::HasSubstr("SCAN")));
+    }
+}
+
 } // namespace
 } // namespace korvel::test

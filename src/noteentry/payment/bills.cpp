@@ -19,20 +19,9 @@ namespace {
 /// Whether another document of the supplier, or any other document, already has a bill of that number.
 bool isTaken(Workstation& ws, const NoteScreen& note, const QString& number, Bills kind)
 {
-    if (kind == Bills::Receivable) {
-        // Any receivable that the number begins is one too many, so the first found says it. A bill number may hold
-        // "_" or "%", which stand for themselves here; Oracle compares in capitals.
-        const bool inCapitals = ws.server.isOracle();
-        const Statement others{QString{"select CODIGO as NUMDUP from CONTAARECEBER_R where %1 like ? escape '\\'"
-                                       " and RDOCDEORIGEM <> ?"}
-                                   .arg(inCapitals ? "upper(CODIGO)" : "CODIGO"),
-                               escapeLike(inCapitals ? number.toUpper() : number) + "%", note.OIDDocdeOrigem};
-        return !query(ws, ws.nhHv, SqlSintaxeNRegistros(ws, others, 1)).isEmpty();
-    }
-    // Only a payable of the number itself counts. The server's comparison also finds it in other capitals, which the
-    // test below leaves out.
-    const Cursor Duplica =
-        query(ws, ws.nhHv, {"select CODIGO as NUMDUP, OID from CONTAAPAGAR_R where CODIGO = ?", number});
+    const Cursor Duplica = query(ws, ws.nhHv, billsNumbered(ws, kind, number, note.OIDDocdeOrigem));
+    if (kind == Bills::Receivable)
+        return !Duplica.isEmpty();
     for (const Row& bill : Duplica) {
         if (bill.trimmed("NUMDUP") != number)
             continue;
@@ -47,6 +36,23 @@ bool isTaken(Workstation& ws, const NoteScreen& note, const QString& number, Bil
 }
 
 } // namespace
+
+Statement billsNumbered(Workstation& ws, Bills kind, const QString& number, Oid document)
+{
+    if (kind == Bills::Receivable) {
+        // Any receivable that the number begins is one too many, so the first found says it. A bill number may hold
+        // "_" or "%", which stand for themselves here; Oracle compares in capitals.
+        const bool inCapitals = ws.server.isOracle();
+        const Statement others{QString{"select CODIGO as NUMDUP from CONTAARECEBER_R where %1 like ? escape '\\'"
+                                       " and RDOCDEORIGEM <> ?"}
+                                   .arg(inCapitals ? "upper(CODIGO)" : "CODIGO"),
+                               escapeLike(inCapitals ? number.toUpper() : number) + "%", document};
+        return SqlSintaxeNRegistros(ws, others, 1);
+    }
+    // Only a payable of the number itself counts. The server's comparison also finds it in other capitals, which the
+    // caller leaves out.
+    return {"select CODIGO as NUMDUP, OID from CONTAAPAGAR_R where CODIGO = ?", number};
+}
 
 bool vdupdesd(Workstation& ws, NoteScreen& note, int pinddup, Bills kind)
 {
