@@ -289,6 +289,21 @@ TEST_F(MultiSelectionTest, ABoxRefusesWhatItCannotFindAndKeepsTheFocus)
     }
 }
 
+TEST_F(MultiSelectionTest, WhereGoodsAreKnownByTheirReferenceTheProductsAreLookedForByItFirst)
+{
+    for (const auto& [key, first] : {std::pair{"", "Nome"}, std::pair{"R", "Referência"}}) {
+        SCOPED_TRACE(key);
+        filter = {};
+        ws.company.mChaveMovim = key;
+        user.expectForm("Seleção de Produtos").expectFocus(first).click("Cancelar");
+        EXPECT_TRUE(answer("S", "PRODUTO"));
+    }
+    // Only the products' form does so.
+    filter = {};
+    user.expectForm("Seleção de Clientes").expectFocus("Nome").click("Cancelar");
+    EXPECT_TRUE(answer("S", "CLIENTE"));
+}
+
 TEST_F(MultiSelectionTest, AKindWhoseTableTheStoreLacksFindsNothing)
 {
     user.expectForm("Seleção de Traços").click("Nome").type("A\t").click("Cancelar");

@@ -237,6 +237,10 @@ MultiSelectionForm::MultiSelectionForm(Workstation& ws, const SelectionCall& cal
     content.push_back(horizontal({stretch(), Command1, cmdCancela}));
     arrange(*this, vertical(content));
     showLists();
+    // Where goods are known by their reference, products are looked for by it first.
+    if (layout_.shows(Reference) && call.PPAlias.compare("ProdutoCad", Qt::CaseInsensitive) == 0 &&
+        ws.company.mChaveMovim.trimmed() == "R")
+        txtReferencia.focus();
 }
 
 Editor& MultiSelectionForm::editorOf(SelectionBox kind)
