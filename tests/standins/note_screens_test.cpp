@@ -292,6 +292,7 @@ TEST_F(NoteScreensTest, TheTotalsStepBackOverWhatFollowsAndWorkOutTheirIcmsSlots
         .type("MG")
         .expectFocus("Destino");
     // Each slot's ICMS is worked out from its base and rate; a value typed within ten cents of that stays.
+    user.press(Qt::ALT | Qt::Key_M);
     for (const auto& [slot, typed, kept] : {std::tuple{"1", "0,00", "170,00"},
                                             {"2", "170,05", "170,05"},
                                             {"3", "170,20", "170,00"},
@@ -319,6 +320,7 @@ TEST_F(NoteScreensTest, TheTotalsStepBackOverWhatFollowsAndWorkOutTheirIcmsSlots
         .type("12\n")
         .screenshot("/tmp/i26b_totals.png")
         .expectText("24,00")
+        .press(Qt::ALT | Qt::Key_V)
         .click("Substituição tributária")
         .check([&] { EXPECT_TRUE(user.field("Substituição %").widget().isEnabled()); })
         .press(Qt::Key_Escape);

@@ -294,15 +294,18 @@ Layout ExitNoteScreen::bindTotals()
                         "ICMS adicional " + number, value});
     }
 
-    return horizontal({table({{"Mercadorias", goods_, "Valor da nota", noteValue_},
-                              {"IPI", ipi_, "Frete %", freightRate_},
-                              {"Peso", weight_, "Frete", freight_},
-                              {"Seguro %", insuranceRate_, "Seguro", insurance_},
-                              {"Centro de custo", costCentre_, "", costCentreName_},
-                              {"Comissão % da nota", commissionRate_, "Comissão", commissionValue_},
-                              {"Desconto %", noteDiscountRate_, "Desconto", discount_},
-                              {substitution_, "Substituição %", substitutionRate_}}),
-                       table(icms)});
+    // The slots have a page of their own, so that the screen keeps to the width of the display.
+    arrange(totalsPages_.addPage("\\<Valores"),
+            table({{"Mercadorias", goods_, "Valor da nota", noteValue_},
+                   {"IPI", ipi_, "Frete %", freightRate_},
+                   {"Peso", weight_, "Frete", freight_},
+                   {"Seguro %", insuranceRate_, "Seguro", insurance_},
+                   {"Centro de custo", costCentre_, "", costCentreName_},
+                   {"Comissão % da nota", commissionRate_, "Comissão", commissionValue_},
+                   {"Desconto %", noteDiscountRate_, "Desconto", discount_},
+                   {substitution_, "Substituição %", substitutionRate_}}));
+    arrange(totalsPages_.addPage("IC\\<MS"), table(icms));
+    return totalsPages_;
 }
 
 void ExitNoteScreen::startItem()

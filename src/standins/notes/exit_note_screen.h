@@ -81,7 +81,8 @@ private:
     Shown net_{note_.line.mprecodesc, "999,999,999.99"};
     Shown withIpi_{note_.line.mprecofinal, "999,999,999.99"};
 
-    // The totals
+    // The totals, on two pages that outlive the fields on them
+    tpageframe totalsPages_{ws};
     Shown goods_{note_.mtotmerc, "999,999,999.99"};
     Shown ipi_{note_.mtotipi, "999,999,999.99"};
     Shown weight_{note_.mtotpeso, "999,999.999"};
