@@ -1,3 +1,4 @@
+#include "credit/persons/getters.h"
 #include "datalayer/sql/sql.h"
 #include "noteentry/header/customer_identity.h"
 #include "support/notes/note_context.h"
@@ -192,11 +193,15 @@ TEST_F(CustomerIdentityTest, ADocumentNeverCheckedIsLookedUpAtOkWithoutRefilling
     ASSERT_EQ(checkIdentityDocument(ws, note, dialog), DocumentCheck::Unknown);
     note.typed.mcgccpf = "318.472.956-73";
     note.mendereco = "Rua das Acácias";
+    const std::int64_t addresses = store.value({"select count(*) from ENDERECO where RITEM = ?", maria}).integer();
     prompts.expect("Deseja atualizar os dados do cliente ?", Answer::Yes);
     ASSERT_TRUE(ok());
     EXPECT_EQ(note.mcodclie, maria);
     EXPECT_EQ(customerWithDocument(newCpf), 0);
     EXPECT_EQ(store.value({"select NOME from ITEM where OID = ?", maria}).text(), "João Batista Teixeira");
+    EXPECT_EQ(store.value({"select count(*) from ENDERECO where RITEM = ?", maria}).integer(), addresses)
+        << "the main address is rewritten, not doubled";
+    EXPECT_EQ(firstAddress(ws, maria).street, "Rua das Acácias");
 
     // One that the check refuses keeps the dialog open.
     note.typed.mcgccpf = "123";

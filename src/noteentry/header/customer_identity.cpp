@@ -145,11 +145,14 @@ bool confirmIdentity(Workstation& ws, NoteScreen& note, IdentityDialogState& dia
         return false;
     }
 
-    // A document typed but never checked, or changed since, is checked now; the boxes keep what was typed.
+    // A document typed but never checked, or changed since, is checked now. The boxes keep what was typed, but an
+    // update is to rewrite the customer's main address rather than add one.
     if (!digitsOf(typed.mcgccpf).isEmpty() && dialog.checked != typed.mcgccpf) {
         const DocumentCheck check = checkIdentityDocument(ws, note, dialog);
         if (check == DocumentCheck::Refused)
             return false;
+        if (check == DocumentCheck::Found)
+            dialog.oidendereco = firstAddress(ws, note.Cliente.integer("OID")).oid;
     }
 
     if (digitsOf(typed.mcgccpf).isEmpty()) {

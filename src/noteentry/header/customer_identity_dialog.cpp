@@ -136,7 +136,7 @@ private:
     DialogExit& esco_;
     IdentityDialogState dialog_;
 
-    Editor txtRazSoc{ws, "", "@!"};
+    Editor txtRazSoc{ws};
     tcombobox cmbPessoa{ws, tcombobox::Style::List};
     Editor txtNome{ws};
     Editor txtCgcCpf{ws};
