@@ -41,6 +41,25 @@ TEST_F(ExecutableTest, CashierLogsInAndSellsFromTheKeyboard)
     EXPECT_THAT(rows("select SITUACAO from SESSAODEUSO"), ElementsAre("3"));
 }
 
+TEST_F(ExecutableTest, ASupervisorLetsTheCashierCancelASale)
+{
+    store.setParameter("SENHA_LIBERA_CANCELAMENTO_ECF", "S", company);
+    RunningProgram checkout{"korvchec", store.folder()};
+    checkout.expectWindow("Senhas").type("CAIXA\ndemo\n\n");
+    checkout.expectWindow("Caixa").type("\n");
+    checkout.expectWindow("Nova venda").press("F5");
+    checkout.expectWindow("Venda de balc.*").type("11\n2\n").press("Escape");
+    checkout.expectAnotherWindow("Vantrel - .*").press("s"); // "Cancelar esta venda?"
+    checkout.expectWindow("Diálogo de Permissão").type("super\n").press("alt+o");
+    checkout.expectWindow("Nova venda").press("F12");
+    ASSERT_EQ(checkout.exitCode(), 0);
+
+    EXPECT_THAT(rows("select SIST, OPCAO, REFERENCIA from LOGOPERCAD where OPCAO like '%CANCELAMENTO'"),
+                ElementsAre("CKO|CHECKOUT/VENDA/CANCELAMENTO|Venda cancelada autorizada por: 001 - Helena Martins "
+                            "Couto Valor da venda: R$29.98"));
+    EXPECT_EQ(count("VENDASSCAD"), 0);
+}
+
 TEST_F(ExecutableTest, UserOfTheToolbarIsNotAskedForAPassword)
 {
     const FrontStoreArguments handed = handOver(ws);

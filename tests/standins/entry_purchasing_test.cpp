@@ -3,6 +3,7 @@
 #include "standins/notes/entry_note_screen.h"
 #include "support/forms/form_driver.h"
 #include "support/notes/note_context.h"
+#include "support/programs/running_program.h"
 #include "support/store/row_lines.h"
 #include "support/store/store_test.h"
 
@@ -15,35 +16,39 @@ using testing::ElementsAre;
 /// to the box) at R$ 100,00 with freight of 10 % and IPI on the freight of 1,50; ten grout 00012 at R$ 10,00 with
 /// 2,00 of expenses in the note and 0,25 of tax substitution; ten bags of mortar 00011 at R$ 10,00 with 5 % of
 /// expenses outside it and 0,30 of ICMS on them. The order takes R$ 1,00 off the note.
+void seedTheOrder(Store& store)
+{
+    store.run("insert into PEDIFORCAD (FILIAL, NUMPED, CODORDC, CODFOR, TPO, DESCONTO) values"
+              " ('01', 601, 'OC-601', 50204, '101', 1)");
+    store.run("insert into ITEMFORCAD (FILIAL, NUMPED, CODPRO, QUANT, PRECO) values ('01', 601, '00029', 1, 100),"
+              " ('01', 601, '00012', 10, 10), ('01', 601, '00011', 10, 10)");
+
+    store.run("insert into ITEM (OID, CID, NOME) values (94001, 0, 'Frete'), (94002, 0, 'Despesas'),"
+              " (94003, 0, 'Despesas fora da nota'), (23160, 0, 'ICMS s/ despesas'), (23504, 0, 'IPI s/ frete'),"
+              " (23157, 0, 'Substituição'), (94100, 0, 'OC-601')");
+    store.run("insert into TIPOPESQUISA (OID, RTIPO, RSINAL, RCALCULO) values (94001, 22235, 23645, 23045),"
+              " (94002, 22248, 23055, 23050), (94003, 22248, 23650, 23045), (23160, 7, 7, 23050),"
+              " (23504, 7, 7, 23050), (23157, 7, 7, 23050)");
+    store.run("insert into ORDEMDECOMPRA (OID, RSOLICITANTE, DATADEENTREGA, ESTOQUE) values"
+              " (94100, 50201, '2025-03-20', 0)");
+    store.run("insert into INSUMO (OID, CODIGOEXTERNO) values (94201, '00029'), (94202, '00012'), (94203, '00011')");
+    store.run("insert into DETALHESOLICITACAO (OID, RINSUMO, RUNIDADE) values (94301, 94201, 42103),"
+              " (94302, 94202, 42101), (94303, 94203, 42104)");
+    store.run("insert into DETALHEORDEM (OID, RORDEMDECOMPRA, RDETALHESOLICITACAO, QUANTIDADE) values"
+              " (94401, 94100, 94301, 1), (94402, 94100, 94302, 10), (94403, 94100, 94303, 10)");
+    store.run("insert into COMPOSICAO (OID, RDETALHEORDEM, RTIPOPESQUISA, RCALCULO, VALOR) values"
+              " (94501, 94401, 94001, 23045, 10), (94502, 94401, 23504, 23050, 1.5),"
+              " (94503, 94402, 94002, 23050, 2), (94504, 94402, 23157, 23050, 0.25),"
+              " (94505, 94403, 94003, 23045, 5), (94506, 94403, 23160, 23050, 0.3)");
+}
+
 class EntryPurchasingTest : public StoreTest {
 protected:
     EntryPurchasingTest()
     {
         prepareNoteContext(ws);
         oAgCalculoCusto(ws) = std::make_unique<PlainCostAgent>();
-        store.run("insert into PEDIFORCAD (FILIAL, NUMPED, CODORDC, CODFOR, TPO, DESCONTO) values"
-                  " ('01', 601, 'OC-601', 50204, '101', 1)");
-        store.run("insert into ITEMFORCAD (FILIAL, NUMPED, CODPRO, QUANT, PRECO) values ('01', 601, '00029', 1, 100),"
-                  " ('01', 601, '00012', 10, 10), ('01', 601, '00011', 10, 10)");
-
-        store.run("insert into ITEM (OID, CID, NOME) values (94001, 0, 'Frete'), (94002, 0, 'Despesas'),"
-                  " (94003, 0, 'Despesas fora da nota'), (23160, 0, 'ICMS s/ despesas'), (23504, 0, 'IPI s/ frete'),"
-                  " (23157, 0, 'Substituição'), (94100, 0, 'OC-601')");
-        store.run("insert into TIPOPESQUISA (OID, RTIPO, RSINAL, RCALCULO) values (94001, 22235, 23645, 23045),"
-                  " (94002, 22248, 23055, 23050), (94003, 22248, 23650, 23045), (23160, 7, 7, 23050),"
-                  " (23504, 7, 7, 23050), (23157, 7, 7, 23050)");
-        store.run("insert into ORDEMDECOMPRA (OID, RSOLICITANTE, DATADEENTREGA, ESTOQUE) values"
-                  " (94100, 50201, '2025-03-20', 0)");
-        store.run(
-            "insert into INSUMO (OID, CODIGOEXTERNO) values (94201, '00029'), (94202, '00012'), (94203, '00011')");
-        store.run("insert into DETALHESOLICITACAO (OID, RINSUMO, RUNIDADE) values (94301, 94201, 42103),"
-                  " (94302, 94202, 42101), (94303, 94203, 42104)");
-        store.run("insert into DETALHEORDEM (OID, RORDEMDECOMPRA, RDETALHESOLICITACAO, QUANTIDADE) values"
-                  " (94401, 94100, 94301, 1), (94402, 94100, 94302, 10), (94403, 94100, 94303, 10)");
-        store.run("insert into COMPOSICAO (OID, RDETALHEORDEM, RTIPOPESQUISA, RCALCULO, VALOR) values"
-                  " (94501, 94401, 94001, 23045, 10), (94502, 94401, 23504, 23050, 1.5),"
-                  " (94503, 94402, 94002, 23050, 2), (94504, 94402, 23157, 23050, 0.25),"
-                  " (94505, 94403, 94003, 23045, 5), (94506, 94403, 23160, 23050, 0.3)");
+        seedTheOrder(store);
     }
 
     /// Types the order in the header and its three items, each of R$ 100,00.
@@ -119,6 +124,45 @@ TEST_F(EntryPurchasingTest, ARequestersOrderIsReservedForThemUntilTheNoteIsTaken
         })
         .press(Qt::Key_Escape);
     KorwEntr(ws, {});
+}
+
+TEST(EntryPurchasingExecutable, TheToolbarsEntryNoteReceivesTheOrderAndTakesItBack)
+{
+    Store store;
+    seedTheOrder(store);
+    RunningProgram menu{"korvel", store.folder()};
+    menu.expectWindow("Senhas").type("\ndemo\n\n");
+    menu.expectWindow("Menu").press("alt+e");
+    // From the branch to the order and the note's number, then past the service order to the first item's code.
+    menu.expectWindow("Nota Fiscal de Entrada")
+        .type("01\n\n\n\t\n\n\n\n\n\n")
+        .press("ctrl+a")
+        .type("601\n123\n\t\t\t29\nCX\n1\n100\n")
+        .press("F5")
+        .type("12\nUN\n10\n10\n")
+        .press("F5")
+        .type("11\nSC\n10\n10\n")
+        .press("F5")
+        .press("F6")
+        .press("F8");
+    // The stock query of the last item, the mortar, waits until the note is recorded.
+    menu.expectWindow("Quantidades");
+    EXPECT_EQ(store.value("select NOME from REQUISICAO_R").text().trimmed(), "REQ-00000001");
+    EXPECT_EQ(store.value("select count(*) from COMPOSICAO where RDETALHEORDEM = 7").integer(), 9);
+    EXPECT_EQ(store.value("select sum(VALOR) from COMPOSICAO where RTIPOPESQUISA = 23718").number(), 1);
+    const auto reserved = [&store] {
+        return lines(store.rows("select QTDERESERV from ITEMFILEST where FILIAL = '01'"
+                                " and CODPRO in ('00029', '00012', '00011') order by CODPRO desc"));
+    };
+    EXPECT_THAT(reserved(), ElementsAre("12", "10", "10"));
+
+    menu.press("alt+r").expectWindow("Nota Fiscal de Entrada").press("F7").press("F8");
+    menu.expectWindow("Quantidades");
+    EXPECT_EQ(store.value("select count(*) from REQUISICAO_R").integer(), 0);
+    EXPECT_THAT(reserved(), ElementsAre("0", "0", "0"));
+    menu.press("alt+r").expectWindow("Nota Fiscal de Entrada").press("Escape");
+    menu.expectWindow("Menu").press("alt+s");
+    EXPECT_EQ(menu.exitCode(), 0);
 }
 
 } // namespace

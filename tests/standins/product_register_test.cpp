@@ -1,6 +1,7 @@
 #include "datalayer/services/code_structures.h"
 #include "standins/register/product_register.h"
 #include "support/forms/form_driver.h"
+#include "support/programs/running_program.h"
 #include "support/store/row_lines.h"
 #include "support/store/store_test.h"
 
@@ -65,6 +66,30 @@ TEST(ProductRegisterTest, SavingAClassAndAProductMirrorsThemWhereTheStationWorks
             EXPECT_THAT(lines(conversions), IsEmpty());
         }
     }
+}
+
+TEST(ProductRegisterExecutable, TheToolbarsProductsSaveAndMirrorAClassAndAProduct)
+{
+    Store store;
+    store.setSetting("Pelmora", "Usuario", "compras");
+    RunningProgram menu{"korvel", store.folder()};
+    menu.expectWindow("Senhas").type("\ndemo\n\n");
+    menu.expectWindow("Menu").press("alt+p");
+    menu.expectWindow("Cadastro de Produtos").type("03\nElétrica\n").press("alt+c");
+    // The lamp, moved to the new class and given a third unit.
+    menu.type("\t29\n").press("ctrl+a").type("03\n\n\n\n\nPC\n6\n").press("alt+p").press("Escape");
+    menu.expectWindow("Menu").press("alt+s");
+    ASSERT_EQ(menu.exitCode(), 0);
+
+    EXPECT_EQ(store
+                  .value("select NOME from ITEM i join CATEGORIA c on c.OID = i.OID"
+                         " where c.NOMEINTERNO = 'CATINSUMO03'")
+                  .text()
+                  .trimmed(),
+              "Elétrica");
+    EXPECT_THAT(lines(store.rows("select u.SIMBOLO, c.FATOR from CONVERSAO c join UNIDADE u on u.OID = c.RDESTINO"
+                                 " join INSUMO s on s.OID = c.RITEM where s.CODIGOEXTERNO = '00029' order by c.FATOR")),
+                ElementsAre("PC|6", "CX|12"));
 }
 
 } // namespace

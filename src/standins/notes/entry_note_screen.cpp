@@ -128,7 +128,7 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
                                {"Despesas não incluídas", bodyExpensesOut_, "Substituição", substitution_}});
     const Layout purchasing =
         vertical({components_, body, horizontal({onSite_, stretch(), record_, takeBack_, stock_})});
-    place(note_, vertical({header, horizontal({service_.layout(), state_})}), item,
+    place(note_, vertical({header, horizontal({service_.layout(), state_, stretch()})}), item,
           horizontal({vertical({totals, stretch()}), growing(group("Ordem de compra", purchasing))}), Bills::Payable);
     const auto hostKeys = onKey;
     onKey = [this, hostKeys](QKeyCombination key) {

@@ -153,7 +153,8 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
               {"Classificação", cf_, "Mensagem", cm_, "Situação", ct_}}),
          horizontal({"Bruto", gross_, "Desconto", lineDiscount_, "Líquido", net_, "Com IPI", withIpi_, stretch()})});
     record_.onClick = [this] { record(); };
-    place(note_, header, item, vertical({totals, horizontal({service_.layout(), state_, record_})}), Bills::Receivable);
+    place(note_, header, item, vertical({totals, horizontal({service_.layout(), stretch(), state_, record_})}),
+          Bills::Receivable);
     const auto hostKeys = onKey;
     onKey = [this, hostKeys](QKeyCombination key) {
         if (key == Qt::Key_F6) {

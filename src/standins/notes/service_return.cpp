@@ -66,7 +66,7 @@ bool ServiceReturn::takeKey(QKeyCombination key)
 
 Layout ServiceReturn::layout()
 {
-    return horizontal({flag_, "Ordem de serviço", number_, list_, stretch()});
+    return horizontal({flag_, "Ordem de serviço", number_, list_});
 }
 
 int ServiceReturn::offer(Oid partner, std::int64_t numOrd, Cursor& items, int nextItem)

@@ -13,7 +13,7 @@ public:
     /// The source notes of the flow are of that operation type. F9 or the key runs `list`.
     ServiceReturn(Workstation& ws, ServiceFlow flow, const QString& operationType, std::function<void()> list);
 
-    /// The flag, the order and the key that lists its items, for the screen's layout.
+    /// The flag, the order and the key that lists its items, in a row of the screen's layout.
     Layout layout();
     /// F9 lists the order's items.
     bool takeKey(QKeyCombination key);
