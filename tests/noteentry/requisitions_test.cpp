@@ -103,6 +103,31 @@ TEST_F(RequisitionsTest, TheReservationIsOneRelativeUpdate)
         EXPECT_EQ(text, "update ITEMFILEST set QTDERESERV = QTDERESERV + ? where CODPRO = ? and FILIAL = ?");
 }
 
+TEST_F(RequisitionsTest, TheOrderedQuantityIsReservedInTheProductsFirstUnit)
+{
+    // OC-2 orders 1 of the lamp, whose second unit is the box of twelve. The third unit is tried before the second,
+    // and a factor of 0 counts as 1.
+    const struct {
+        QString itemUnit;
+        QString thirdUnit;
+        int thirdFactor;
+        int secondFactor;
+        QString reserved;
+    } cases[]{
+        {"CX", " ", 0, 12, "12"}, {"PC", "PC", 4, 12, "4"}, {"CX", "CX", 10, 12, "10"},
+        {"UN", "PC", 4, 12, "1"}, {"CX", " ", 0, 0, "1"},
+    };
+    for (const auto& [itemUnit, thirdUnit, thirdFactor, secondFactor, reserved] : cases) {
+        store.run({"update ITNFENTCAD set UNIDADE = ? where NUMORD = 990001 and CODPRO = '00029'", itemUnit});
+        store.run({"update PRODUTOCAD set UNID3 = ?, FACONV3 = ?, FACONV = ? where CODPRO = '00029'", thirdUnit,
+                   thirdFactor, secondFactor});
+        fGerarRequisicao(ws, note, "OC-2", false);
+        EXPECT_EQ(reservations().front(), reserved.toStdString()) << itemUnit.toStdString() << thirdUnit.toStdString();
+        fExcluirRequisicao(ws, note);
+        EXPECT_EQ(reservations().front(), "0");
+    }
+}
+
 TEST_F(RequisitionsTest, WhereTheGoodsGoDecidesHowTheyServe)
 {
     const struct {

@@ -91,5 +91,42 @@ TEST_F(ServiceOrdersTest, ASourceNoteClosesWhenPostedReturnsBringAllOfItBack)
     EXPECT_EQ(situation(), 0);
 }
 
+TEST_F(ServiceOrdersTest, TheStoresOwnGoodsComeBackOnEntryNotesAgainstTheirExitNote)
+{
+    // Exit note 990301 sent 5 bags to 50201 on service order OS-9; entry note 990401, posted, brought 1 back and
+    // entry note 990402, being edited, brings 2.
+    store.run("insert into NFSAIDACAD (NUMORD, FILIAL, TPO, CODCLIE, ATUALIZ, SITPRODUTO, DTEMIS, VALIDADE, NUMNOTA)"
+              " values (990301, '01', '590', 50201, 1, 0, '2025-03-01', 10, '815')");
+    store.run("insert into ITNFSAICAD (NUMORD, ITEM, CODPRO, QUANT, PRECO, NUMOS) values"
+              " (990301, '00001', '00011', 5, 14.99, 'OS-9')");
+    store.run("insert into NFENTRACAD (NUMORD, FILIAL, ATUALIZ) values (990401, '01', 1), (990402, '01', 0)");
+    store.run("insert into ITNFENTCAD (NUMORD, ITEM, CODPRO, QUANT, NUMORDSAIDA, ITEMSAIDA) values"
+              " (990401, '00001', '00011', 1, 990301, '00001'), (990402, '00001', '00011', 2, 990301, '00001')");
+    screen = {.flow = ServiceFlow::OwnGoodsBack,
+              .mNumOrd = 990402,
+              .partner = 50201,
+              .operationType = "590",
+              .mNumOS = "OS-9",
+              .sourceNumOrd = 990301,
+              .sourceItem = "00001",
+              .item = "00001"};
+
+    ASSERT_TRUE(SelecionaOS(ws, screen, ServiceSelection::Items, 0));
+    EXPECT_THAT(offered(), ElementsAre("990301|815|00001|00011|2|Argamassa colante AC-I 20 kg||11/03/25|0"));
+    EXPECT_EQ(screen.CurOrdemServico.integer("CODCLIE"), 50201);
+    EXPECT_EQ(screen.CurOrdemServico.trimmed("NOME"),
+              store.value("select NOME from ITEM where OID = 50201").text().trimmed().left(45));
+
+    store.run("update ITNFENTCAD set QUANT = 5 where NUMORD = 990402");
+    EXPECT_FALSE(Verifica_OS_Em_Aberto(ws, screen, OpenCheck::Item)) << "1 returned and 5 pending of 5";
+    store.run("update ITNFENTCAD set QUANT = 4 where NUMORD = 990402");
+    EXPECT_TRUE(Verifica_OS_Em_Aberto(ws, screen, OpenCheck::Item));
+
+    store.run("update NFENTRACAD set ATUALIZ = 1 where NUMORD = 990402");
+    Mudar_Situacao_OS(ws, screen, true);
+    EXPECT_EQ(store.value("select SITPRODUTO from NFSAIDACAD where NUMORD = 990301").integer(), 1);
+    EXPECT_EQ(store.value("select SITPRODUTO from NFENTRACAD where NUMORD = 990101").integer(), 0);
+}
+
 } // namespace
 } // namespace korvel::test
