@@ -126,6 +126,41 @@ TEST_F(EntryPurchasingTest, ARequestersOrderIsReservedForThemUntilTheNoteIsTaken
     KorwEntr(ws, {});
 }
 
+TEST_F(EntryPurchasingTest, AnItemOfAnotherOrderOpensASecondRequisitionAndBothAreTakenBack)
+{
+    // Order 602, "OC-602", buys one more box of the lamp for the requester 50202.
+    store.run(
+        "insert into PEDIFORCAD (FILIAL, NUMPED, CODORDC, CODFOR, TPO) values ('01', 602, 'OC-602', 50204, '101')");
+    store.run("insert into ITEMFORCAD (FILIAL, NUMPED, CODPRO, QUANT, PRECO) values ('01', 602, '00029', 1, 100)");
+    store.run("insert into ITEM (OID, CID, NOME) values (94110, 0, 'OC-602')");
+    store.run("insert into ORDEMDECOMPRA (OID, RSOLICITANTE, DATADEENTREGA, ESTOQUE) values"
+              " (94110, 50202, '2025-03-21', 0)");
+    store.run("insert into DETALHESOLICITACAO (OID, RINSUMO, RUNIDADE) values (94311, 94201, 42103)");
+    store.run("insert into DETALHEORDEM (OID, RORDEMDECOMPRA, RDETALHESOLICITACAO, QUANTIDADE) values"
+              " (94411, 94110, 94311, 1)");
+
+    typeTheNote()
+        .type("29\nCX\n1\n100\n")
+        .click("Pedido do item")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("602\n")
+        .press(Qt::Key_F5)
+        .press(Qt::Key_F6)
+        .check([&] {
+            EXPECT_THAT(lines(store.rows("select NOME, RREQUISITANTE from REQUISICAO_R order by NOME")),
+                        ElementsAre("REQ-00000001|50201", "REQ-00000002|50202"));
+            // Each order's box of the lamp is held for both of the note's boxes, in first units: 2 × 2 × 12.
+            EXPECT_THAT(reservations(), ElementsAre("48", "10", "10"));
+        })
+        .press(Qt::Key_F7)
+        .check([&] {
+            EXPECT_EQ(store.value("select count(*) from REQUISICAO_R").integer(), 0);
+            EXPECT_THAT(reservations(), ElementsAre("0", "0", "0"));
+        })
+        .press(Qt::Key_Escape);
+    KorwEntr(ws, {});
+}
+
 TEST(EntryPurchasingExecutable, TheToolbarsEntryNoteReceivesTheOrderAndTakesItBack)
 {
     Store store;

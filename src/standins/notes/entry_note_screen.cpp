@@ -69,8 +69,13 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
     bindRule(ipi_, line.mvaloripi, [this, &ws] { return vvalipien(ws, note_, note_.line.mvaloripi); });
     bindRule(reduction_, note_.mreducipi, [this, &ws] { return vreduc(ws, note_); });
     ipiMessage_.bind(note_.mcodmenstr);
-    bindRule(itemOrder_, note_.mnumpedit,
-             [this, &ws] { return vpedent(ws, note_, note_.mnumpedit, OrderPlace::Item); });
+    bindRule(itemOrder_, note_.mnumpedit, [this, &ws] {
+        if (!vpedent(ws, note_, note_.mnumpedit, OrderPlace::Item))
+            return false;
+        if (note_.mnumpedit != 7)
+            itemOrders_[note_.mnumpedit] = note_.Pedidos.trimmed("CODORDC");
+        return true;
+    });
     bindRule(total_, line.mpretot, [this, &ws] { return vpretot(ws, note_, note_.line.mpretot); });
     icmsBase_.bind(note_.mbasicms);
     bindRule(cf_, note_.mcf, [this, &ws] { return vcfentr(ws, note_, note_.mcf); });
@@ -173,7 +178,8 @@ void EntryNoteScreen::addItem()
                                   {"VALDESC", line.mdescunit},
                                   {"ALIQIPI", line.maliqipi},
                                   {"VALORIPI", line.mvaloripi},
-                                  {"BASEICMS", note_.mbasicms}}));
+                                  {"BASEICMS", note_.mbasicms},
+                                  {"NUMPED", note_.mnumpedit}}));
     ++note_.nitem;
     startItem();
 }
@@ -181,6 +187,7 @@ void EntryNoteScreen::addItem()
 void EntryNoteScreen::startItem()
 {
     note_.line = {};
+    note_.mnumpedit = 7;
     clearItem(ws, note_);
     description_.clear();
     refresh();
@@ -200,16 +207,29 @@ void EntryNoteScreen::record()
     composition_.mNumOrd = note_.mnumord;
     composition_.mDesconto = note_.mdesconto;
     composition_.mTotMerc = note_.mtotmerc;
-    if (!composition_.mNomeOC.isEmpty()) {
+    if (!composition_.mNomeOC.isEmpty())
         fGerarComposicaoNFPelaOC(ws, composition_, note_.mnumord, composition_.mNomeOC);
-        fGerarRequisicao(ws, note_.mnumord, composition_.mNomeOC, deliveredOnSite_);
-    }
+    for (const QString& order : ordersReceived())
+        fGerarRequisicao(ws, note_.mnumord, order, deliveredOnSite_);
     fRatearDescontoGeralNosItens(ws, composition_);
     recordComposition(ws, composition_);
     fTotalizarCorpoNF(ws, composition_);
     components_.refresh();
     state_.setText("Nota gravada.");
     refresh();
+}
+
+QStringList EntryNoteScreen::ordersReceived() const
+{
+    QStringList orders;
+    if (!composition_.mNomeOC.isEmpty())
+        orders << composition_.mNomeOC;
+    for (const Row& line : lines_) {
+        const auto named = itemOrders_.find(line.integer("NUMPED"));
+        if (named != itemOrders_.end() && !named->second.isEmpty() && !orders.contains(named->second))
+            orders << named->second;
+    }
+    return orders;
 }
 
 void EntryNoteScreen::takeBack()

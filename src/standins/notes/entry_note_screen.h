@@ -25,12 +25,15 @@ private:
     void takeBack();
     void showStock();
     void offerService();
+    /// The purchasing names of the orders that the note receives: the header's, then those of its items.
+    QStringList ordersReceived() const;
 
     EntryNote note_;
     NoteComposition composition_;
     bool recorded_ = false;
-    bool deliveredOnSite_ = false; ///< the goods go straight to the building site
-    Cursor lines_;                 ///< the note's items
+    std::map<std::int64_t, QString> itemOrders_; ///< the purchasing name of each order named on an item
+    bool deliveredOnSite_ = false;               ///< the goods go straight to the building site
+    Cursor lines_;                               ///< the note's items
 
     // The header
     Editor filial_{ws, "", "99"};
