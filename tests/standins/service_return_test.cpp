@@ -2,6 +2,7 @@
 #include "standins/notes/exit_note_screen.h"
 #include "support/forms/form_driver.h"
 #include "support/notes/note_context.h"
+#include "support/programs/running_program.h"
 #include "support/store/store_test.h"
 
 namespace korvel::test {
@@ -10,19 +11,24 @@ namespace {
 /// The customer 50103 left 10 bags of mortar 00011 for repair under service order OS-7, on entry note 990101 of the
 /// operation for others' goods (715). The store sent 2 of its own lamps 00029 to the supplier 50204 for repair under
 /// OS-9, on exit note 990201 of the operation for its own goods (815). Both notes are posted.
+void seedTheSources(Store& store)
+{
+    store.run("insert into NFENTRACAD (NUMORD, FILIAL, TPO, CODFOR, ATUALIZ, DTEMIS, VALIDADE, NUMNOTA) values"
+              " (990101, '01', '715', 50103, 1, '2025-03-01', 30, '004711')");
+    store.run("insert into ITNFENTCAD (NUMORD, ITEM, CODPRO, QUANT, PRECO, NUMOS) values"
+              " (990101, '00001', '00011', 10, 14.99, 'OS-7')");
+    store.run("insert into NFSAIDACAD (NUMORD, FILIAL, TPO, CODCLIE, ATUALIZ, DTEMIS, VALIDADE, NUMNOTA) values"
+              " (990201, '01', '815', 50204, 1, '2025-03-02', 15, '000815')");
+    store.run("insert into ITNFSAICAD (NUMORD, ITEM, CODPRO, QUANT, PRECO, NUMOS) values"
+              " (990201, '00001', '00029', 2, 8, 'OS-9')");
+}
+
 class ServiceReturnTest : public StoreTest {
 protected:
     ServiceReturnTest()
     {
         prepareNoteContext(ws);
-        store.run("insert into NFENTRACAD (NUMORD, FILIAL, TPO, CODFOR, ATUALIZ, DTEMIS, VALIDADE, NUMNOTA) values"
-                  " (990101, '01', '715', 50103, 1, '2025-03-01', 30, '004711')");
-        store.run("insert into ITNFENTCAD (NUMORD, ITEM, CODPRO, QUANT, PRECO, NUMOS) values"
-                  " (990101, '00001', '00011', 10, 14.99, 'OS-7')");
-        store.run("insert into NFSAIDACAD (NUMORD, FILIAL, TPO, CODCLIE, ATUALIZ, DTEMIS, VALIDADE, NUMNOTA) values"
-                  " (990201, '01', '815', 50204, 1, '2025-03-02', 15, '000815')");
-        store.run("insert into ITNFSAICAD (NUMORD, ITEM, CODPRO, QUANT, PRECO, NUMOS) values"
-                  " (990201, '00001', '00029', 2, 8, 'OS-9')");
+        seedTheSources(store);
     }
 
     /// On the note screen of that caption: the partner, the flag of the return, the service order, and F9.
@@ -110,6 +116,38 @@ TEST_F(ServiceReturnTest, MoreThanIsLeftIsRefusedAndNothingIsRecorded)
         .press(Qt::Key_Escape);
     KorwEntr(ws, {});
     EXPECT_EQ(sourceSituation("NFSAIDACAD", 990201), 1);
+}
+
+TEST(ServiceReturnExecutable, TheToolbarsEntryNoteBringsTheLampsBackInTwoNotes)
+{
+    Store store;
+    seedTheSources(store);
+    RunningProgram menu{"korvel", store.folder()};
+    menu.expectWindow("Senhas").type("\ndemo\n\n");
+    // Past the branch and the note's order to the supplier, then to the note's number, and on to the service order.
+    const auto typeTheReturn = [&menu] {
+        menu.expectWindow("Menu").press("alt+e");
+        menu.expectWindow("Nota Fiscal de Entrada").type("01\n\n").press("ctrl+a");
+        menu.type("50204\n\t\n\n\n\n\n\n\n123\n").press("space").type("\tOS-9\n").press("F9");
+        menu.expectWindow("Ordem de Serviço");
+    };
+    typeTheReturn();
+    menu.press("Right").press("Right").press("Right").press("Right").press("Right").type("1\n").press("alt+o");
+    // The stock query waits for the recording.
+    menu.expectWindow("Nota Fiscal de Entrada").press("F6").press("F8");
+    menu.expectWindow("Quantidades");
+    EXPECT_EQ(store.value("select QUANT from ITNFENTCAD where NUMORDSAIDA = 990201").integer(), 1);
+    EXPECT_EQ(store.value("select SITPRODUTO from NFSAIDACAD where NUMORD = 990201").integer(), 0);
+    menu.press("alt+r").expectWindow("Nota Fiscal de Entrada").press("Escape");
+
+    typeTheReturn();
+    menu.press("alt+o").expectWindow("Nota Fiscal de Entrada").press("F6").press("F8");
+    menu.expectWindow("Quantidades");
+    EXPECT_EQ(store.value("select sum(QUANT) from ITNFENTCAD where NUMORDSAIDA = 990201").integer(), 2);
+    EXPECT_EQ(store.value("select SITPRODUTO from NFSAIDACAD where NUMORD = 990201").integer(), 1);
+    menu.press("alt+r").expectWindow("Nota Fiscal de Entrada").press("Escape");
+    menu.expectWindow("Menu").press("alt+s");
+    EXPECT_EQ(menu.exitCode(), 0);
 }
 
 } // namespace
