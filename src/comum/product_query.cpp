@@ -74,10 +74,12 @@ struct ListedCodes {
     std::vector<Value> codes;
 };
 
+using Prices = std::unordered_map<QString, Decimal>;
+
 /// Each product's price where the table gives it one; a failed read gives none.
-std::map<QString, Decimal> pricesOf(const Cursor& table, const char* column)
+Prices pricesOf(const Cursor& table, const char* column)
 {
-    std::map<QString, Decimal> prices;
+    Prices prices;
     for (const Row& row : table)
         prices.try_emplace(row.trimmed("CODPRO"), row.number(column));
     return prices;
@@ -89,7 +91,7 @@ void setAreaPrices(Workstation& ws, const ProductQuery& opening, const ListedCod
         ws, ws.nhEmpresa,
         {"select CODPRO, PRECOVEN from AREAPRECAD where AREAVEND = ? and CODPRO in (?)", opening.piAreaVenda},
         listed.codes);
-    const std::map<QString, Decimal> prices = pricesOf(area, "PRECOVEN");
+    const Prices prices = pricesOf(area, "PRECOVEN");
     for (std::size_t at = 0; at < listed.rows.size(); ++at)
         if (const auto price = prices.find(listed.codes[at].text()); price != prices.end())
             list.setAt(listed.rows[at], "PrecoVen", price->second);
@@ -122,7 +124,7 @@ void setStatePrices(Workstation& ws, const ProductQuery& opening, const ListedCo
 }
 
 /// The products on offer; in offer mode "S" only those with an offer in force today, at its price.
-std::map<QString, Decimal> offersOf(Workstation& ws, const QString& offerMode, const ListedCodes& listed)
+Prices offersOf(Workstation& ws, const QString& offerMode, const ListedCodes& listed)
 {
     if (offerMode.toUpper() != "S")
         return pricesOf(queryByList(ws, ws.nhEmpresa,
@@ -142,7 +144,7 @@ std::map<QString, Decimal> offersOf(Workstation& ws, const QString& offerMode, c
 
 void markOffers(Workstation& ws, const QString& offerMode, const ListedCodes& listed, Cursor& list)
 {
-    const std::map<QString, Decimal> offers = offersOf(ws, offerMode, listed);
+    const Prices offers = offersOf(ws, offerMode, listed);
     const bool showsOfferPrice = offerMode.toUpper() == "S";
     for (std::size_t at = 0; at < listed.rows.size(); ++at) {
         const QString code = listed.codes[at].text();

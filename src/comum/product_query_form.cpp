@@ -327,7 +327,7 @@ bool ProductQueryForm::searchTexts()
 void ProductQueryForm::showFound(Cursor found)
 {
     list_.clear();
-    list_.appendRows(found);
+    list_.appendRows(std::move(found));
     if (!isOutOfStockMode())
         priceProducts(ws, opening_, offerMode_, list_);
     makeDefault(cmdOK_);

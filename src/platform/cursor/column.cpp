@@ -49,6 +49,14 @@ bool sameName(const QString& columnName, ColumnName name)
     });
 }
 
+/// A blank text shares the one of its width, as empty cells do.
+QString fittedText(QString text, int width)
+{
+    if (text.size() == width)
+        return text;
+    return withoutTrailingBlanks(text).isEmpty() ? blanks(width) : padRight(text, width);
+}
+
 } // namespace
 
 Value Column::emptyValue() const
@@ -70,7 +78,7 @@ Value Column::fitted(const Value& value) const
     if (value.isNull())
         return value;
     switch (type) {
-    case ColumnType::Text: return padRight(value.text(), width);
+    case ColumnType::Text: return fittedText(value.text(), width);
     case ColumnType::Memo: return value.text();
     case ColumnType::Number: return value.number().rounded(decimals);
     case ColumnType::Integer: return value.number().rounded();
@@ -79,6 +87,14 @@ Value Column::fitted(const Value& value) const
     case ColumnType::Logical: return value.flag();
     }
     Q_UNREACHABLE();
+}
+
+Value Column::fitted(Value&& value) const
+{
+    if (value.type() != Value::Type::Text || (type != ColumnType::Text && type != ColumnType::Memo))
+        return fitted(std::as_const(value));
+    QString text = value.takeText();
+    return type == ColumnType::Text ? fittedText(std::move(text), width) : std::move(text);
 }
 
 /// The columns with an open-addressing hash table of their positions, never more than half full.

@@ -44,6 +44,8 @@ struct Column {
     /// The value as the column stores it: a text padded or cut, a number rounded, a date-time cut to its date.
     /// NULL stays NULL, and a value of another type is a run-time error.
     Value fitted(const Value& value) const;
+    /// The same, taking a text over where it fits as it is.
+    Value fitted(Value&& value) const;
 
     friend bool operator==(const Column&, const Column&) = default;
 };

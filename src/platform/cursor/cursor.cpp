@@ -4,6 +4,8 @@
 #include "platform/system/runtime_error.h"
 #include "platform/value/text.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 namespace korvel {
@@ -122,6 +124,33 @@ struct Cursor::Data {
         deleted.push_back(false);
         touch(++rowCount);
         moveTo(rowCount);
+    }
+
+    /// Adds the source's visible rows, each value as `fit(column, source row, source position, takes)` gives it. A
+    /// value may be taken from the source where no other column reads it.
+    void addRows(const Cursor& source, const auto& fit)
+    {
+        if (failed)
+            return;
+        std::vector<int> from(width);
+        for (int position = 0; position < width; ++position)
+            from[position] = source.columns().find(columns[position].name);
+        std::vector<bool> takes(width);
+        for (int position = 0; position < width; ++position)
+            takes[position] = std::ranges::count(from, from[position]) == 1;
+
+        // A value that cannot be fitted leaves no part of its row.
+        const auto wholeRows = qScopeGuard([this] { cells.resize(static_cast<std::size_t>(rowCount) * width); });
+        cells.reserve(cells.size() + static_cast<std::size_t>(source.rowCount()) * width);
+        for (const Row& each : source) {
+            for (int position = 0; position < width; ++position)
+                cells.push_back(from[position] < 0
+                                    ? emptyRow[position]
+                                    : fit(columns[position], each.rowNumber(), from[position], takes[position]));
+            deleted.push_back(false);
+            touch(++rowCount);
+            moveTo(rowCount);
+        }
     }
 
     bool failed = true;
@@ -418,20 +447,18 @@ void Cursor::appendFrom(const Record& source)
 
 void Cursor::appendRows(const Cursor& source)
 {
-    if (failed())
-        return;
-    std::vector<int> from(data_->width);
-    for (int position = 0; position < data_->width; ++position)
-        from[position] = source.columns().find(columns()[position].name);
-    data_->cells.reserve(data_->cells.size() + static_cast<std::size_t>(source.rowCount()) * data_->width);
-    for (const Row& each : source) {
-        std::vector<Value> row = data_->emptyRow;
-        for (int position = 0; position < data_->width; ++position) {
-            if (from[position] >= 0)
-                row[position] = columns()[position].fitted(each.at(from[position]));
-        }
-        data_->add(std::move(row));
-    }
+    data_->addRows(source, [&source](const Column& column, int row, int position, bool) {
+        return column.fitted(source.data_->cell(row, position));
+    });
+}
+
+void Cursor::appendRows(Cursor&& source)
+{
+    data_->addRows(source, [&source](const Column& column, int row, int position, bool takes) {
+        Value& value = source.data_->cell(row, position);
+        return takes ? column.fitted(std::move(value)) : column.fitted(value);
+    });
+    source.clear();
 }
 
 void Cursor::blank()

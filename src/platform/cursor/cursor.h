@@ -151,6 +151,8 @@ public:
     void appendFrom(const Record& source);
     /// Adds every visible row of the source as `appendFrom` does, and goes to the last.
     void appendRows(const Cursor& source);
+    /// The same, taking the values out of the source, which is left without rows.
+    void appendRows(Cursor&& source);
     /// Empties every column of the current row.
     void blank();
     void markDeleted(bool deleted = true);

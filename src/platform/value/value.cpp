@@ -70,6 +70,13 @@ QString Value::text() const
     return emptyInsteadOf<QString>(*this, "texto");
 }
 
+QString Value::takeText()
+{
+    if (auto* text = std::get_if<QString>(&data_))
+        return std::move(*text);
+    return emptyInsteadOf<QString>(*this, "texto");
+}
+
 Date Value::date() const
 {
     if (const auto* date = std::get_if<Date>(&data_))

@@ -33,6 +33,8 @@ public:
     Decimal number() const;
     std::int64_t integer() const { return number().toInteger(); }
     QString text() const;
+    /// The same, which the value gives up: a text is moved out.
+    QString takeText();
     Date date() const;
     DateTime dateTime() const;
 

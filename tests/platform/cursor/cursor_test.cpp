@@ -178,19 +178,26 @@ TEST(Cursor, ChangesOfStructureKeepTheRows)
 
 TEST(Cursor, RowsAppendedFromAnotherCursorTakeTheColumnsThatBothHaveFittedAndOnlyTheVisibleRows)
 {
-    Cursor source = products();
-    source.setFilter([](const Record& row) { return row.is("FILIAL", "01"); });
-    source.addIndex("code", {"CODPRO"});
-    Cursor target{{Column::number("preço", 8, 0), Column::text("CodPro", 2), Column::text("MARCA", 3)}};
-    target.append({{"CodPro", "9"}});
+    for (const bool taken : {false, true}) {
+        Cursor source = products();
+        source.setFilter([](const Record& row) { return row.is("FILIAL", "01"); });
+        source.addIndex("code", {"CODPRO"});
+        Cursor target{{Column::number("preço", 8, 0), Column::text("CodPro", 2), Column::text("MARCA", 3)}};
+        target.append({{"CodPro", "9"}});
 
-    target.appendRows(source);
-    EXPECT_EQ(target.rowCount(), 3);
-    EXPECT_EQ(target.rowNumber(), 3);
-    QStringList rows;
-    for (const Row& row : target)
-        rows << row.text("CodPro") + '|' + row.number("preço").toString() + '|' + row.text("MARCA");
-    EXPECT_THAT(rows, ElementsAre("9 |0|   ", "12|10|   ", "2 |100|   "));
+        if (taken)
+            target.appendRows(std::move(source));
+        else
+            target.appendRows(source);
+        EXPECT_EQ(target.rowCount(), 3);
+        EXPECT_EQ(target.rowNumber(), 3);
+        QStringList rows;
+        for (const Row& row : target)
+            rows << row.text("CodPro") + '|' + row.number("preço").toString() + '|' + row.text("MARCA");
+        EXPECT_THAT(rows, ElementsAre("9 |0|   ", "12|10|   ", "2 |100|   "));
+        // A source given up is left without rows; one that is only read keeps them.
+        EXPECT_EQ(source.rowCount(), taken ? 0 : 4);
+    }
 }
 
 TEST(Cursor, CopiesAreIndependentAndAMovedOneReadsAsFailed)

@@ -146,6 +146,22 @@ TEST_F(InvoiceTaxesTest, PriceByDestinationState)
     EXPECT_EQ(fObterPrecoporEstado(ws, {"00016", 100, "MG", "SP", true, 100}), 100);
 }
 
+TEST_F(InvoiceTaxesTest, AListOfProductsIsPricedByEachOnesRuleOrByTheRuleOfEveryProduct)
+{
+    store.setParameter("PRECO_POR_ESTADO_DESTINO", "S");
+    store.run("insert into BASECALFAT (CODPRO, ESTADOORIGEM, ESTADODESTINO, ALIQUOTAPRODUTO, ALIQCONT, ALIQNCONT)"
+              " values (' ', 'MG', 'SP', 'N', 7, 7)");
+    const auto prices = [&] {
+        const StatePrices list{ws,
+                               {.branchState = "MG", .customerState = "SP", .isContributor = true, .defaultRate = 18},
+                               {"00016", "00018"}};
+        return QStringList{list.of("00016", 100).toString(), list.of("00018", 100).toString()};
+    };
+    EXPECT_THAT(prices(), ElementsAre("107.53", "113.64"));
+    store.run("delete from BASECALFAT where CODPRO = '00018'");
+    EXPECT_THAT(prices(), ElementsAre("107.53", "107.53"));
+}
+
 BilledItem taxed(Decimal price, Decimal rate, Decimal ipi = 0)
 {
     return {.codpro = "1", .ct = "000", .quant = 1, .preco = price, .aliqicms = rate, .baseicms = 100, .aliqipi = ipi};

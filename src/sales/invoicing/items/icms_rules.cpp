@@ -113,6 +113,10 @@ StatePrices::StatePrices(Workstation& ws, const StatePricing& sale, const QStrin
                                     .use = RuleUse::Quote});
     if (sale.glOrdenaBase)
         rules_.addIndex({"ORDEM", "TPO+CODPRO+ESTADOORIGEM+ESTADODESTINO", precedenceKey});
+    for (const Row& rule : rules_)
+        if (!rule["CODPRO"].isEmpty())
+            namedProducts_.insert(withoutTrailingBlanks(rule.text("CODPRO")).toString());
+    ruleOfOthers_ = ruleOf({});
     if (sameText(sale.branchState, sale.customerState))
         for (const Row& product :
              queryByList(ws, ws.nhEmpresa, "select CODPRO, ALIQICMS from PRODUTOCAD where CODPRO in (?)",
@@ -128,19 +132,26 @@ Decimal StatePrices::of(const QString& product, Decimal price) const
     Decimal rate = sale_.defaultRate;
     if (const auto own = ownRates_.find(product.trimmed()); own != ownRates_.end() && !own->second.isZero())
         rate = own->second;
-    const IcmsRuleSearch search{.product = product,
-                                .tpo = sale_.tpo,
-                                .customerState = sale_.customerState,
-                                .branchState = sale_.branchState,
-                                .use = RuleUse::Quote,
-                                .glOrdenaBase = sale_.glOrdenaBase};
-    if (const int chosen = sale_.skipsRules ? 0 : choose(rules_, search); chosen > 0) {
+    const bool isNamed = namedProducts_.contains(withoutTrailingBlanks(product).toString());
+    if (const int chosen = isNamed ? ruleOf(product) : ruleOfOthers_; chosen > 0) {
         // A rule that keeps the product's rate is of no use to a quote.
         const Row rule = rules_.row(chosen);
         if (!rule.is("ALIQUOTAPRODUTO", "S"))
             rate = rule.number(sale_.isContributor ? "ALIQCONT" : "ALIQNCONT");
     }
     return priceWithIcms(price, rate, ws_.masks.mndecprunit);
+}
+
+int StatePrices::ruleOf(const QString& product) const
+{
+    if (sale_.skipsRules)
+        return 0;
+    return choose(rules_, {.product = product,
+                           .tpo = sale_.tpo,
+                           .customerState = sale_.customerState,
+                           .branchState = sale_.branchState,
+                           .use = RuleUse::Quote,
+                           .glOrdenaBase = sale_.glOrdenaBase});
 }
 
 } // namespace korvel

@@ -6,6 +6,7 @@
 #include "datalayer/workstation.h"
 
 #include <map>
+#include <set>
 
 namespace korvel {
 
@@ -62,10 +63,15 @@ public:
     Decimal of(const QString& product, Decimal price) const;
 
 private:
+    int ruleOf(const QString& product) const;
+
     Workstation& ws_;
     StatePricing sale_;
     bool applies_ = false;
     Cursor rules_;
+    /// The products that rules name; every other product has the same rule.
+    std::set<QString> namedProducts_;
+    int ruleOfOthers_ = 0;
     std::map<QString, Decimal> ownRates_;
 };
 
