@@ -2,6 +2,7 @@
 
 #include "framework/framework.h"
 #include "standins/quotes/print_screens.h"
+#include "standins/quotes/quote_events.h"
 #include "standins/quotes/quote_forms.h"
 #include "standins/quotes/quote_grid_form.h"
 #include "stock/notes/assembly_notes.h"
@@ -37,6 +38,7 @@ std::vector<EntryButton> entryButtons()
         {"\\<Relatório de Montagem", openAssemblyListPrint},
         {"Etiquetas de \\<Lotes", openLotLabelPrint},
         {"\\<Itens do Orçamento", openQuoteGrid},
+        {"Registro de E\\<ventos", openQuoteEventLog},
     };
 }
 
