@@ -1,3 +1,4 @@
+#include "datalayer/sql/legacy_tables.h"
 #include "shell/back_office/kvinic.h"
 #include "standins/cost/plain_cost_agent.h"
 #include "standins/notes/entry_note_screen.h"
@@ -103,10 +104,14 @@ TEST_F(EntryPurchasingTest, ReceivingTheOrderGivesTheItemsTheirCostsTheDiscountT
 
 TEST_F(EntryPurchasingTest, ARequestersOrderIsReservedForThemUntilTheNoteIsTakenBack)
 {
+    Cursor& branches = legacyTable(ws, "filiais.cad");
+    const Oid headOffice = branches.integer("OID");
+    branches.locate("FILIAL", "02");
     typeTheNote()
         .press(Qt::Key_F6)
         .check([&] {
             EXPECT_EQ(store.value("select NOME from REQUISICAO_R").text().trimmed(), "REQ-00000001");
+            EXPECT_EQ(store.value("select RFILIAL from REQUISICAO_R").integer(), headOffice) << "the note's branch";
             EXPECT_THAT(reservations(), ElementsAre("12", "10", "10"));
         })
         .clickCell(0)

@@ -2,6 +2,7 @@
 
 #include "comum/branch_stock_form.h"
 #include "datalayer/format/formatting.h"
+#include "datalayer/sql/legacy_tables.h"
 #include "datalayer/sql/sql.h"
 #include "noteentry/header/orders.h"
 #include "noteentry/header/purchase_order.h"
@@ -209,6 +210,8 @@ void EntryNoteScreen::record()
     composition_.mTotMerc = note_.mtotmerc;
     if (!composition_.mNomeOC.isEmpty())
         fGerarComposicaoNFPelaOC(ws, composition_, note_.mnumord, composition_.mNomeOC);
+    // A requisition belongs to the branch that "filiais.cad" stands on: the note's.
+    legacyTable(ws, "filiais.cad").locate("FILIAL", note_.mfilial);
     for (const QString& order : ordersReceived())
         fGerarRequisicao(ws, note_.mnumord, order, deliveredOnSite_);
     fRatearDescontoGeralNosItens(ws, composition_);
