@@ -102,6 +102,31 @@ TEST_F(EntryPurchasingTest, ReceivingTheOrderGivesTheItemsTheirCostsTheDiscountT
     KorwEntr(ws, {});
 }
 
+TEST_F(EntryPurchasingTest, APurchaseRequestGivesEachItemTheComponentsOfItsProductAsTheyAre)
+{
+    // Request 77 asks for the lamp with 10 % of freight and for the grout with 2,00 of expenses.
+    store.run("insert into COMPOSICAO (OID, RTIPOPESQUISA, RCALCULO, VALOR, KVNUMPED, KVCODPRO) values"
+              " (94601, 94001, 7, 10, 77, '00029'), (94602, 94002, 23050, 2, 77, '00012')");
+    user.expectForm("Nota Fiscal de Entrada")
+        .click("Código")
+        .type("29\nCX\n1\n100\n")
+        .press(Qt::Key_F5)
+        .type("12\nUN\n10\n10\n")
+        .press(Qt::Key_F5)
+        .click("Solicitação de compra")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("77\n")
+        .press(Qt::Key_F6)
+        .expectText("Nota gravada.")
+        .check([&] {
+            EXPECT_THAT(lines(store.rows("select KVITEM, RTIPOPESQUISA, RCALCULO, VALOR from COMPOSICAO"
+                                         " where RDETALHEORDEM = 7 and KVNUMPED = 7 order by KVITEM")),
+                        ElementsAre("00001|94001|23045|10", "00002|94002|23050|2"));
+        })
+        .press(Qt::Key_Escape);
+    KorwEntr(ws, {});
+}
+
 TEST_F(EntryPurchasingTest, ARequestersOrderIsReservedForThemUntilTheNoteIsTakenBack)
 {
     Cursor& branches = legacyTable(ws, "filiais.cad");

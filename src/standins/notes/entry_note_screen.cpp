@@ -102,6 +102,7 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
                               {"PRECOTOTAL", "Total", "999,999,999.99"}});
     addItem_.onClick = [this] { addItem(); };
     onSite_.bind(deliveredOnSite_);
+    requestBox_.bind(request_);
     components_.setCursor(composition_.Composicao, {{"item", "Item"},
                                                     {"nome", "Componente", {}, 14},
                                                     {"calculo", "Cálculo", {}, 8},
@@ -132,10 +133,10 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
     const Layout body = table({{"Frete", bodyFreight_, "ICMS s/ despesas", icmsOnExpenses_},
                                {"Despesas incluídas", bodyExpensesIn_, "IPI s/ frete", ipiOnFreight_},
                                {"Despesas não incluídas", bodyExpensesOut_, "Substituição", substitution_}});
-    const Layout purchasing =
-        vertical({components_, body, horizontal({onSite_, stretch(), record_, takeBack_, stock_})});
+    const Layout purchasing = vertical({components_, body, horizontal({"Solicitação de compra", requestBox_, onSite_}),
+                                        horizontal({stretch(), record_, takeBack_, stock_})});
     place(note_, vertical({header, horizontal({service_.layout(), state_, stretch()})}), item,
-          horizontal({vertical({totals, stretch()}), growing(group("Ordem de compra", purchasing))}), Bills::Payable);
+          horizontal({vertical({totals, stretch()}), growing(group("Compras", purchasing))}), Bills::Payable);
     const auto hostKeys = onKey;
     onKey = [this, hostKeys](QKeyCombination key) {
         for (const auto& [pressed, button] :
@@ -210,6 +211,8 @@ void EntryNoteScreen::record()
     composition_.mTotMerc = note_.mtotmerc;
     if (!composition_.mNomeOC.isEmpty())
         fGerarComposicaoNFPelaOC(ws, composition_, note_.mnumord, composition_.mNomeOC);
+    if (request_ != 7)
+        fGerarComposicaoNFPeloPedidoDeCompra(ws, composition_, note_.mnumord, request_);
     // A requisition belongs to the branch that "filiais.cad" stands on: the note's.
     legacyTable(ws, "filiais.cad").locate("FILIAL", note_.mfilial);
     for (const QString& order : ordersReceived())

@@ -93,6 +93,8 @@ private:
     Shown icmsOnExpenses_{composition_.mICMSDespNI, "999,999,999.99"};
     Shown ipiOnFreight_{composition_.mIPIFrete, "999,999,999.99"};
     Shown substitution_{composition_.ValSubsTri, "999,999,999.99"};
+    std::int64_t request_ = 7; ///< the purchase request that the note receives; 7 is none
+    Editor requestBox_{ws, 0, "99999999"};
     tcheckbox onSite_{ws, "Entregar na obra"};
     tbutton record_{ws, "\\<Gravar nota (F6)"};
     tbutton takeBack_{ws, "Es\\<tornar nota (F7)"};
