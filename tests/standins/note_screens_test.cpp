@@ -510,7 +510,7 @@ TEST(NoteScreensExecutable, TheToolbarsNoteOptionsOpenTheScreens)
     menu.expectWindow("Senhas").type("\ndemo\n\n");
     menu.expectWindow("Menu").press("alt+a");
     menu.expectWindow("Nota Fiscal de Saída")
-        .type("01\n\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t29\nCX\n2\n")
+        .type("01\n\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t29\nCX\n2\n")
         .press("Escape");
     menu.expectWindow("Menu").press("alt+e");
     menu.expectWindow("Nota Fiscal de Entrada").press("Escape");
