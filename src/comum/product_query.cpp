@@ -60,13 +60,16 @@ QString orderOf(const Workstation& ws, ProductOrder order)
     return "p.DESCR";
 }
 
-/// The rows of the list with their product codes, read once for all the prices.
+/// The rows of the list with their product codes, read once for all the prices. They are taken in the order of
+/// their numbers, which the prices do not need sorted.
 struct ListedCodes {
     explicit ListedCodes(const Cursor& list)
     {
-        for (const Row& row : list) {
-            rows.push_back(row.rowNumber());
-            codes.emplace_back(row.trimmed("CodPro"));
+        for (int number = 1; number <= list.rowCount(); ++number) {
+            if (const Row row = list.row(number); !row.isDeleted()) {
+                rows.push_back(number);
+                codes.emplace_back(row.trimmed("CodPro"));
+            }
         }
     }
 

@@ -415,8 +415,12 @@ void Cursor::setAt(int rowNumber, ColumnName name, const Value& value)
     const int position = positionOf(name);
     if (position < 0 || !data_->holds(rowNumber))
         return;
+    Value fitted = columns()[position].fitted(value);
+    // What does not change leaves the orders as they are.
+    if (data_->cell(rowNumber, position) == fitted)
+        return;
     data_->currentRow(*this);
-    data_->cell(rowNumber, position) = columns()[position].fitted(value);
+    data_->cell(rowNumber, position) = std::move(fitted);
     data_->touch(rowNumber);
 }
 

@@ -161,6 +161,14 @@ TEST(Cursor, AnIndexWorksOutOnlyTheKeysOfChangedRows)
     cursor.append({{"N", 1}});
     EXPECT_TRUE(cursor.seek(1));
     EXPECT_EQ(keysRead, 1001);
+
+    // Writing what a row already holds changes no key.
+    for (int row = 1; row <= 1000; ++row)
+        cursor.setAt(row, "N", 5);
+    cursor.setAt(7, "N", 0);
+    EXPECT_TRUE(cursor.seek(0));
+    EXPECT_EQ(cursor.rowNumber(), 7);
+    EXPECT_EQ(keysRead, 1002);
 }
 
 TEST(Cursor, ChangesOfStructureKeepTheRows)
