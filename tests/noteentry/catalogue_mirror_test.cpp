@@ -69,6 +69,11 @@ TEST_F(CatalogueMirrorTest, AClassFindsItsPlaceInTheTreeOnceAndIsRewrittenAfter)
     EXPECT_THAT(ancestors(second),
                 UnorderedElementsAre(std::to_string(second), std::to_string(top), "21445", "21000", "40000"));
 
+    fGerarClasProdCategoria(ws, "010101", "Cimentos");
+    EXPECT_EQ(store.value({"select RSUPER from CATEGORIA where OID = ?", category("010101")}).integer(), second)
+        << "the parent of a third level is the class of its first four characters";
+    EXPECT_EQ(ancestors(category("010101")).size(), 6);
+
     fGerarClasProdCategoria(ws, "0201", "Pisos");
     EXPECT_EQ(store.value({"select RSUPER from CATEGORIA where OID = ?", category("0201")}).integer(), 21445)
         << "its parent class has no category";
