@@ -184,6 +184,31 @@ TEST_F(ControlsTest, RefusedClickThatSlipsLeavesTheGridOnItsRow)
     run(vertical({name, grid}));
 }
 
+TEST_F(ControlsTest, ClickIntoABoxLeavesItSelectedAsTabDoesAndAClickInsideItPlacesTheCaret)
+{
+    QString name = "Maria";
+    Decimal price = 0;
+    tedittext customer{ws};
+    teditval amount{ws};
+    customer.bind(name);
+    amount.bind(price);
+    // The mouse moves a little while its button is down.
+    const auto pressAndSlip = [&] {
+        const QPoint centre = amount.mapTo(&form, amount.rect().center());
+        QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, centre);
+        QTest::mouseMove(form.windowHandle(), centre + QPoint{3, 0});
+        QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, centre + QPoint{3, 0});
+    };
+
+    user.click(amount).type("250").check([&] { EXPECT_EQ(price, 250); });
+    // The middle of the box lies past the end of a short name.
+    user.click(customer).type("Ana").click(customer).type("s").check([&] { EXPECT_EQ(name, "Anas"); });
+    user.check(pressAndSlip).type("7").click("OK");
+    run(horizontal({customer, amount}));
+
+    EXPECT_EQ(price, 7);
+}
+
 TEST_F(ControlsTest, RightClickChoosesTheOperatorOfTheSearch)
 {
     teditval amount{ws};

@@ -9,7 +9,8 @@
 namespace korvel {
 
 /// A one-line box. It edits a text, a number or a date, whichever it was last given, and selects its content on
-/// entry. A text is held without trailing blanks. Read it with `value()`, not `text()`, which is what is shown.
+/// entry, by key or by click; a click into the box that has the focus places the caret. A text is held without
+/// trailing blanks. Read it with `value()`, not `text()`, which is what is shown.
 ///
 /// Typing its last position passes the focus on, unless the keyboard is in confirm mode.
 class Editor : public QLineEdit, public Field {
@@ -39,6 +40,7 @@ protected:
     void display(const Value& value) override;
     Verdict check() override;
     void typeKey(QKeyEvent& event) override;
+    bool clickOnlyEnters() const override { return true; }
     void entered() override;
     void left() override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -119,6 +119,9 @@ protected:
     virtual Verdict check() { return Verdict::Accept; }
     /// Whether the control has its own use for a key that would move the focus or choose a button.
     virtual bool wantsKey(QKeyCombination key) const;
+    /// Whether a click that brings the focus into the control only enters it, as Tab does, and leaves what entry
+    /// selected for the user to type over. Clicks on the current field always reach the control.
+    virtual bool clickOnlyEnters() const { return false; }
     /// A key that nothing else took; by default the widget gets it.
     virtual void typeKey(QKeyEvent& event);
     /// The field has just become the current one.

@@ -140,6 +140,8 @@ private:
     FormStack& stack_;
     QString name_;
     QPointer<QWidget> current_;
+    /// The field that the mouse button held down has just entered.
+    QPointer<QWidget> enteredByClick_;
     std::vector<Field*> fieldOrder_;
     int focusChanges_ = 0;
     bool isModal_ = false;

@@ -128,10 +128,12 @@ bool tform::filterMouse(QWidget& target, QEvent& event)
     // The wheel scrolls any list, but changes no field behind the back of the current one.
     if (event.type() == QEvent::Wheel)
         return field && !field->isCurrent() && !qobject_cast<QAbstractScrollArea*>(&field->widget());
-    // A list would follow the mouse even though it was refused the click.
+    // A list would follow the mouse even though it was refused the click, and a box that the press only entered
+    // would select from where it was pressed.
     if (event.type() == QEvent::MouseMove)
-        return field && !field->isCurrent() && !dynamic_cast<Command*>(field);
+        return (field && !field->isCurrent() && !dynamic_cast<Command*>(field)) || &target == enteredByClick_;
 
+    enteredByClick_ = nullptr;
     // What was typed before the click comes first.
     serveKeys();
     keyboard.setLastKey(Qt::Key_unknown);
@@ -149,6 +151,7 @@ bool tform::filterMouse(QWidget& target, QEvent& event)
 /// False leaves the click to the widget.
 bool tform::takeClick(Field& field, QWidget& target, const QMouseEvent& event)
 {
+    const bool isEntry = !field.isCurrent();
     if (!moveTo(field))
         return true;
 
@@ -157,9 +160,15 @@ bool tform::takeClick(Field& field, QWidget& target, const QMouseEvent& event)
         handler = field.onRightClick;
     else if (event.type() == QEvent::MouseButtonDblClick && hitsContent(field, target, event))
         handler = field.onDoubleClick;
-    if (handler)
+    if (handler) {
         handler();
-    return handler != nullptr;
+        return true;
+    }
+    if (isEntry && event.button() == Qt::LeftButton && &target == &field.widget() && field.clickOnlyEnters()) {
+        enteredByClick_ = &target;
+        return true;
+    }
+    return false;
 }
 
 } // namespace korvel
