@@ -3,9 +3,11 @@
 #include "search/ui/multi_selection.h"
 #include "search/ui/note_selection.h"
 #include "support/forms/form_driver.h"
+#include "support/paths.h"
 #include "support/store/store_test.h"
 
 #include <QLabel>
+#include <QScrollBar>
 
 namespace korvel::test {
 namespace {
@@ -457,6 +459,31 @@ TEST_F(MultiSelectionTest, MarkedExitNotesComeBackByNumberAndStayMarkedForTheNex
     user.expectForm("Consulta de Notas Fiscais").press(Qt::ALT | Qt::Key_N);
     EXPECT_TRUE(answer("S", "PESQNOTAFISCAL"));
     EXPECT_EQ(filter.variable("gcListaNF"), "");
+}
+
+TEST_F(MultiSelectionTest, TheNoteDialogsGridShowsEveryColumnWholeWithoutScrollingSideways)
+{
+    store.run({"insert into NFSAIDACAD (NUMORD, FILIAL, NUMNOTA, SERIE, DTEMIS, CODCLIE, VALCONTAB, ATUALIZ, FLAGEMIT) "
+               "values (9001, '01', '000103/000002', '1', ?, 50101, 987654321.99, 1, 1)",
+               DateTime{Date{2025, 3, 1}}});
+    ws.branch.mFilUsua = "01";
+    QDir{}.mkpath(buildPath("screenshots"));
+
+    user.expectForm("Consulta de Notas Fiscais")
+        .click("Procurar")
+        .check([this] {
+            Grid& grid = user.grid();
+            EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+            for (int column = 0; column < grid.model()->columnCount(); ++column) {
+                SCOPED_TRACE(column);
+                const QRect cell = grid.visualRect(grid.model()->index(0, column));
+                EXPECT_LE(cell.right(), grid.viewport()->width());
+                EXPECT_GE(cell.width(), grid.fontMetrics().horizontalAdvance(grid.cellText(0, column)));
+            }
+        })
+        .screenshot(buildPath("screenshots/note-selection.png"))
+        .click("Ok");
+    EXPECT_TRUE(answer("S", "PESQNOTAFISCAL"));
 }
 
 struct NoteCase {

@@ -91,12 +91,13 @@ NoteSelection::NoteSelection(Workstation& ws)
         }
         return true;
     };
-    GrdPesqNota.setCursor(grid_, {{.field = "selecionado", .title = "", .editable = true},
-                                  {.field = "Numnota", .title = "Nota"},
-                                  {.field = "serie", .title = "Série"},
-                                  {.field = "Cliente", .title = "Cliente"},
-                                  {.field = "DATA", .title = "Data"},
-                                  {.field = "Valor", .title = "Valor"}});
+    // The widths of what the search brings, so that the grid keeps them and fits the dialog on a small screen.
+    GrdPesqNota.setCursor(grid_, {{.field = "selecionado", .title = "", .width = 2, .editable = true},
+                                  {.field = "Numnota", .title = "Nota", .width = 13},
+                                  {.field = "serie", .title = "Série", .width = 3},
+                                  {.field = "Cliente", .title = "Cliente", .width = 30},
+                                  {.field = "DATA", .title = "Data", .width = 10},
+                                  {.field = "Valor", .title = "Valor", .picture = "999,999,999.99", .width = 14}});
     sgfOrdem.setValue(1);
     sgfOrdem.onChange = [this] {
         if (!grid_.isEmpty())
