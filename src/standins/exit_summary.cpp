@@ -1,5 +1,6 @@
 #include "standins/exit_summary.h"
 
+#include "datalayer/messages.h"
 #include "datalayer/printers.h"
 #include "platform/value/picture.h"
 #include "platform/value/text.h"
@@ -187,6 +188,9 @@ void resumoDeSaidas(Workstation& ws, const OutsidePrograms::Arguments&)
     Finalizar_Relatorio(ws);
     if (finished)
         fEdit(ws);
+    // An empty report would otherwise end without a word.
+    if (invoices.isEmpty())
+        aviso(ws, "Nenhum registro foi encontrado!");
 }
 
 } // namespace korvel

@@ -136,6 +136,22 @@ TEST_F(ExitSummaryTest, EscStopsALongReportAndLeavesNoFile)
     }
 }
 
+TEST_F(ExitSummaryTest, WhenNoInvoiceMatchesItSaysSoToEveryOutput)
+{
+    store.run({"update NFSAIDACAD set CODVEND = '00001'"});
+    for (const PrintOptions& options :
+         {PrintOptions{.disp = "V"}, PrintOptions{.disp = "A", .arqsaida = "resumo.txt"}}) {
+        {
+            OptionTable table{ws, "FAT"};
+            table.find("RESA") ? table.store(options) : table.add("RESA", options);
+        }
+        prompts.expect("Nenhum registro foi encontrado!");
+        run();
+        EXPECT_FALSE(fileOf("resumo.txt").contains("Resumo"));
+        EXPECT_EQ(screenFiles(), screenFilesBefore);
+    }
+}
+
 TEST_F(ExitSummaryTest, AsAGraphicReportItPreviewsOnePagePerPageOfText)
 {
     storeOption({.disp = "V", .lTemReport = true, .orientacao = 1});
