@@ -122,12 +122,13 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
     orderItems_ =
         Cursor{{Column::text("CODPRO", 5), Column::text("DESCR", 35), Column::text("UNID", 3),
                 Column::number("QUANT", 15, 3), Column::number("PRECO", 15, 5), Column::number("VALOR", 15, 2)}};
+    // The description comes last, where the grid gives its spare width, so that the figures stay together.
     orderItemsGrid_.setCursor(orderItems_, {{"CODPRO", "Código"},
-                                            {"DESCR", "Descrição", {}, 24},
                                             {"UNID", "Unid."},
                                             {"QUANT", "A entregar", "999,999.999"},
                                             {"PRECO", "Preço", "999,999,999.99"},
-                                            {"VALOR", "Valor", "999,999,999.99"}});
+                                            {"VALOR", "Valor", "999,999,999.99"},
+                                            {"DESCR", "Descrição"}});
     orderItemsGrid_.setObjectName("Itens do pedido a entregar");
     orderItemsGrid_.setLines(3);
     orderItemsGrid_.tabStop = false;
