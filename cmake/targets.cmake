@@ -68,10 +68,11 @@ function(korvel_program name folder)
     endif()
 endfunction()
 
-# korvel_tests(folder [LABEL label] libraries...) makes the test program of tests/folder: platform/value gives
-# "value_tests". Its tests carry the ctest label, if one is given.
+# korvel_tests(folder [LABEL label] [AFTER_OTHERS] libraries...) makes the test program of tests/folder: platform/value
+# gives "value_tests". Its tests carry the ctest label, if one is given, and with AFTER_OTHERS they run once all the
+# tests of the other programs are done.
 function(korvel_tests folder)
-    cmake_parse_arguments(PARSE_ARGV 1 TESTS "" LABEL "")
+    cmake_parse_arguments(PARSE_ARGV 1 TESTS "AFTER_OTHERS" LABEL "")
     get_filename_component(name ${folder} NAME)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     if(sources)
@@ -81,6 +82,12 @@ function(korvel_tests folder)
         set(properties TIMEOUT 900)
         if(TESTS_LABEL)
             list(APPEND properties LABELS ${TESTS_LABEL})
+        endif()
+        # Tests AFTER_OTHERS read what the others did, such as the statements that they logged.
+        if(TESTS_AFTER_OTHERS)
+            list(APPEND properties FIXTURES_CLEANUP other_tests)
+        else()
+            list(APPEND properties FIXTURES_REQUIRED other_tests)
         endif()
         gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
             PROPERTIES ${properties})

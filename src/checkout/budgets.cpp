@@ -5,6 +5,7 @@
 #include "datalayer/format/formatting.h"
 #include "datalayer/messages.h"
 #include "datalayer/services/parameters.h"
+#include "datalayer/sql/dialect.h"
 #include "datalayer/sql/sql.h"
 #include "platform/value/text.h"
 #include "stock/kits/kit_trees.h"
@@ -54,7 +55,8 @@ QString obstacleIn(const Record& budget)
 /// Reads the budget into `PediCli`, and tells why it cannot be taken; empty when it can.
 QString readAndCheck(Workstation& ws, std::int64_t numPed)
 {
-    if (query(ws, ws.nhEmpresa, {"select top 1 ITEM from ITEMCLICAD where NUMPED = ?", numPed}).isEmpty())
+    if (query(ws, ws.nhEmpresa, SqlSintaxeNRegistros(ws, {"select ITEM from ITEMCLICAD where NUMPED = ?", numPed}, 1))
+            .isEmpty())
         return "Este orçamento não contém itens";
 
     const Cursor& budget = ws.areas.open(

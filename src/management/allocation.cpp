@@ -5,6 +5,7 @@
 #include "datalayer/format/formatting.h"
 #include "datalayer/services/identifiers.h"
 #include "datalayer/services/operation_types.h"
+#include "datalayer/sql/dialect.h"
 #include "datalayer/sql/sql.h"
 #include "fiscal/rules/standard_history.h"
 
@@ -39,8 +40,10 @@ Oid institutionOf(Workstation& ws, Oid type, Oid attribute)
 /// The rate of the first band of that tax for the institution; 0 without one.
 Decimal taxRate(Workstation& ws, Oid tax, Oid institution)
 {
-    const Cursor band = query(
-        ws, ws.nhHv, {"select top 1 FORMULA from TAXAFAIXA_R where RTAXA = ? and RINSTITUICAO = ?", tax, institution});
+    const Cursor band =
+        query(ws, ws.nhHv,
+              SqlSintaxeNRegistros(
+                  ws, {"select FORMULA from TAXAFAIXA_R where RTAXA = ? and RINSTITUICAO = ?", tax, institution}, 1));
     return Decimal::parse(band.trimmed("FORMULA").replace(',', '.')).value_or(Decimal{});
 }
 
@@ -142,13 +145,17 @@ void replaceBranchPlaceholders(Workstation& ws, Cursor& templates, const Place& 
             continue;
         const Cursor associated = query(
             ws, ws.nhHv,
-            {"select top 1 c.OID as CONTA_OID, c.NOME, c.HIERARQUIAMASCARA, c.CODIGOREDUZIDO, c.DIGITOVERIFICADOR,"
-             " p.DIGITODECONTROLE as PLANO_DIGITO, p.CODIGOREDUZIDO as PLANO_REDUZIDO"
-             " from CONTAASSOCIADA a join CONTACONTABIL_R c on c.OID = a.RCONTACONTABIL"
-             " left join PLANODECONTAS_R p on p.OID = c.RPLANODECONTAS"
-             " where a.RITEM = ? and a.RFONTEDOVALOR in (?, ?) and a.RCATEGORIA in (?, ?) and c.RPLANODECONTAS = ?"
-             " order by a.RCATEGORIA desc, a.RFONTEDOVALOR desc",
-             place.branch, oid::none, place.source, oid::none, allocation::placeholderBranch, memberCharts[level - 1]});
+            firstRowsInOrder(
+                ws,
+                {"select c.OID as CONTA_OID, c.NOME, c.HIERARQUIAMASCARA, c.CODIGOREDUZIDO, c.DIGITOVERIFICADOR,"
+                 " p.DIGITODECONTROLE as PLANO_DIGITO, p.CODIGOREDUZIDO as PLANO_REDUZIDO"
+                 " from CONTAASSOCIADA a join CONTACONTABIL_R c on c.OID = a.RCONTACONTABIL"
+                 " left join PLANODECONTAS_R p on p.OID = c.RPLANODECONTAS"
+                 " where a.RITEM = ? and a.RFONTEDOVALOR in (?, ?) and a.RCATEGORIA in (?, ?) and c.RPLANODECONTAS = ?"
+                 " order by a.RCATEGORIA desc, a.RFONTEDOVALOR desc",
+                 place.branch, oid::none, place.source, oid::none, allocation::placeholderBranch,
+                 memberCharts[level - 1]},
+                1));
         if (associated.isEmpty())
             continue;
         templates.goTo(rowNumber);
@@ -177,7 +184,8 @@ bool leavesSomethingOpen(const Cursor& chartRows)
 std::int64_t nextMovementNumber(Workstation& ws)
 {
     return query(ws, ws.nhHv,
-                 {"select top 1 NUMERO from MOVIMENTOGERENCIAL where OID > ? order by NUMERO desc", oid::none})
+                 firstRowsInOrder(
+                     ws, {"select NUMERO from MOVIMENTOGERENCIAL where OID > ? order by NUMERO desc", oid::none}, 1))
                .integer("NUMERO") +
            1;
 }

@@ -2,6 +2,7 @@
 
 #include "datalayer/format/formatting.h"
 #include "datalayer/messages.h"
+#include "datalayer/sql/dialect.h"
 #include "datalayer/sql/sql.h"
 
 namespace korvel {
@@ -66,10 +67,12 @@ ChartPlans readPlans(Workstation& ws, Oid chart)
 bool isObligatory(Workstation& ws, Oid type, Oid source)
 {
     return !query(ws, ws.nhHv,
-                  {"select top 1 r.RPLANODECONTAS from RATEIOPRESCRICAO r"
-                   " join TPOCONTABILIZA t on t.OID = r.RTPOCONTABILIZA"
-                   " where r.RCATEGORIA = ? and t.RTPO = ? and t.RFONTEDOVALOR = ?",
-                   allocation::obligatory, type, source})
+                  SqlSintaxeNRegistros(ws,
+                                       {"select r.RPLANODECONTAS from RATEIOPRESCRICAO r"
+                                        " join TPOCONTABILIZA t on t.OID = r.RTPOCONTABILIZA"
+                                        " where r.RCATEGORIA = ? and t.RTPO = ? and t.RFONTEDOVALOR = ?",
+                                        allocation::obligatory, type, source},
+                                       1))
                 .isEmpty();
 }
 

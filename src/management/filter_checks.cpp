@@ -1,6 +1,7 @@
 #include "management/filter_checks.h"
 
 #include "datalayer/messages.h"
+#include "datalayer/sql/dialect.h"
 #include "datalayer/sql/sql.h"
 #include "framework/procura/procura.h"
 #include "lookups/assets/asset_definitions.h"
@@ -124,7 +125,7 @@ bool VerContaContabilGerencial(FilterCheck& check, CheckArguments arguments)
             check.filter.variables[variable] = isSynthetic;
         // A synthetic account stands for the fixed-asset accounts below it; any other must be one itself.
         const Statement search = isSynthetic
-                                     ? Statement{"select top 1 c.OID" + accountOfChart +
+                                     ? Statement{"select c.OID" + accountOfChart +
                                                      " and c.HIERARQUIAMASCARA like ? escape '\\' and c.OID in"
                                                      " (select RCONTACONTABIL from CONTAATIVOFIXO where TIPO in (?))",
                                                  chart, escapeLike(account) + '%', *kinds}
@@ -132,7 +133,7 @@ bool VerContaContabilGerencial(FilterCheck& check, CheckArguments arguments)
                                                      " and c.HIERARQUIAMASCARA = ? and c.OID in"
                                                      " (select RCONTACONTABIL from CONTAATIVOFIXO where TIPO in (?))",
                                                  chart, account, *kinds};
-        found = !query(check.ws, check.ws.nhHv, search).isEmpty();
+        found = !query(check.ws, check.ws.nhHv, SqlSintaxeNRegistros(check.ws, search, 1)).isEmpty();
     }
     if (!found) {
         aviso(check.ws, accountRow.pNomCampo + (kinds ? " do Ativo Fixo" : " ") + " não cadastrada.");

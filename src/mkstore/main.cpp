@@ -26,7 +26,8 @@ int main(int argc, char** argv)
          {"server",
           "Makes the databases on a T-SQL server, under names of their own, from an ODBC connection string that names "
           "no database. With \"-\" the string is read from the standard input, out of sight of other users.",
-          "CONNECTION"}});
+          "CONNECTION"},
+         {"oracle", "The server of --server speaks Oracle: each database is a user with a schema of its own."}});
     parser.process(application);
     const QDate day = QDate::fromString(parser.value("day"), Qt::ISODate);
     if (!day.isValid() || parser.positionalArguments().size() != 1 || parser.positionalArguments().front().isEmpty())
@@ -47,7 +48,8 @@ int main(int argc, char** argv)
                                                          .single = parser.isSet("single"),
                                                          .sync = !parser.isSet("no-sync"),
                                                          .budgetDay = day,
-                                                         .server = server});
+                                                         .server = server,
+                                                         .oracle = parser.isSet("oracle")});
     } catch (const RuntimeError& error) {
         std::cerr << "mkstore: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -34,7 +34,7 @@ void checkRequest(const QFileInfo& target, const StoreOptions& options)
 void writeSettings(const QString& path, const StorePlan& plan)
 {
     Profile settings;
-    settings.set("Korvel", "Servidor", "SQLSERVER");
+    settings.set("Korvel", "Servidor", plan.server ? plan.server->kind() : "SQLSERVER");
     settings.set("Opcoes", "BancoUnico", plan.options.single ? "S" : "N");
     settings.set("Opcoes", "BancoHalvora", plan.prefix + backOfficeDatabase.name);
     settings.set("Opcoes", "BancoKorvelSql", plan.prefix + generalDatabase.name);
@@ -135,9 +135,13 @@ void makeStoreOn(const QString& folder, const StoreOptions& options, DatabaseSer
 
 void makeStore(const QString& folder, const StoreOptions& options)
 {
-    if (options.server.isEmpty())
+    if (options.server.isEmpty()) {
+        if (options.oracle)
+            throw RuntimeError{ErrorCode::InvalidArgument, "a store on Oracle needs the server's connection string"};
         return makeStoreOn(folder, options, nullptr);
-    const std::unique_ptr<DatabaseServer> server = tsqlServer(options.server);
+    }
+    const std::unique_ptr<DatabaseServer> server =
+        options.oracle ? oracleServer(options.server) : tsqlServer(options.server);
     makeStoreOn(folder, options, server.get());
 }
 

@@ -25,6 +25,8 @@ struct StoreOptions {
     /// The ODBC connection string of a T-SQL server on which to make the databases, with names of their own; empty
     /// for files of the embedded server. It names no database, and its login may create them.
     QString server;
+    /// The server speaks Oracle: each database is a user with a schema of its own, and the store's settings say so.
+    bool oracle = false;
 };
 
 /// Makes the working folder of the demo store, in a folder that is empty or not there yet.

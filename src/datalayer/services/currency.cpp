@@ -11,7 +11,7 @@ Decimal valmoeda(Workstation& ws, Oid currency, Date date, Decimal unquoted)
     const Statement latestFirst{
         "select VALOR from VALORDIARIO where RMOEDABASE = ? and RMOEDA = ? and DATACOTACAO <= ? order by DATACOTACAO desc",
         ws.masks.mMoedaAtiv, currency, date};
-    const Cursor quotation = queryOnce(ws, ws.nhHv, SqlSintaxeNRegistros(ws, latestFirst, 1));
+    const Cursor quotation = queryOnce(ws, ws.nhHv, firstRowsInOrder(ws, latestFirst, 1));
     return quotation.isEmpty() ? unquoted : quotation.number("VALOR");
 }
 

@@ -57,9 +57,11 @@ void warnAndLog(Workstation& ws, const QString& message)
     LOGERRO(ws, message);
 }
 
+/// Oracle's own CALL statement rather than ODBC's escape, which not every driver can send to a procedure with an output
+/// parameter.
 Oid callOracleProcedure(Workstation& ws, const QString& procedure)
 {
-    const SqlResult result = run(ws, ws.nhHv, {"{call " + procedure + "(?)}", Output{0}});
+    const SqlResult result = run(ws, ws.nhHv, {"call " + procedure + "(?)", Output{0}});
     return result.error || result.outputs.empty() ? 0 : result.outputs.front().integer();
 }
 

@@ -6,6 +6,9 @@ namespace korvel {
 
 namespace {
 
+/// Where the row cap of SQL Server goes: after SELECT and the one blank that follows it.
+constexpr int afterSelect = 7;
+
 /// A plus sign beside a quote joins texts. Each line's texts are replaced in turn.
 struct Concatenation {
     std::vector<const char*> texts;
@@ -39,8 +42,9 @@ const FunctionRule functionRules[] = {
     {"CONVERT(DATETIME,CONVERT(CHAR(10),", "),103)", "TO_DATE(TO_CHAR(", ", 'dd/mm/yyyy'), 'dd/mm/yyyy' )"},
     {"CONVERT(DATETIME,CONVERT(CHAR(30),", "),113)", "TO_DATE(TO_CHAR(",
      ", 'dd/mm/yyyy hh24:mi:ss'), 'dd/mm/yyyy hh24:mi:ss')"},
-    {"CONVERT(DATETIME,", ",103)", "TO_DATE(", ")"},
-    {"CONVERT(DATETIME(10),", ",103)", "TO_DATE(", ")"},
+    // Style 103 reads the day first, whatever date format the session has.
+    {"CONVERT(DATETIME,", ",103)", "TO_DATE(", ", 'dd/mm/yyyy')"},
+    {"CONVERT(DATETIME(10),", ",103)", "TO_DATE(", ", 'dd/mm/yyyy')"},
     {"CONVERT(MONEY,", ")", "TO_NUMBER(", ")"},
     {"CONVERT(FLOAT,", ")", "TO_NUMBER(", ")"},
     {"CONVERT(CHAR(10),", ",103)", "TO_CHAR(", ", 'dd/mm/yyyy')"},
@@ -75,14 +79,10 @@ void rewriteLeft(QString& text)
     }
 }
 
+/// RowNum is a condition of the first WHERE, so on a sorted query it keeps rows before they are sorted.
 QString limitedForOracle(QString query, const QString& count)
 {
-    static const QRegularExpression orderBy{R"(\border\s+by\b)", QRegularExpression::CaseInsensitiveOption};
     const bool wantsRows = count != "0";
-    // RowNum counts rows before they are sorted.
-    if (wantsRows && query.contains(orderBy))
-        return "Select * From (" + query + ") Where RowNum <= " + count;
-
     const QString where = " Where ";
     const qsizetype at = query.indexOf(where, 0, Qt::CaseInsensitive);
     if (at < 0)
@@ -116,9 +116,16 @@ Statement SqlSintaxeNRegistros(const Workstation& ws, const Statement& tableOrQu
         text.prepend("Select * From ");
 
     const QString rows = count.toString(0);
-    constexpr int afterSelect = 7;
     return tableOrQuery.withText(ws.server.isOracle() ? limitedForOracle(text, rows)
                                                       : text.insert(afterSelect, "Top " + rows + ' '));
+}
+
+Statement firstRowsInOrder(const Workstation& ws, const Statement& sortedQuery, int count)
+{
+    const QString rows = QString::number(count);
+    if (ws.server.isOracle())
+        return sortedQuery.withText("select * from (" + sortedQuery.text() + ") where RowNum <= " + rows);
+    return sortedQuery.withText(QString{sortedQuery.text()}.insert(afterSelect, "Top " + rows + ' '));
 }
 
 void AtualizaCurSum(Cursor& cursor)

@@ -106,7 +106,7 @@ Value SqlSkip(Workstation& ws, const QString& table, const QString& keyColumn, i
         steps > 0 ? keyColumn + " > ? order by " + keyColumn : keyColumn + " < ? order by " + keyColumn + " desc";
     Value key = start;
     for (int step = 0; step < std::abs(steps); ++step) {
-        const Statement next = SqlSintaxeNRegistros(ws, selectFrom("*", name, {beyond, key}), 1);
+        const Statement next = firstRowsInOrder(ws, selectFrom("*", name, {beyond, key}), 1);
         DoSql(ws, next, name.left(7), handleOf(ws, name));
         const Cursor& row = ws.areas[name.left(7)];
         if (row.isEmpty())
@@ -160,8 +160,10 @@ QString GeraChave(Workstation& ws, const QString& column, const QString& table)
     // The greatest code, as max() would give it: not every server takes max() over a char(n) column. With no code
     // there is no row, which reads as an empty value.
     const SqlResult result = send(ws, handleOf(ws, name),
-                                  {"select top 1 " + column + " as Codigo from " + name + " where " + column +
-                                   " is not null order by " + column + " desc"});
+                                  firstRowsInOrder(ws,
+                                                   "select " + column + " as Codigo from " + name + " where " + column +
+                                                       " is not null order by " + column + " desc",
+                                                   1));
     if (result.error || !result.rows)
         return {};
 

@@ -42,7 +42,14 @@ bool settle(Workstation& ws, const Statement& sent, const std::optional<SqlError
 
 Statement inServerDialect(const Workstation& ws, const Statement& statement)
 {
-    return ws.server.isOracle() ? statement.withText(traduzsql(statement.text(), ws.server.sServidor)) : statement;
+    if (!ws.server.isOracle())
+        return statement;
+    // Oracle keeps no empty text: bound, it is NULL, which nothing equals. The system writes an empty text as one
+    // blank, so that is what it looks for too.
+    const auto withoutEmptyText = [](const Value& value) {
+        return value.type() == Value::Type::Text && value.text().isEmpty() ? Value{" "} : value;
+    };
+    return statement.withText(traduzsql(statement.text(), ws.server.sServidor)).withValues(withoutEmptyText);
 }
 
 SqlResult send(Workstation& ws, const Handle& handle, const Statement& statement)

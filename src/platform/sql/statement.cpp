@@ -74,6 +74,13 @@ Statement Statement::withText(QString text) const
     return other;
 }
 
+Statement Statement::withValues(const std::function<Value(const Value&)>& change) const
+{
+    Statement other = *this;
+    std::ranges::transform(values_, other.values_.begin(), change);
+    return other;
+}
+
 QString escapeLike(const QString& text)
 {
     QString escaped;

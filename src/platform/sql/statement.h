@@ -2,6 +2,7 @@
 
 #include "platform/value/value.h"
 
+#include <functional>
 #include <ranges>
 #include <vector>
 
@@ -47,6 +48,8 @@ public:
     const std::vector<int>& outputs() const { return outputs_; }
     /// The same values under a text in another dialect.
     Statement withText(QString text) const;
+    /// The same text, each value changed so.
+    Statement withValues(const std::function<Value(const Value&)>& change) const;
 
 private:
     QString text_;

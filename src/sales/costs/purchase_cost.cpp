@@ -89,7 +89,7 @@ std::vector<PurchaseCost> fObterPrecoCustoUltimaCompra(Workstation& ws, const Pu
     if (search.count <= 0)
         return {};
 
-    const Cursor entries = query(ws, ws.nhEmpresa, SqlSintaxeNRegistros(ws, entriesOf(search), search.count));
+    const Cursor entries = query(ws, ws.nhEmpresa, firstRowsInOrder(ws, entriesOf(search), search.count));
     std::vector<PurchaseCost> costs;
     for (const Row& entry : entries)
         costs.push_back({unitCostOf(ws, entry, search.unit), entry.dateTime("DTCHEG"), entry.number("QUANT"),

@@ -3,6 +3,7 @@
 #include "datalayer/format/formatting.h"
 #include "datalayer/services/code_structures.h"
 #include "datalayer/services/parameters.h"
+#include "datalayer/sql/dialect.h"
 #include "datalayer/sql/sql.h"
 #include "platform/value/text.h"
 #include "shell/context/common_steps.h"
@@ -56,8 +57,9 @@ void fillBlanks(Workstation& ws, Cursor& paramet)
 {
     if (isBlank(paramet.text("CODREDUZ"))) {
         // The greatest code, as max() would give it: not every server takes max() over a char(n) column.
-        const Cursor last =
-            query(ws, ws.nh, "select top 1 CODREDUZ from PLACONT where CODREDUZ is not null order by CODREDUZ desc");
+        const Cursor last = query(
+            ws, ws.nh,
+            firstRowsInOrder(ws, "select CODREDUZ from PLACONT where CODREDUZ is not null order by CODREDUZ desc", 1));
         paramet.set("CODREDUZ", StrZero(last.text("CODREDUZ"), 5));
     }
     if (isBlank(paramet.text("TIPOLCC")))

@@ -1,6 +1,7 @@
 #include "stock/lots/internal_numbers.h"
 
 #include "datalayer/services/identifiers.h"
+#include "datalayer/sql/dialect.h"
 #include "datalayer/sql/sql.h"
 #include "platform/value/text.h"
 
@@ -42,9 +43,11 @@ QString fObterNovoNumSerie(Workstation& ws, const QString& product)
 {
     // Not max(): not every server takes it over a char(n) column.
     const Cursor highest = query(ws, ws.nhEmpresa,
-                                 {"select top 1 NUMEROSERIE from CONTROLANUMSERIE where CODPRO = ? and NUMEROSERIE is"
-                                  " not null order by NUMEROSERIE desc",
-                                  product});
+                                 firstRowsInOrder(ws,
+                                                  {"select NUMEROSERIE from CONTROLANUMSERIE where CODPRO = ? and"
+                                                   " NUMEROSERIE is not null order by NUMEROSERIE desc",
+                                                   product},
+                                                  1));
     const QString number = claimNumberAfter(ws, KeyKind::NumSerie, product, highest, "NUMEROSERIE");
     if (number.isEmpty() ||
         !insert(ws, ws.nhEmpresa, "CONTROLANUMSERIE", {{"CODPRO", product}, {"NUMEROSERIE", number}}))

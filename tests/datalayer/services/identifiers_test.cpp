@@ -63,7 +63,7 @@ TEST_F(IdentifiersTest, OracleGetsASecondAttemptAtABlock)
     prompts.expect("O sistema irá tentar novamente");
     prompts.expect("O sistema será encerrado");
     EXPECT_THROW(finicializaroid(ws), EndProgram);
-    EXPECT_THAT(wiretap.textsWith("ATUALOID"), ElementsAre("{call ATUALOID(?)}", "{call ATUALOID2(?)}"));
+    EXPECT_THAT(wiretap.textsWith("ATUALOID"), ElementsAre("call ATUALOID(?)", "call ATUALOID2(?)"));
 }
 
 TEST_F(IdentifiersTest, ANumberIsClaimedOncePerKindUntilItIsReleased)

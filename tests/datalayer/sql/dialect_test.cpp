@@ -23,7 +23,9 @@ TEST(OracleDialect, RewritesFixedTexts)
         {"CONVERT(DATETIME,CONVERT(CHAR(10),DT),103)", "TO_DATE(TO_CHAR(DT, 'dd/mm/yyyy'), 'dd/mm/yyyy' )"},
         {"CONVERT(DATETIME,CONVERT(CHAR(30),DT),113)",
          "TO_DATE(TO_CHAR(DT, 'dd/mm/yyyy hh24:mi:ss'), 'dd/mm/yyyy hh24:mi:ss')"},
-        {"CONVERT(DATETIME,?,103), CONVERT(MONEY,V), CONVERT(INTEGER,C)", "TO_DATE(?), TO_NUMBER(V), TO_NUMBER(C)"},
+        {"CONVERT(DATETIME,?,103), CONVERT(MONEY,V), CONVERT(INTEGER,C)",
+         "TO_DATE(?, 'DD/MM/YYYY'), TO_NUMBER(V), TO_NUMBER(C)"},
+        {"CONVERT(DATETIME(10),D,103)", "TO_DATE(D, 'dd/mm/yyyy')"},
         {"NOME+SPACE(5)", "NOME||RPad(' ', 5)"},
         {"left(NOME, 3), LEFT(B, 2) from a LEFT JOIN b", "SubStr(NOME, 1, 3), SubStr(B, 1, 2) from a LEFT JOIN b"},
     };

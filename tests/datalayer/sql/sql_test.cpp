@@ -160,15 +160,19 @@ TEST_F(SqlTest, AFailureUndoesItsTransactionAndKeepsNoOtherDeskWaiting)
     EXPECT_THAT(newRoutes(), ElementsAre("60"));
 }
 
+/// Only an empty text changes, to the blank that Oracle keeps where it would keep no empty text.
 TEST_F(SqlTest, OracleGetsTheRewrittenTextWithTheValuesUntouched)
 {
     ws.server.sServidor = "ORACLE";
     wiretap.recordOnly();
     wiretap.answer("SUM(", Cursor{{Column::number("TOTAL", 20)}, {10.5_d}});
 
-    const Cursor sum = query(ws, ws.nh, {"select sum(isnull(valor, 0)) as total from t where nome = ?", "a+'b"});
-    EXPECT_EQ(wiretap.sent.back().text(), "SELECT SUM(NVL(VALOR, 0)) AS TOTAL FROM T WHERE NOME = ?");
-    EXPECT_THAT(wiretap.sent.back().values(), ElementsAre("a+'b"));
+    const Cursor sum =
+        query(ws, ws.nh,
+              {"select sum(isnull(valor, 0)) as total from t where nome = ? and apelido in (?, ?)", "a+'b", "", "  "});
+    EXPECT_EQ(wiretap.sent.back().text(),
+              "SELECT SUM(NVL(VALOR, 0)) AS TOTAL FROM T WHERE NOME = ? AND APELIDO IN (?, ?)");
+    EXPECT_THAT(wiretap.sent.back().values(), ElementsAre("a+'b", " ", "  "));
     EXPECT_EQ(sum.columns()[0].decimals, 4);
 }
 
@@ -181,8 +185,9 @@ TEST_F(SqlTest, EachServerHasItsWayToLimitRows)
          "select x from t where RowNum <= 5 And a = 1"},
         {"SELECT x FROM t WHERE a = 1 ORDER BY d", 0, "SELECT Top 0 x FROM t WHERE a = 1 ORDER BY d",
          "SELECT x FROM t WHERE  1=2 And a = 1 ORDER BY d"},
-        {"SELECT x FROM t ORDER BY d DESC", 1, "SELECT Top 1 x FROM t ORDER BY d DESC",
-         "Select * From (SELECT x FROM t ORDER BY d DESC) Where RowNum <= 1"},
+        // Oracle keeps rows before it sorts them.
+        {"SELECT x FROM t WHERE a = ? ORDER BY d DESC", 1, "SELECT Top 1 x FROM t WHERE a = ? ORDER BY d DESC",
+         "SELECT x FROM t WHERE RowNum <= 1 And a = ? ORDER BY d DESC"},
         {"", 1, "", ""},
     };
     for (const auto& [text, count, sqlServer, oracle] : cases) {
@@ -191,6 +196,15 @@ TEST_F(SqlTest, EachServerHasItsWayToLimitRows)
         ws.server.sServidor = "ORACLE";
         EXPECT_EQ(SqlSintaxeNRegistros(ws, text, count).text(), oracle);
     }
+
+    // The first rows in an order are sorted before they are counted.
+    const Statement latest{"select x from t where a = ? order by d desc", 7};
+    ws.server.sServidor = "SQLSERVER";
+    EXPECT_EQ(firstRowsInOrder(ws, latest, 2).text(), "select Top 2 x from t where a = ? order by d desc");
+    ws.server.sServidor = "ORACLE";
+    const Statement oracle = firstRowsInOrder(ws, latest, 2);
+    EXPECT_EQ(oracle.text(), "select * from (select x from t where a = ? order by d desc) where RowNum <= 2");
+    EXPECT_THAT(oracle.values(), ElementsAre(7));
 }
 
 } // namespace

@@ -17,11 +17,12 @@ constexpr std::array connectionNames{"kv01", "hv", "kv"};
 bool isUnknownObject(const SqlError& error)
 {
     // As a select or a write, an index, a procedure, a drop and an alter report it. The T-SQL server of the tests
-    // gives one number to this and to other failures.
+    // gives one number to this and to other failures; the Oracle-compatible one names only the standard state.
     constexpr std::array numbers{208, 1088, 2812, 3701, 4902};
     constexpr int serverFailure = 33557097;
     return std::ranges::count(numbers, error.nativeNumber) > 0 ||
-           (error.nativeNumber == serverFailure && error.message.contains("does not exist"));
+           (error.nativeNumber == serverFailure && error.message.contains("does not exist")) ||
+           error.sqlState == "42P01";
 }
 
 QString valueColumn(const Value& value)
@@ -40,22 +41,30 @@ QString testServer()
     return qEnvironmentVariable("KORVEL_TSQL_SERVER").trimmed();
 }
 
+QString oracleTestServer()
+{
+    return qEnvironmentVariable("KORVEL_ORACLE_SERVER").trimmed();
+}
+
 Store::Store(Databases databases, Place place, QDate budgetDay)
-    : copy_{std::in_place}, folder_{copy_->path()}, isOnServer_{place == Place::Server}
+    : copy_{std::in_place}, folder_{copy_->path()}, place_{place}
 {
     if (!copy_->isValid())
         throw std::runtime_error{copy_->errorString().toStdString()};
     // A process of a desk works on its parent's store, and leaves this one unused.
-    if (isOnServer_ && isChildProcess()) {
-        isOnServer_ = false;
+    if (place_ != Place::Embedded && isChildProcess()) {
+        place_ = Place::Embedded;
         return;
     }
     const QDate templateDay{2025, 3, 10};
-    if (isOnServer_ || (budgetDay.isValid() && budgetDay != templateDay)) {
+    if (place_ != Place::Embedded || (budgetDay.isValid() && budgetDay != templateDay)) {
         makeStore(folder_, {.single = databases == Databases::Single,
                             .sync = false,
                             .budgetDay = budgetDay.isValid() ? budgetDay : templateDay,
-                            .server = isOnServer_ ? testServer() : QString{}});
+                            .server = place_ == Place::Server   ? testServer()
+                                      : place_ == Place::Oracle ? oracleTestServer()
+                                                                : QString{},
+                            .oracle = place_ == Place::Oracle});
         return;
     }
     const QString source =
@@ -67,11 +76,11 @@ Store::Store(const QString& folder) : folder_{folder} {}
 
 Store::~Store()
 {
-    if (!isOnServer_)
+    if (place_ == Place::Embedded)
         return;
     connections_ = {};
     try {
-        dropServerDatabases(folder_);
+        dropServerDatabases(folder_, oracleTestServer());
     } catch (const RuntimeError& error) {
         ADD_FAILURE() << "The store's databases stay on the server: " << error.what();
     }

@@ -54,8 +54,9 @@ private:
 };
 
 enum class Databases { Three, Single };
-/// Where the databases of a store are: in files of the embedded server, or on the T-SQL server of the tests.
-enum class Place { Embedded, Server };
+/// Where the databases of a store are: in files of the embedded server, on the T-SQL server of the tests, or on their
+/// Oracle-compatible server.
+enum class Place { Embedded, Server, Oracle };
 
 /// The ODBC connection string of a T-SQL server on which tests may make stores, from KORVEL_TSQL_SERVER; empty when
 /// there is none. Its login may create databases.
@@ -65,6 +66,13 @@ QString testServer();
 #define KORVEL_REQUIRE_TEST_SERVER()                                                                                   \
     if (::korvel::test::testServer().isEmpty())                                                                        \
     GTEST_SKIP() << "KORVEL_TSQL_SERVER names no T-SQL server to run on"
+
+/// The same for the Oracle-compatible server, from KORVEL_ORACLE_SERVER.
+QString oracleTestServer();
+
+#define KORVEL_REQUIRE_ORACLE_SERVER()                                                                                 \
+    if (::korvel::test::oracleTestServer().isEmpty())                                                                  \
+    GTEST_SKIP() << "KORVEL_ORACLE_SERVER names no Oracle-compatible server to run on"
 
 /// A private copy of the demo store in a temporary folder. One on the server has databases of its own there, which
 /// are dropped with it.
@@ -104,7 +112,7 @@ private:
 
     std::optional<QTemporaryDir> copy_;
     QString folder_;
-    bool isOnServer_ = false;
+    Place place_ = Place::Embedded;
     std::array<Handle, 3> connections_;
 };
 

@@ -2,8 +2,11 @@
 
 #include "platform/sql/result_columns.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cstring>
+#include <ranges>
 
 namespace korvel::odbc {
 namespace {
@@ -49,6 +52,8 @@ struct ResultColumn {
     SQLSMALLINT bufferType = SQL_C_CHAR;
     /// A floating-point column declares no decimals: it gets those that its values need.
     bool isFloating = false;
+    /// The driver knows neither the type nor the size: its values come as text, and tell what they are.
+    bool isUntyped = false;
 };
 
 ResultColumn resultColumn(const QString& name, SQLSMALLINT sqlType, SQLULEN size, int decimals)
@@ -75,6 +80,16 @@ ResultColumn resultColumn(const QString& name, SQLSMALLINT sqlType, SQLULEN size
     }
 }
 
+QString typeName(const OwnedHandle& handle, int number)
+{
+    std::array<char16_t, 128> name{};
+    SQLSMALLINT length = 0;
+    if (!SQL_SUCCEEDED(SQLColAttributeW(handle, number, SQL_DESC_TYPE_NAME, name.data(),
+                                        (name.size() - 1) * sizeof(char16_t), &length, nullptr)))
+        return {};
+    return QString::fromUtf16(name.data());
+}
+
 std::vector<ResultColumn> describeColumns(const OwnedHandle& handle, int count)
 {
     std::vector<ResultColumn> columns;
@@ -84,9 +99,56 @@ std::vector<ResultColumn> describeColumns(const OwnedHandle& handle, int count)
         SQLULEN size = 0;
         handle.check(SQLDescribeColW(handle, number, reinterpret_cast<SQLWCHAR*>(name.data()), name.size() - 1,
                                      &nameLength, &sqlType, &size, &decimals, &nullable));
-        columns.push_back(resultColumn(QString::fromUtf16(name.data()), sqlType, size, decimals));
+        ResultColumn& column =
+            columns.emplace_back(resultColumn(QString::fromUtf16(name.data()), sqlType, size, decimals));
+        column.isUntyped = column.column.type == ColumnType::Memo && typeName(handle, number) == "unknown";
     }
     return columns;
+}
+
+/// A moment as the session's date format writes it: those the programs set, month first, and the server's own.
+std::optional<DateTime> momentIn(const QString& text)
+{
+    for (const char* format : {"MM/dd/yyyy HH:mm:ss", "MM/dd/yyyy", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd"})
+        if (const QDateTime moment = QDateTime::fromString(text, format); moment.isValid())
+            return DateTime{moment};
+    return std::nullopt;
+}
+
+/// A number as a server writes one, never with a leading zero that a code would have.
+std::optional<Decimal> numberIn(QString text)
+{
+    static const QRegularExpression plain{R"(^-?(?:0|[1-9][0-9]*)(?:\.[0-9]+)?$)"};
+    if (text.startsWith('.') || text.startsWith("-."))
+        text.replace(".", "0.");
+    return plain.match(text).hasMatch() ? Decimal::parse(text) : std::nullopt;
+}
+
+/// Some drivers give the types of an Oracle-compatible server, such as its NUMBER and DATE, neither a type nor a
+/// size. Such a column is a moment when all its values are, a number when all are, and a text otherwise. Where tables
+/// keep their numbers in standard types, only a date is left so, and a column without values is taken for one: the
+/// empty row of a table, which gives the columns of a record, must have its dates.
+void settleUntyped(Column& column, std::vector<Value>& cells, std::size_t position, std::size_t width)
+{
+    const auto values = [&] {
+        return std::views::iota(std::size_t{0}, cells.size() / width) |
+               std::views::transform([&](std::size_t row) -> Value& { return cells[row * width + position]; }) |
+               std::views::filter([](const Value& cell) { return !cell.isNull(); });
+    };
+    if (std::ranges::all_of(values(), [](const Value& cell) { return momentIn(cell.text()).has_value(); })) {
+        column = Column::dateTime(column.name);
+        for (Value& cell : values())
+            cell = *momentIn(cell.text());
+        return;
+    }
+    if (std::ranges::all_of(values(), [](const Value& cell) { return numberIn(cell.text()).has_value(); })) {
+        int decimals = 0;
+        for (Value& cell : values()) {
+            cell = *numberIn(cell.text());
+            decimals = std::max(decimals, cell.number().decimals());
+        }
+        column = Column::number(column.name, widestNumber + 2, std::min(decimals, mostDecimals));
+    }
 }
 
 Value readCell(const OwnedHandle& handle, int number, SQLSMALLINT bufferType)
@@ -180,7 +242,7 @@ Cursor readRows(const OwnedHandle& handle, int columnCount)
     std::vector<Value> cells;
     while (handle.check(SQLFetch(handle))) {
         int number = 0;
-        for (auto& [column, bufferType, isFloating] : described) {
+        for (auto& [column, bufferType, isFloating, isUntyped] : described) {
             const Value& cell = cells.emplace_back(readCell(handle, ++number, bufferType));
             if (isFloating)
                 column.decimals = std::clamp(cell.number().decimals(), column.decimals, mostDecimals);
@@ -190,6 +252,9 @@ Cursor readRows(const OwnedHandle& handle, int columnCount)
     std::vector<Column> columns;
     for (const ResultColumn& result : described)
         columns.push_back(result.column);
+    for (std::size_t position = 0; position < described.size(); ++position)
+        if (described[position].isUntyped)
+            settleUntyped(columns[position], cells, position, described.size());
     for (std::size_t position = 0; position < cells.size(); ++position) {
         Value& cell = cells[position];
         const Column& column = columns[position % columns.size()];
