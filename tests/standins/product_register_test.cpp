@@ -92,5 +92,26 @@ TEST(ProductRegisterExecutable, TheToolbarsProductsSaveAndMirrorAClassAndAProduc
                 ElementsAre("PC|6", "CX|12"));
 }
 
+TEST(ProductRegisterTest, AProductsClassMustBeRegisteredAtTheLevelOfItsCode)
+{
+    Store store;
+    Desk desk{store};
+    montestr(desk.ws, "99.99.99", Structure::PRO);
+    desk.prompts.expect("Classe não cadastrada !");
+    FormDriver user;
+    user.expectForm("Cadastro de Produtos")
+        .click("Código")
+        .type("29\n")
+        .click("Classe do produto")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("0109\n")
+        .expectFocus("Classe do produto")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("0102\n")
+        .expectFocus("Descrição")
+        .press(Qt::Key_Escape);
+    cadwprod(desk.ws, {});
+}
+
 } // namespace
 } // namespace korvel::test

@@ -23,6 +23,8 @@ struct ProgramContext {
     QChar decimalMark = ','; ///< the one in force
     bool lgem_contingencia = false;
     bool mcaixaalta = false; ///< the stock system shows its alternate stock
+    bool mgerencial = false; ///< reports run in management mode
+    bool mimpgere = false;   ///< a report is to print the global data
 };
 
 /// The server, and how its tables are reached.

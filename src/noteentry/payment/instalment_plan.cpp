@@ -142,8 +142,6 @@ void spreadMonthly(InstalmentPlan& plan, Date emission, Decimal amount)
     plan.front().amount = amount - each * (count - 1);
 }
 
-namespace {
-
 Decimal power(Decimal base, int exponent)
 {
     Decimal result = 1;
@@ -167,8 +165,6 @@ Decimal dailyFactor(Decimal monthlyRate)
     }
     return factor;
 }
-
-} // namespace
 
 Decimal presentValue(const InstalmentPlan& plan, Date emission, Decimal monthlyRate)
 {

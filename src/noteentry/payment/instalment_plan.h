@@ -25,6 +25,11 @@ InstalmentPlan conditionPlan(const Cursor& condition, Date emission, Decimal amo
 /// cents that do not divide.
 void spreadMonthly(InstalmentPlan& plan, Date emission, Decimal amount);
 
+/// The base raised to a whole exponent, 0 or more.
+Decimal power(Decimal base, int exponent);
+/// The factor of one day, whose thirtieth power is the month's 1 + `monthlyRate` / 100.
+Decimal dailyFactor(Decimal monthlyRate);
+
 /// What the instalments are worth at emission, at a monthly rate in percent compounded daily over 30 days.
 Decimal presentValue(const InstalmentPlan& plan, Date emission, Decimal monthlyRate);
 

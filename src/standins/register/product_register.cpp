@@ -3,7 +3,9 @@
 #include "datalayer/format/formatting.h"
 #include "datalayer/sql/sql.h"
 #include "framework/framework.h"
+#include "noteentry/header/register_checks.h"
 #include "noteentry/purchasing/catalogue_mirror.h"
+#include "standins/host_fields.h"
 
 namespace korvel {
 namespace {
@@ -17,6 +19,9 @@ public:
         code_.setLength(5);
         description_.setLength(35);
         productClass_.setLength(14);
+        // A product's class must be one of the register, at the level of the code typed.
+        bindRule(productClass_, productClassCode_,
+                 [this, &ws] { return vclasses(ws, classField_, productClassCode_); });
         for (Editor* unit : {&unid1_, &unid2_, &unid3_})
             unit->setLength(3);
         code_.onValid = [this] {
@@ -75,6 +80,8 @@ private:
         if (korvel::update(ws, ws.nhEmpresa, "CLASSIFCAD", values, {"CLASPROD = ?", code}).rows == 0)
             insert(ws, ws.nhEmpresa, "CLASSIFCAD", {{"CLASPROD", code}, {"DESCR", classDescription_.trimmed()}});
         fGerarClasProdCategoria(ws, code, classDescription_.value().text());
+        // The classes that the product's class is checked against are read again with this one.
+        ws.areas.close("classif");
         status_.setText("Classe " + code + " gravada.");
     }
 
@@ -105,6 +112,8 @@ private:
 
     Editor code_{ws, "", "@!"};
     Editor productClass_{ws, "", "@!"};
+    QString productClassCode_;
+    ClassField classField_;
     Editor description_{ws};
     Editor unid1_{ws, "", "@!"};
     Editor unid2_{ws, "", "@!"};
