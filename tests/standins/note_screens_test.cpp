@@ -503,6 +503,21 @@ TEST_F(NoteScreensTest, AReturnAgainstANumberThatTwoNotesShareLetsTheUserChooseA
     KorwEntr(ws, {});
 }
 
+TEST_F(NoteScreensTest, AProductThatTheBranchDoesNotDealInStaysOutOfBothNotes)
+{
+    store.run("update ITEMFILEST set UTILIZADO = 0 where CODPRO = '00012' and FILIAL = '01'");
+    for (const auto& [screen, open] :
+         {std::pair{"Nota Fiscal de Entrada", &KorwEntr}, {"Nota Fiscal de Saída", &KorwSaid}}) {
+        user.expectForm(screen)
+            .click("Código")
+            .type("12\n")
+            .check([&] { EXPECT_TRUE(user.field("Código").isCurrent()) << screen; })
+            .press(Qt::Key_Escape);
+        prompts.expect("Este produto não é utilizado nesta filial.");
+        open(ws, {});
+    }
+}
+
 TEST(NoteScreensExecutable, TheToolbarsNoteOptionsOpenTheScreens)
 {
     Store store;

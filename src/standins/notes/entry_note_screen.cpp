@@ -11,6 +11,7 @@
 #include "noteentry/lines/sales_return.h"
 #include "noteentry/lines/tax_codes.h"
 #include "noteentry/purchasing/requisitions.h"
+#include "noteentry/release/sale_cancel.h"
 #include "shell/context/legacy_parameters.h"
 #include "standins/host_fields.h"
 #include "standins/notes/recorded_note.h"
@@ -156,6 +157,9 @@ bool EntryNoteScreen::takeCode()
 {
     const QString typed = note_.mcodpro;
     if (!vproden(ws, note_, typed))
+        return false;
+    // A product that the branch does not deal in stays out of its notes.
+    if (!note_.mcodpro.trimmed().isEmpty() && !Verifica_Produto_Filial(ws, note_.mcodpro.trimmed(), note_.mfilial))
         return false;
     description_.setText(productCaption(note_));
     return true;

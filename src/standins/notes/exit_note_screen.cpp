@@ -16,6 +16,7 @@
 #include "noteentry/lines/exit_quantity.h"
 #include "noteentry/lines/product_code.h"
 #include "noteentry/lines/tax_codes.h"
+#include "noteentry/release/sale_cancel.h"
 #include "standins/host_fields.h"
 #include "standins/notes/recorded_note.h"
 
@@ -175,6 +176,9 @@ bool ExitNoteScreen::takeCode()
     // Only the code that is typed now may ask for its description lines.
     note_.voltaant = false;
     if (!vprodsa(ws, note_, typed))
+        return false;
+    // A product that the branch does not deal in stays out of its notes.
+    if (!note_.mcodpro.trimmed().isEmpty() && !Verifica_Produto_Filial(ws, note_.mcodpro.trimmed(), note_.mfilial))
         return false;
     const QString product = note_.mcodpro.trimmed();
     note_.itemfil =
