@@ -113,9 +113,14 @@ TEST_F(ServiceReturnTest, MoreThanIsLeftIsRefusedAndNothingIsRecorded)
         .expectForm("Nota Fiscal de Entrada")
         .press(Qt::Key_F6)
         .expectText("Nota gravada.")
+        .check([&] { EXPECT_EQ(sourceSituation("NFSAIDACAD", 990201), 1); })
+        // Taken back, the note leaves its source open again.
+        .press(Qt::Key_F7)
+        .expectText("Nota estornada.")
         .press(Qt::Key_Escape);
     KorwEntr(ws, {});
-    EXPECT_EQ(sourceSituation("NFSAIDACAD", 990201), 1);
+    EXPECT_EQ(sourceSituation("NFSAIDACAD", 990201), 0);
+    EXPECT_EQ(store.value("select count(*) from ITNFENTCAD where NUMORDSAIDA = 990201").integer(), 0);
 }
 
 TEST(ServiceReturnExecutable, TheToolbarsEntryNoteBringsTheLampsBackInTwoNotes)

@@ -247,6 +247,7 @@ void EntryNoteScreen::takeBack()
     if (!recorded_)
         return;
     fExcluirRequisicao(ws, note_.mnumord);
+    service_.reopen();
     eraseNote(ws, note_.mnumord, NoteSide::Entry);
     recorded_ = false;
     state_.setText("Nota estornada.");

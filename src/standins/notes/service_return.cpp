@@ -132,4 +132,10 @@ void ServiceReturn::close()
         Mudar_Situacao_OS(ws_, screen_, true);
 }
 
+void ServiceReturn::reopen()
+{
+    if (active)
+        Mudar_Situacao_OS(ws_, screen_, false);
+}
+
 } // namespace korvel

@@ -28,6 +28,8 @@ public:
     bool fits(const Cursor& items);
     /// Once the note is posted: closes the source notes that have all come back.
     void close();
+    /// Before the recorded note is taken back: opens its source notes again.
+    void reopen();
 
     /// The note's operation brings service goods back.
     bool active = false;
