@@ -192,11 +192,14 @@ Cursor emptyProductList()
 
 void indexProductList(const Workstation& ws, Cursor& list, ProductOrder order)
 {
-    list.removeIndexes();
-    list.addIndex("CurProd1", {"Descr"});
-    list.addIndex("CurProd2", {productKeyOf(ws)});
-    list.addIndex("CurProd3", {"NomeFor"});
-    list.addIndex("CurProd4", {"ClasProd"});
+    const QStringList keys{"Descr", productKeyOf(ws), "NomeFor", "ClasProd"};
+    // The tags of an earlier opening keep the orders that they have worked out.
+    const auto sameKey = [](const IndexTag& tag, const QString& key) { return tag.keyText == key.toUpper(); };
+    if (!std::ranges::equal(list.indexes(), keys, sameKey)) {
+        list.removeIndexes();
+        for (int tag = 0; tag < keys.size(); ++tag)
+            list.addIndex(QString{"CurProd%1"}.arg(tag + 1), {keys[tag]});
+    }
     list.setOrder(static_cast<int>(order));
     list.goTop();
 }

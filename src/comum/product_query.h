@@ -68,7 +68,7 @@ QString productKeyOf(const Workstation& ws);
 
 /// The structure of `CurProd`, without rows.
 Cursor emptyProductList();
-/// Builds the four index tags again, `CurProd1` to `CurProd4`, and sets the one of the order.
+/// Gives the list its four index tags, `CurProd1` to `CurProd4`, unless it has them, and sets the one of the order.
 void indexProductList(const Workstation& ws, Cursor& list, ProductOrder order);
 
 /// The products that the filter names, in that order, with no limit on their number. With a `branch`, each has its
