@@ -203,3 +203,10 @@ TEST(OracleStatementSweep, TheServerTakesEveryStatementThatTheTestsSend)
 
 } // namespace
 } // namespace korvel::test
+
+/// The PostgreSQL driver keeps, until the process ends, what it learnt of each statement that it checked without
+/// running it.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:psqlodbcw.so\n";
+}
