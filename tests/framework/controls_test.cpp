@@ -209,6 +209,16 @@ TEST_F(ControlsTest, ClickIntoABoxLeavesItSelectedAsTabDoesAndAClickInsideItPlac
     EXPECT_EQ(price, 7);
 }
 
+TEST_F(ControlsTest, BoxWithoutAMenuOfItsOwnOffersTheEditMenuInPortuguese)
+{
+    QString name;
+    txt customer{ws};
+    customer.bind(name);
+    user.type("Ana").rightClick(customer).click("Selecionar tudo").type("Bia").click("OK");
+    run(customer);
+    EXPECT_EQ(name, "Bia");
+}
+
 TEST_F(ControlsTest, RightClickChoosesTheOperatorOfTheSearch)
 {
     teditval amount{ws};

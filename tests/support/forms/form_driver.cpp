@@ -118,9 +118,11 @@ Spot middleOf(QWidget& widget)
 
 std::optional<Spot> itemNamed(QWidget& holder, const QString& name)
 {
+    // An item of a menu is named with or without the shortcut that it shows after a tab.
     if (auto* menu = qobject_cast<QMenu*>(&holder))
         for (QAction* action : menu->actions())
-            if (withoutMnemonic(action->text()) == name)
+            if (const QString shown = withoutMnemonic(action->text());
+                shown == name || shown.section('\t', 0, 0) == name)
                 return Spot{menu, menu->actionGeometry(action).center()};
     if (auto* tabs = qobject_cast<QTabBar*>(&holder))
         for (int index = 0; index < tabs->count(); ++index)
