@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core
     libintelrdfpmath-dev libsqlite3-dev libzip-dev
     # Tests and benchmarks
-    libgtest-dev libgmock-dev libbenchmark-dev unixodbc unixodbc-dev libsqliteodbc unzip xvfb xauth xdotool
+    libgtest-dev libgmock-dev libbenchmark-dev unixodbc unixodbc-dev libsqliteodbc unzip xvfb xauth xdotool libxcb1-dev
 )
 
 install_missing_packages() {
