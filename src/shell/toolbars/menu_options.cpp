@@ -53,10 +53,9 @@ void fEnableButtons(Workstation& ws, QToolBar* toolbar)
     window.placeLogo(MainWindow::LogoPlace::AboveTheMiddle);
     window.enableMenu(true);
 
-    // The Esc that closed the option's last form must not be the last key of the next one.
-    auto& keyboard = ws.component<Keyboard>();
-    keyboard.clear();
-    keyboard.setLastKey(Qt::Key_Space);
+    // The Esc that closed the option's last form must not be the last key of the next one. What was typed after it
+    // stays in the queue: it is meant for the menu, or for the option that it chooses.
+    ws.component<Keyboard>().setLastKey(Qt::Key_Space);
 
     if (toolbar && ws.program.mainProgram.toUpper() != "DIVADIZA")
         toolbar->show();
