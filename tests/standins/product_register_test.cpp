@@ -75,7 +75,7 @@ TEST(ProductRegisterExecutable, TheToolbarsProductsSaveAndMirrorAClassAndAProduc
     RunningProgram menu{"korvel", store.folder()};
     menu.expectWindow("Senhas").type("\ndemo\n\n");
     menu.expectWindow("Menu").press("alt+p");
-    menu.expectWindow("Cadastro de Produtos").type("03\nLustres\n").press("alt+c");
+    menu.expectWindow("Cadastro de Produtos").type("03\nElétrica\n").press("alt+c");
     // The lamp, moved to the new class and given a third unit.
     menu.type("\t29\n").press("ctrl+a").type("03\n\n\n\n\nPC\n6\n").press("alt+p").press("Escape");
     menu.expectWindow("Menu").press("alt+s");
@@ -86,7 +86,7 @@ TEST(ProductRegisterExecutable, TheToolbarsProductsSaveAndMirrorAClassAndAProduc
                          " where c.NOMEINTERNO = 'CATINSUMO03'")
                   .text()
                   .trimmed(),
-              "Lustres");
+              "Elétrica");
     EXPECT_THAT(lines(store.rows("select u.SIMBOLO, c.FATOR from CONVERSAO c join UNIDADE u on u.OID = c.RDESTINO"
                                  " join INSUMO s on s.OID = c.RITEM where s.CODIGOEXTERNO = '00029' order by c.FATOR")),
                 ElementsAre("PC|6", "CX|12"));

@@ -98,7 +98,7 @@ TEST(QuoteModuleExecutable, LogsAnEventOfAQuoteAndOfACreditSale)
     Store store;
     RunningProgram quotes{"korvorca", store.folder()};
     quotes.expectWindow("Senhas").type("\ndemo\n\n");
-    for (const auto& [ticks, text] : {std::pair{"", "Impresso para o cliente"}, {" ", "Aprovado com entrada"}}) {
+    for (const auto& [ticks, text] : {std::pair{"", "Orçamento impresso"}, {" ", "Crediário aprovado"}}) {
         quotes.expectWindow("Orçamentos - Montagem de Conjuntos").press("alt+v");
         quotes.expectWindow("Evento do Orçamento").type(QString{"1001\n"} + ticks + "\t" + text).press("alt+r");
         quotes.press("Escape");
@@ -110,7 +110,7 @@ TEST(QuoteModuleExecutable, LogsAnEventOfAQuoteAndOfACreditSale)
     for (const Row& row : store.rows("select TIPO, NUMPED, CODCLIE, DESCRICAO from LOGORCAMENTO order by TIPO desc"))
         logged << row.trimmed("TIPO") + "|" + QString::number(row.integer("NUMPED")) + "|" +
                       QString::number(row.integer("CODCLIE")) + "|" + row.trimmed("DESCRICAO");
-    EXPECT_EQ(logged, QStringList({"ORC|1001|50101|Impresso para o cliente", "CRE|1001|50101|Aprovado com entrada"}));
+    EXPECT_EQ(logged, QStringList({"ORC|1001|50101|Orçamento impresso", "CRE|1001|50101|Crediário aprovado"}));
 }
 
 } // namespace
