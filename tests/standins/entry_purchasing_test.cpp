@@ -221,7 +221,7 @@ TEST(EntryPurchasingExecutable, TheToolbarsEntryNoteReceivesTheOrderAndTakesItBa
     };
     EXPECT_THAT(reserved(), ElementsAre("12", "10", "10"));
 
-    menu.press("alt+r").expectWindow("Nota Fiscal de Entrada").press("F7").press("F8");
+    menu.press("alt+r").expectNoWindow("Quantidades").expectWindow("Nota Fiscal de Entrada").press("F7").press("F8");
     menu.expectWindow("Quantidades");
     EXPECT_EQ(store.value("select count(*) from REQUISICAO_R").integer(), 0);
     EXPECT_THAT(reserved(), ElementsAre("0", "0", "0"));

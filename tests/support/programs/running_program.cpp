@@ -119,6 +119,17 @@ RunningProgram& RunningProgram::expectAnotherWindow(const QString& caption)
     return focusWindow(caption, focused_);
 }
 
+RunningProgram& RunningProgram::expectNoWindow(const QString& caption)
+{
+    const QDeadlineTimer deadline{patienceMs};
+    while (!hasFailed_ && xdotool({"search", "--onlyvisible", "--name", '^' + caption + '$'})) {
+        program_.waitForFinished(pollMs);
+        hasFailed_ = program_.state() == QProcess::NotRunning || deadline.hasExpired();
+        EXPECT_FALSE(hasFailed_) << "The window " << caption.toStdString() << " is still shown";
+    }
+    return *this;
+}
+
 RunningProgram& RunningProgram::focusWindow(const QString& caption, const QString& except)
 {
     const QDeadlineTimer deadline{patienceMs};

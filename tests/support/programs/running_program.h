@@ -19,6 +19,8 @@ public:
     RunningProgram& expectWindow(const QString& caption);
     /// The same for a window other than the one that has the keyboard: message boxes all have one caption.
     RunningProgram& expectAnotherWindow(const QString& caption);
+    /// Waits until no window with that caption is shown, so that the next one of that name is a new one.
+    RunningProgram& expectNoWindow(const QString& caption);
     /// "\n" is Enter.
     RunningProgram& type(const QString& text);
     /// By its X name: "F2", "Escape", "alt+o".
