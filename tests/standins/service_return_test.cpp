@@ -88,6 +88,30 @@ TEST_F(ServiceReturnTest, GoodsOfOthersGoBackInTwoNotesAndTheirSourceClosesWithT
     KorwSaid(ws, {});
 }
 
+TEST_F(ServiceReturnTest, AnExitNoteTakenBackLeavesItsSourceOpenAgain)
+{
+    asksForTheOrder("Nota Fiscal de Saída", "Cliente", "50103", "Retorno de produtos de terceiros", "OS-7")
+        .expectForm("Ordem de Serviço")
+        .click("OK")
+        .expectForm("Nota Fiscal de Saída")
+        .press(Qt::Key_F6)
+        .expectText("Nota gravada.")
+        .check([&] { EXPECT_EQ(sourceSituation("NFENTRACAD", 990101), 1); })
+        .press(Qt::Key_F7)
+        .expectText("Nota estornada.")
+        .check([&] {
+            EXPECT_EQ(sourceSituation("NFENTRACAD", 990101), 0);
+            EXPECT_EQ(store.value("select count(*) from ITNFSAICAD where NUMORDENTRADA = 990101").integer(), 0);
+            EXPECT_EQ(store.value("select count(*) from NFSAIDACAD where NUMORD <> 990201").integer(), 0);
+        })
+        // Recorded again, the note brings the bags back once more.
+        .press(Qt::Key_F6)
+        .expectText("Nota gravada.")
+        .check([&] { EXPECT_EQ(sourceSituation("NFENTRACAD", 990101), 1); })
+        .press(Qt::Key_Escape);
+    KorwSaid(ws, {});
+}
+
 TEST_F(ServiceReturnTest, MoreThanIsLeftIsRefusedAndNothingIsRecorded)
 {
     asksForTheOrder("Nota Fiscal de Entrada", "Fornecedor", "50204", "Retorno de produtos da empresa", "OS-9")

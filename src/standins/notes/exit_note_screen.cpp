@@ -155,14 +155,17 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
               {"Classificação", cf_, "Mensagem", cm_, "Situação", ct_}}),
          horizontal({"Bruto", gross_, "Desconto", lineDiscount_, "Líquido", net_, "Com IPI", withIpi_, stretch()})});
     record_.onClick = [this] { record(); };
-    place(note_, header, item, vertical({totals, horizontal({service_.layout(), stretch(), state_, record_})}),
+    takeBack_.onClick = [this] { takeBack(); };
+    place(note_, header, item,
+          vertical({totals, horizontal({service_.layout(), stretch(), state_, record_, takeBack_})}),
           Bills::Receivable);
     const auto hostKeys = onKey;
     onKey = [this, hostKeys](QKeyCombination key) {
-        if (key == Qt::Key_F6) {
-            record_.press();
-            return true;
-        }
+        for (const auto& [pressed, button] : {std::pair{Qt::Key_F6, &record_}, {Qt::Key_F7, &takeBack_}})
+            if (key == pressed) {
+                button->press();
+                return true;
+            }
         return service_.takeKey(key) || hostKeys(key);
     };
     startItem();
@@ -340,6 +343,16 @@ void ExitNoteScreen::record()
     recorded_ = true;
     service_.close();
     state_.setText("Nota gravada.");
+}
+
+void ExitNoteScreen::takeBack()
+{
+    if (!recorded_)
+        return;
+    service_.reopen();
+    eraseNote(ws, note_.mnumord, NoteSide::Exit);
+    recorded_ = false;
+    state_.setText("Nota estornada.");
 }
 
 void KorwSaid(Workstation& ws, const OutsidePrograms::Arguments&)

@@ -8,8 +8,8 @@
 namespace korvel {
 
 /// The exit note of the toolbar's "Saidas/Vendas": its header, the item in hand with each field bound to its
-/// validator, the note's items, totals and instalments. It keeps the note in memory until F6 records it; F9 lists the
-/// goods of a service order that the note may bring back to their owner.
+/// validator, the note's items, totals and instalments. It keeps the note in memory until F6 records it, and F7 takes
+/// the recorded note back; F9 lists the goods of a service order that the note may bring back to their owner.
 class ExitNoteScreen : public NoteHost {
 public:
     explicit ExitNoteScreen(Workstation& ws);
@@ -24,6 +24,7 @@ private:
     QString carrierName();
     void offerService();
     void record();
+    void takeBack();
 
     ExitNote note_;
 
@@ -117,6 +118,7 @@ private:
     // Goods that came for a service, going back
     ServiceReturn service_;
     tbutton record_{ws, "\\<Gravar nota (F6)"};
+    tbutton takeBack_{ws, "Es\\<tornar nota (F7)"};
     tlabel state_;
     bool recorded_ = false;
 };
