@@ -52,20 +52,26 @@ protected:
         seedTheOrder(store);
     }
 
-    /// Types the order in the header and its three items, each of R$ 100,00.
-    FormDriver& typeTheNote()
+    /// Types the order in the header and its three items, each of R$ 100,00, as the order buys them or in the
+    /// reverse order.
+    FormDriver& typeTheNote(bool reversed = false)
     {
-        return user.expectForm("Nota Fiscal de Entrada")
-            .click("Pedido")
-            .press(Qt::CTRL | Qt::Key_A)
-            .type("601\n123\n")
-            .click("Código")
-            .type("29\nCX\n1\n100\n")
-            .press(Qt::Key_F5)
-            .type("12\nUN\n10\n10\n")
-            .press(Qt::Key_F5)
-            .type("11\nSC\n10\n10\n")
-            .press(Qt::Key_F5);
+        std::vector<QString> items{"29\nCX\n1\n100\n", "12\nUN\n10\n10\n", "11\nSC\n10\n10\n"};
+        if (reversed)
+            std::ranges::reverse(items);
+        return typeItems(items);
+    }
+
+    FormDriver& typeItems(const std::vector<QString>& items)
+    {
+        FormDriver& note = user.expectForm("Nota Fiscal de Entrada")
+                               .click("Pedido")
+                               .press(Qt::CTRL | Qt::Key_A)
+                               .type("601\n123\n")
+                               .click("Código");
+        for (const QString& item : items)
+            note.type(item).press(Qt::Key_F5);
+        return note;
     }
 
     /// What is reserved of the lamp, the grout and the mortar at branch 01.
@@ -78,13 +84,23 @@ protected:
     FormDriver user;
 };
 
-TEST_F(EntryPurchasingTest, ReceivingTheOrderGivesTheItemsTheirCostsTheDiscountToTheCentAndTheBodyTotals)
+/// Typed as the order buys them, or in the reverse order.
+class ReceivingTheOrder : public EntryPurchasingTest, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(TypingOrders, ReceivingTheOrder, testing::Values(false, true),
+                         [](const auto& typing) { return typing.param ? "Reversed" : "AsOrdered"; });
+
+TEST_P(ReceivingTheOrder, GivesTheItemsTheirCostsTheDiscountToTheCentAndTheBodyTotals)
 {
-    typeTheNote()
+    typeTheNote(GetParam())
         .press(Qt::Key_F6)
         .expectText("0,34") // the lamp's share of the discount, with the remainder
         .check([&] {
             const std::int64_t recorded = store.value("select max(NUMORD) from NFENTRACAD").integer();
+            // The items are numbered as the order buys them, whatever the order they were typed in.
+            EXPECT_THAT(
+                lines(store.rows({"select ITEM, CODPRO from ITNFENTCAD where NUMORD = ? order by ITEM", recorded})),
+                ElementsAre("00001|00029", "00002|00012", "00003|00011"));
             EXPECT_THAT(lines(store.rows({"select KVITEM, RTIPOPESQUISA, RCALCULO, VALOR from COMPOSICAO"
                                           " where KVNUMORD = ? order by KVITEM, RTIPOPESQUISA",
                                           recorded})),
@@ -99,6 +115,25 @@ TEST_F(EntryPurchasingTest, ReceivingTheOrderGivesTheItemsTheirCostsTheDiscountT
         .expectText("1,50")  // IPI on the freight
         .expectText("2,50")  // substitution: 0,25 × 10
         .press(Qt::Key_Escape);
+    KorwEntr(ws, {});
+}
+
+TEST_F(EntryPurchasingTest, ANoteWithoutOneOfTheOrdersProductsIsNotRecordedUntilItHasIt)
+{
+    typeItems({"29\nCX\n1\n100\n", "12\nUN\n10\n10\n"})
+        .press(Qt::Key_F6)
+        .check([&] {
+            EXPECT_EQ(store.value("select count(*) from NFENTRACAD where NUMNOTA = '000123'").integer(), 0);
+            EXPECT_EQ(store.value("select count(*) from COMPOSICAO where RDETALHEORDEM = 7").integer(), 0);
+        })
+        .click("Código")
+        .type("11\nSC\n10\n10\n")
+        .press(Qt::Key_F5)
+        .press(Qt::Key_F6)
+        .expectText("Nota gravada.")
+        .check([&] { EXPECT_EQ(store.value("select count(*) from COMPOSICAO where RDETALHEORDEM = 7").integer(), 9); })
+        .press(Qt::Key_Escape);
+    prompts.expect("A nota não traz o produto 00011 em SC do pedido OC-601.");
     KorwEntr(ws, {});
 }
 

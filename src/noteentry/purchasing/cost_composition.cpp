@@ -163,6 +163,40 @@ void convertNote(Workstation& ws, NoteComposition& note, const ComponentTypes& t
     endRun();
 }
 
+/// Takes the order's components by input and unit to the note item that each goes to. The n-th input and unit met opens
+/// note item n, and only the components of the first order line of each go: another line of the same input and unit
+/// gives nothing, as its item has its components already.
+void forEachItemComponent(Workstation& ws, Oid order, const std::function<void(int item, const Row& component)>& take)
+{
+    const Cursor components =
+        query(ws, ws.nhHv,
+              {"select c.RDETALHEORDEM, c.RTIPOPESQUISA, c.RCALCULO, c.VALOR, s.RINSUMO, s.RUNIDADE,"
+               " n.CODIGOEXTERNO, u.SIMBOLO from COMPOSICAO c"
+               " join DETALHEORDEM o on o.OID = c.RDETALHEORDEM"
+               " join DETALHESOLICITACAO s on s.OID = o.RDETALHESOLICITACAO"
+               " left join INSUMO n on n.OID = s.RINSUMO left join UNIDADE u on u.OID = s.RUNIDADE"
+               " where o.RORDEMDECOMPRA = ? order by s.RINSUMO, s.RUNIDADE, c.RDETALHEORDEM, c.OID",
+               order});
+    int item = 0;
+    Oid line = 0, input = 0, unit = 0;
+    for (const Row& component : components) {
+        if (component.integer("RDETALHEORDEM") != line) {
+            if (item > 0 && component.integer("RINSUMO") == input && component.integer("RUNIDADE") == unit)
+                continue;
+            ++item;
+            line = component.integer("RDETALHEORDEM");
+            input = component.integer("RINSUMO");
+            unit = component.integer("RUNIDADE");
+        }
+        take(item, component);
+    }
+}
+
+Oid orderOid(Workstation& ws, const QString& orderName)
+{
+    return query(ws, ws.nhHv, {"select OID from ORDEMDECOMPRA_R where NOME = ?", orderName}).integer("OID");
+}
+
 } // namespace
 
 NoteComposition::NoteComposition()
@@ -176,37 +210,30 @@ bool fGerarComposicaoNFPelaOC(Workstation& ws, NoteComposition& note, std::int64
 {
     note.mNomeOC = orderName;
     const ComponentTypes types{ws};
-    const Oid order = query(ws, ws.nhHv, {"select OID from ORDEMDECOMPRA_R where NOME = ?", orderName}).integer("OID");
-    if (order != 0) {
-        const Cursor components = query(
-            ws, ws.nhHv,
-            {"select c.RDETALHEORDEM, c.RTIPOPESQUISA, c.RCALCULO, c.VALOR, s.RINSUMO, s.RUNIDADE from COMPOSICAO c"
-             " join DETALHEORDEM o on o.OID = c.RDETALHEORDEM"
-             " join DETALHESOLICITACAO s on s.OID = o.RDETALHESOLICITACAO"
-             " where o.RORDEMDECOMPRA = ? order by s.RINSUMO, s.RUNIDADE, c.RDETALHEORDEM, c.OID",
-             order});
-        int item = 0;
-        Oid line = 0, input = 0, unit = 0;
-        for (const Row& component : components) {
-            if (component.integer("RDETALHEORDEM") != line) {
-                // Another line of the same input and unit gives nothing: its item has its components already.
-                if (item > 0 && component.integer("RINSUMO") == input && component.integer("RUNIDADE") == unit)
-                    continue;
-                ++item;
-                line = component.integer("RDETALHEORDEM");
-                input = component.integer("RINSUMO");
-                unit = component.integer("RUNIDADE");
-            }
+    if (const Oid order = orderOid(ws, orderName); order != 0)
+        forEachItemComponent(ws, order, [&](int item, const Row& component) {
             const Oid type = component.integer("RTIPOPESQUISA");
             if (!isCopied(type, types[type]))
-                continue;
+                return;
             const bool isPercentage = calculationOf(component, types[type]) == oid::byPercentage;
             copyComponent(ws, note, types, component, note.mNumOrd, StrZero(Decimal{item}, 5),
                           isPercentage ? oid::byPercentage : oid::byAmount);
-        }
-    }
+        });
     convertNote(ws, note, types);
     return true;
+}
+
+std::vector<OrderedProduct> orderedProducts(Workstation& ws, const QString& orderName)
+{
+    std::vector<OrderedProduct> products;
+    const Oid order = orderOid(ws, orderName);
+    if (order == 0)
+        return products;
+    forEachItemComponent(ws, order, [&products](int item, const Row& component) {
+        if (item > std::ssize(products))
+            products.push_back({component.trimmed("CODIGOEXTERNO"), component.trimmed("SIMBOLO")});
+    });
+    return products;
 }
 
 bool fGerarComposicaoNFPeloPedidoDeCompra(Workstation& ws, NoteComposition& note, std::int64_t numOrd,

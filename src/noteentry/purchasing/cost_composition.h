@@ -44,6 +44,15 @@ struct NoteComposition {
 /// the two, and has the cost agent turn every cost component into an amount. The order line met first for an input and
 /// unit gives its components; the others are passed over.
 bool fGerarComposicaoNFPelaOC(Workstation& ws, NoteComposition& note, std::int64_t numOrd, const QString& orderName);
+/// A product of a purchase order in one of its units.
+struct OrderedProduct {
+    QString product;
+    QString unit; ///< its symbol, empty when the order names none
+};
+/// The products of the order in the note items that `fGerarComposicaoNFPelaOC` gives their components to: the first
+/// to item 1, and so on. Only the order's lines with components count.
+std::vector<OrderedProduct> orderedProducts(Workstation& ws, const QString& orderName);
+
 /// Copies the components of a purchase request to each note item of the same product. The values stay as they are.
 bool fGerarComposicaoNFPeloPedidoDeCompra(Workstation& ws, NoteComposition& note, std::int64_t numOrd,
                                           std::int64_t request);

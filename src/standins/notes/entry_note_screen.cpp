@@ -2,6 +2,7 @@
 
 #include "comum/branch_stock_form.h"
 #include "datalayer/format/formatting.h"
+#include "datalayer/messages.h"
 #include "datalayer/sql/legacy_tables.h"
 #include "datalayer/sql/sql.h"
 #include "noteentry/header/orders.h"
@@ -202,7 +203,7 @@ void EntryNoteScreen::startItem()
 
 void EntryNoteScreen::record()
 {
-    if (recorded_)
+    if (recorded_ || (!composition_.mNomeOC.isEmpty() && !followOrder()))
         return;
     recordNote(ws, note_, lines_, NoteSide::Entry);
     if (!service_.fits(lines_))
@@ -227,6 +228,33 @@ void EntryNoteScreen::record()
     components_.refresh();
     state_.setText("Nota gravada.");
     refresh();
+}
+
+bool EntryNoteScreen::followOrder()
+{
+    Cursor arranged{lines_.columns(), {}};
+    std::vector<int> left = lines_.visibleRows();
+    for (const auto& [product, unit] : orderedProducts(ws, composition_.mNomeOC)) {
+        const auto item = std::ranges::find_if(left, [&](int row) {
+            const Row line = lines_.row(row);
+            return line.trimmed("CODPRO") == product && (unit.isEmpty() || line.trimmed("UNIDADE") == unit);
+        });
+        if (item == left.end()) {
+            aviso(ws, "A nota não traz o produto " + product + (unit.isEmpty() ? "" : " em " + unit) + " do pedido " +
+                          composition_.mNomeOC + ".");
+            return false;
+        }
+        arranged.appendFrom(lines_.row(*item));
+        left.erase(item);
+    }
+    for (const int row : left)
+        arranged.appendFrom(lines_.row(row));
+    for (int row = 1; row <= arranged.rowCount(); ++row)
+        arranged.setAt(row, "ITEM", StrZero(Decimal{row}, 5));
+    lines_.replaceRows(std::move(arranged));
+    lines_.goTop();
+    items_.refresh();
+    return true;
 }
 
 QStringList EntryNoteScreen::ordersReceived() const

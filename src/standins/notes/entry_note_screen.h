@@ -22,6 +22,10 @@ private:
     void addItem();
     void startItem();
     void record();
+    /// Puts the note's items in the order of the products of the purchase order received, numbered from 1, so that
+    /// each item takes the components of its own product; the items that the order does not buy come after. False,
+    /// having warned, when the note lacks one of the order's products.
+    bool followOrder();
     void takeBack();
     void showStock();
     void offerService();
