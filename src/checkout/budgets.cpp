@@ -85,11 +85,13 @@ bool hasStockOrRelease(Workstation& ws, const Record& budget)
     });
 }
 
-/// Changes no row when somebody has got in since the budget was read.
+/// Changes no row when somebody has got in since the budget was read. A free budget's situations are blank, and a
+/// blank is a blank on every server only where both sides of the comparison are CHARs.
 Written mark(Workstation& ws, const Record& budget)
 {
     return update(ws, ws.nhEmpresa, "PEDICLICAD", {{"SITMANUT", SOEMUSOCXA}},
-                  {"FILIAL = ? and NUMPED = ? and isnull(SITMANUT, ' ') = ? and isnull(SITVEN, ' ') = ?",
+                  {"FILIAL = ? and NUMPED = ? and cast(isnull(SITMANUT, ' ') as char(1)) = cast(? as char(1))"
+                   " and cast(isnull(SITVEN, ' ') as char(1)) = cast(? as char(1))",
                    budget["FILIAL"], budget["NUMPED"], budget["SITMANUT"], budget["SITVEN"]});
 }
 

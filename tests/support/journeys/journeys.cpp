@@ -51,16 +51,14 @@ const std::vector<CheckoutJourney> checkoutJourneys{
          checkout.expectWindow("Nova venda").press("F6");
          checkout.expectWindow("Venda de or.{1,2}amento").type("1002").press("F2");
          confirmBudget(checkout, "1002", 2);
-     },
-     true},
+     }},
     {"ManualNote",
      [](RunningProgram& checkout) {
          checkout.expectWindow("Nova venda").press("F7");
          checkout.expectWindow("Check-Out de Nota Manual").type("1001\n123\n").press("alt+o");
          // A note written by hand is not printed.
          confirmBudget(checkout, "1001", 0);
-     },
-     true},
+     }},
 };
 
 QString saleOn(Place place, const Journey& sell)

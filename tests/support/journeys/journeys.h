@@ -15,7 +15,6 @@ using Journey = std::function<void(RunningProgram& checkout)>;
 struct CheckoutJourney {
     const char* name;
     Journey sell;
-    bool takesABudget = false;
 };
 
 void PrintTo(const CheckoutJourney& journey, std::ostream* out);
