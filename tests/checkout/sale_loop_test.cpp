@@ -109,6 +109,40 @@ TEST_F(SaleLoopTest, GoodsScreenRefusesWhatCannotBeSoldAndLinesCanBeRemoved)
     EXPECT_EQ(store.value("select VALCONTAB from NFSAIDACAD"), 30);
 }
 
+TEST_F(SaleLoopTest, TheTotalLeavesOutADiscountOrFreightThatItsBoxWillRefuse)
+{
+    const QKeyCombination replace = Qt::CTRL | Key_A;
+    const struct {
+        QKeyCombination key;
+        const char* typed;
+        const char* caption;
+        const char* total;
+    } steps[] = {
+        {Key_F6, "7", "TOTAL  ·  2 itens", "R$ 52,98"},
+        {{}, "0", "TOTAL SEM O DESCONTO", "R$ 59,98"},
+        {replace, "59,98", "TOTAL SEM O DESCONTO", "R$ 59,98"},
+        {replace, "-5", "TOTAL SEM O DESCONTO", "R$ 59,98"},
+        {replace, "40", "TOTAL  ·  2 itens", "R$ 19,98"},
+        // Goods taken out leave a discount that was right too large.
+        {Key_F8, "", "TOTAL SEM O DESCONTO", "R$ 29,98"},
+        {Key_F7, "-1", "TOTAL SEM O DESCONTO E O FRETE", "R$ 29,98"},
+        {replace, "5", "TOTAL SEM O DESCONTO", "R$ 34,98"},
+    };
+    prompts.expect("O desconto deve ser menor");
+
+    sellAtCounter("11\n2\n12\n3\n").expectText("R$ 59,98");
+    for (const auto& step : steps) {
+        if (step.key != QKeyCombination{})
+            user.press(step.key);
+        user.type(step.typed).expectText(step.caption).expectText(step.total);
+    }
+    user.press(Key_F2).type("9,98").expectText("TOTAL  ·  1 item").expectText("R$ 25,00");
+    payExactlyAndConfirm();
+    run();
+
+    EXPECT_EQ(store.value("select VALCONTAB from NFSAIDACAD"), 25);
+}
+
 TEST_F(SaleLoopTest, APointTypedInANumberIsItsDecimalMark)
 {
     const QKeyCombination keypadMark = Qt::KeypadModifier | Key_Period;

@@ -83,15 +83,21 @@ void GoodsScreen::setUpAdjustment(Editor& box, Decimal& amount)
     enlarge(box, 130);
     box.bind(amount);
     box.onChange = [this] { showTotals(); };
-    box.onValid = [this, &box, &amount] {
-        // Refused as it is left, before the total shows less than nothing.
-        const QString refusal = amount < 0                                   ? "O valor não pode ser negativo."
-                                : &box == &discount_ && isDiscountTooLarge() ? tooLargeDiscount
-                                                                             : QString{};
+    box.onValid = [this, &amount] {
+        const QString refusal = refusalOf(amount);
         if (!refusal.isEmpty())
             aviso(ws, refusal);
         return acceptIf(refusal.isEmpty());
     };
+}
+
+QString GoodsScreen::refusalOf(const Decimal& adjustment) const
+{
+    if (adjustment < 0)
+        return "O valor não pode ser negativo.";
+    if (&adjustment == &customer_.nvaldesc && isDiscountTooLarge())
+        return tooLargeDiscount;
+    return {};
 }
 
 bool GoodsScreen::takeKey(QKeyCombination key)
@@ -193,8 +199,22 @@ void GoodsScreen::showTotals()
 {
     lines_.refresh();
     goodsValue_.display(customer_.nvalmerc);
+    // A discount or freight that its box is going to refuse stays out of the total, which says so: the cashier
+    // never reads a total that the sale cannot have, such as one below zero.
+    const bool takesDiscount = refusalOf(customer_.nvaldesc).isEmpty();
+    const bool takesFreight = refusalOf(customer_.nvalfrete).isEmpty();
+    const Decimal total =
+        customer_.nvalmerc - (takesDiscount ? customer_.nvaldesc : 0) + (takesFreight ? customer_.nvalfrete : 0);
+    QStringList leftOut;
+    if (!takesDiscount)
+        leftOut << "O DESCONTO";
+    if (!takesFreight)
+        leftOut << "O FRETE";
     const int count = goods_.visibleCount();
-    total_.display(QString{"TOTAL  ·  %1 %2"}.arg(count).arg(count == 1 ? "item" : "itens"), customer_.total());
+    total_.setTone(leftOut.isEmpty() ? AmountPanel::Tone::Total : AmountPanel::Tone::Open);
+    total_.display(leftOut.isEmpty() ? QString{"TOTAL  ·  %1 %2"}.arg(count).arg(count == 1 ? "item" : "itens")
+                                     : "TOTAL SEM " + leftOut.join(" E "),
+                   total);
 }
 
 void GoodsScreen::conclude()

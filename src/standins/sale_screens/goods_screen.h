@@ -15,6 +15,8 @@ public:
 private:
     void setUpEntry();
     void setUpAdjustment(Editor& box, Decimal& amount);
+    /// Why the box of a discount or freight refuses it as it is left; empty when it takes it.
+    QString refusalOf(const Decimal& adjustment) const;
     bool takeKey(QKeyCombination key);
     void takeCode();
     bool identify();
