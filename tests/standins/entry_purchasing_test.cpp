@@ -74,6 +74,33 @@ protected:
         return note;
     }
 
+    /// Types the lamp and the grout and receives request 77, which asks for the lamp with 10 % of freight, and for the
+    /// grout with 2,00 of expenses in the note and 5 % of expenses outside it.
+    FormDriver& receiveTheRequest()
+    {
+        store.run("insert into COMPOSICAO (OID, RTIPOPESQUISA, RCALCULO, VALOR, KVNUMPED, KVCODPRO) values"
+                  " (94601, 94001, 7, 10, 77, '00029'), (94602, 94002, 23050, 2, 77, '00012'),"
+                  " (94603, 94003, 23045, 5, 77, '00012')");
+        return user.expectForm("Nota Fiscal de Entrada")
+            .click("Código")
+            .type("29\nCX\n1\n100\n")
+            .press(Qt::Key_F5)
+            .type("12\nUN\n10\n10\n")
+            .press(Qt::Key_F5)
+            .click("Solicitação de compra")
+            .press(Qt::CTRL | Qt::Key_A)
+            .type("77\n")
+            .press(Qt::Key_F6)
+            .expectText("Nota gravada.");
+    }
+
+    /// The components that the note's items took from a request.
+    std::vector<std::string> requestComponents()
+    {
+        return lines(store.rows("select KVITEM, RTIPOPESQUISA, RCALCULO, VALOR from COMPOSICAO"
+                                " where RDETALHEORDEM = 7 and KVNUMPED = 7 order by KVITEM, RTIPOPESQUISA"));
+    }
+
     /// What is reserved of the lamp, the grout and the mortar at branch 01.
     std::vector<std::string> reservations()
     {
@@ -139,25 +166,41 @@ TEST_F(EntryPurchasingTest, ANoteWithoutOneOfTheOrdersProductsIsNotRecordedUntil
 
 TEST_F(EntryPurchasingTest, APurchaseRequestGivesEachItemTheComponentsOfItsProductAsTheyAre)
 {
-    // Request 77 asks for the lamp with 10 % of freight and for the grout with 2,00 of expenses.
-    store.run("insert into COMPOSICAO (OID, RTIPOPESQUISA, RCALCULO, VALOR, KVNUMPED, KVCODPRO) values"
-              " (94601, 94001, 7, 10, 77, '00029'), (94602, 94002, 23050, 2, 77, '00012')");
-    user.expectForm("Nota Fiscal de Entrada")
-        .click("Código")
-        .type("29\nCX\n1\n100\n")
-        .press(Qt::Key_F5)
-        .type("12\nUN\n10\n10\n")
-        .press(Qt::Key_F5)
-        .click("Solicitação de compra")
-        .press(Qt::CTRL | Qt::Key_A)
-        .type("77\n")
-        .press(Qt::Key_F6)
-        .expectText("Nota gravada.")
+    receiveTheRequest()
         .check([&] {
-            EXPECT_THAT(lines(store.rows("select KVITEM, RTIPOPESQUISA, RCALCULO, VALOR from COMPOSICAO"
-                                         " where RDETALHEORDEM = 7 and KVNUMPED = 7 order by KVITEM")),
-                        ElementsAre("00001|94001|23045|10", "00002|94002|23050|2"));
+            EXPECT_THAT(requestComponents(),
+                        ElementsAre("00001|94001|23045|10", "00002|94002|23050|2", "00002|94003|23045|5"));
         })
+        .press(Qt::Key_Escape);
+    KorwEntr(ws, {});
+}
+
+TEST_F(EntryPurchasingTest, AnItemsPercentagesBecomeAmountsAtItsOwnPrice)
+{
+    receiveTheRequest()
+        .clickCell(1)
+        .press(Qt::Key_F10)
+        .expectForm("Item da nota")
+        .expectText("Rejunte branco 1 kg")
+        .press(Qt::Key_F6)
+        .expectText("0,50") // 5 % of the grout's 10,00
+        .check([&] {
+            EXPECT_THAT(requestComponents(),
+                        ElementsAre("00001|94001|23045|10", "00002|94002|23050|2", "00002|94003|23050|0.5"));
+        })
+        .click("OK")
+        .expectForm("Nota Fiscal de Entrada")
+        .clickCell(0)
+        .press(Qt::Key_F10)
+        .expectForm("Item da nota")
+        .press(Qt::Key_F6)
+        .check([&] {
+            // 10 % of the lamp's 100,00; the grout's stay as they were.
+            EXPECT_THAT(requestComponents(),
+                        ElementsAre("00001|94001|23050|10", "00002|94002|23050|2", "00002|94003|23050|0.5"));
+        })
+        .click("OK")
+        .expectForm("Nota Fiscal de Entrada")
         .press(Qt::Key_Escape);
     KorwEntr(ws, {});
 }

@@ -3,6 +3,7 @@
 #include "support/forms/form_driver.h"
 #include "support/notes/note_context.h"
 #include "support/programs/running_program.h"
+#include "support/store/row_lines.h"
 #include "support/store/store_test.h"
 
 namespace korvel::test {
@@ -31,18 +32,21 @@ protected:
         seedTheSources(store);
     }
 
-    /// On the note screen of that caption: the partner, the flag of the return, the service order, and F9.
+    /// On the note screen of that caption: the partner, the flag of the return, the service order, the product in
+    /// hand if any, and F9.
     FormDriver& asksForTheOrder(const QString& screen, const QString& partnerField, const QString& partner,
-                                const QString& flag, const QString& order)
+                                const QString& flag, const QString& order, const QString& product = {})
     {
-        return user.expectForm(screen)
-            .click(partnerField)
-            .press(Qt::CTRL | Qt::Key_A)
-            .type(partner + "\n")
-            .click(flag)
-            .click("Ordem de serviço")
-            .type(order + "\n")
-            .press(Qt::Key_F9);
+        FormDriver& note = user.expectForm(screen)
+                               .click(partnerField)
+                               .press(Qt::CTRL | Qt::Key_A)
+                               .type(partner + "\n")
+                               .click(flag)
+                               .click("Ordem de serviço")
+                               .type(order + "\n");
+        if (!product.isEmpty())
+            note.click("Código").type(product);
+        return note.press(Qt::Key_F9);
     }
 
     /// Opens the list of the service order on the exit note to the customer, brings back that many bags and records
@@ -112,7 +116,64 @@ TEST_F(ServiceReturnTest, AnExitNoteTakenBackLeavesItsSourceOpenAgain)
     KorwSaid(ws, {});
 }
 
-TEST_F(ServiceReturnTest, MoreThanIsLeftIsRefusedAndNothingIsRecorded)
+TEST_F(ServiceReturnTest, AProductInHandListsOnlyItsOwnGoodsOfTheOrder)
+{
+    // The customer left 3 lamps under the same order too.
+    store.run("insert into ITNFENTCAD (NUMORD, ITEM, CODPRO, QUANT, PRECO, NUMOS) values"
+              " (990101, '00002', '00029', 3, 8, 'OS-7')");
+    asksForTheOrder("Nota Fiscal de Saída", "Cliente", "50103", "Retorno de produtos de terceiros", "OS-7", "29")
+        .expectForm("Ordem de Serviço")
+        .expectText("Lâmpada LED 9 W")
+        .click("OK")
+        .expectForm("Nota Fiscal de Saída")
+        .press(Qt::Key_F6)
+        .expectText("Nota gravada.")
+        .check([&] {
+            EXPECT_THAT(lines(store.rows("select ITEM, CODPRO, QUANT, ITEMENTRADA from ITNFSAICAD"
+                                         " where NUMORDENTRADA = 990101")),
+                        testing::ElementsAre("00001|00029|3|00002"));
+        })
+        .press(Qt::Key_Escape);
+    KorwSaid(ws, {});
+}
+
+TEST_F(ServiceReturnTest, AnAlteredReturnIsOfferedWhatItsSourceHasLeftBesidesItself)
+{
+    asksForTheOrder("Nota Fiscal de Saída", "Cliente", "50103", "Retorno de produtos de terceiros", "OS-7")
+        .expectForm("Ordem de Serviço")
+        .clickCell(0, 5)
+        .type("3\n")
+        .click("OK")
+        .expectForm("Nota Fiscal de Saída")
+        .press(Qt::Key_F9)
+        .expectForm("Ordem de Serviço")
+        .click("OK")
+        .expectForm("Nota Fiscal de Saída")
+        // 3 and 10 of the 10 bags are refused.
+        .press(Qt::Key_F6)
+        // The second return, which the grid stands on: 10 less the first's 3, not less its own 10.
+        .press(Qt::Key_F10)
+        .expectForm("Item da nota")
+        .expectText("7,000")
+        .click("Retornar")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("7\n")
+        .click("OK")
+        .expectForm("Nota Fiscal de Saída")
+        .press(Qt::Key_F6)
+        .expectText("Nota gravada.")
+        .check([&] {
+            EXPECT_THAT(lines(store.rows("select ITEM, QUANT from ITNFSAICAD where NUMORDENTRADA = 990101"
+                                         " order by ITEM")),
+                        testing::ElementsAre("00001|3", "00002|7"));
+            EXPECT_EQ(sourceSituation("NFENTRACAD", 990101), 1);
+        })
+        .press(Qt::Key_Escape);
+    prompts.expect("O item 00001 passa do que falta retornar da ordem de serviço.");
+    KorwSaid(ws, {});
+}
+
+TEST_F(ServiceReturnTest, MoreThanIsLeftIsRefusedAndNothingIsPosted)
 {
     asksForTheOrder("Nota Fiscal de Entrada", "Fornecedor", "50204", "Retorno de produtos da empresa", "OS-9")
         .expectForm("Ordem de Serviço")
@@ -123,12 +184,17 @@ TEST_F(ServiceReturnTest, MoreThanIsLeftIsRefusedAndNothingIsRecorded)
         .expectForm("Nota Fiscal de Entrada")
         .press(Qt::Key_F6)
         .check([&] {
-            EXPECT_EQ(store.value("select count(*) from ITNFENTCAD where NUMORDSAIDA = 990201").integer(), 0);
+            // The refused note stays unposted while its items may be altered.
+            EXPECT_EQ(store.value("select count(*) from NFENTRACAD where NUMORD <> 990101 and ATUALIZ = 1").integer(),
+                      0);
             EXPECT_EQ(sourceSituation("NFSAIDACAD", 990201), 0);
         })
         .press(Qt::Key_Escape);
     prompts.expect("O item 00001 passa do que falta retornar da ordem de serviço.");
     KorwEntr(ws, {});
+    // Closed without recording, the screen leaves nothing of it.
+    EXPECT_EQ(store.value("select count(*) from ITNFENTCAD where NUMORDSAIDA = 990201").integer(), 0);
+    EXPECT_EQ(store.value("select count(*) from NFENTRACAD where NUMORD <> 990101").integer(), 0);
 
     // Both lamps back on one note close the source.
     asksForTheOrder("Nota Fiscal de Entrada", "Fornecedor", "50204", "Retorno de produtos da empresa", "OS-9")

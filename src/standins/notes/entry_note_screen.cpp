@@ -15,6 +15,7 @@
 #include "noteentry/release/sale_cancel.h"
 #include "shell/context/legacy_parameters.h"
 #include "standins/host_fields.h"
+#include "standins/notes/note_item.h"
 #include "standins/notes/recorded_note.h"
 
 #include <QScopedValueRollback>
@@ -103,6 +104,8 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
                               {"VALORIPI", "IPI", "999,999,999.99"},
                               {"PRECOTOTAL", "Total", "999,999,999.99"}});
     addItem_.onClick = [this] { addItem(); };
+    alterItem_.onClick = [this] { alterItem(); };
+    onUnload = [this] { service_.drop(); };
     onSite_.bind(deliveredOnSite_);
     requestBox_.bind(request_);
     components_.setCursor(composition_.Composicao, {{"item", "Item"},
@@ -201,14 +204,27 @@ void EntryNoteScreen::startItem()
     code_.focus();
 }
 
+void EntryNoteScreen::alterItem()
+{
+    if (lines_.isEmpty() || lines_.atEnd())
+        return;
+    // A posted note's returns are what they are.
+    NoteItemForm{ws,
+                 lines_,
+                 {.source = recorded_ ? std::nullopt : service_.sourceOf(lines_, note_.mcodfor, note_.mnumord),
+                  .composition = &composition_,
+                  .branch = note_.mfilial}}
+        .run();
+    service_.keep(note_, lines_);
+    refresh();
+}
+
 void EntryNoteScreen::record()
 {
     if (recorded_ || (!composition_.mNomeOC.isEmpty() && !followOrder()))
         return;
-    recordNote(ws, note_, lines_, NoteSide::Entry);
-    if (!service_.fits(lines_))
-        return eraseNote(ws, note_.mnumord, NoteSide::Entry);
-    postNote(ws, note_.mnumord, NoteSide::Entry);
+    if (!service_.record(note_, lines_, NoteSide::Entry))
+        return;
     recorded_ = true;
     service_.close();
     composition_.mNumOrd = note_.mnumord;
@@ -299,7 +315,11 @@ void EntryNoteScreen::showStock()
 
 void EntryNoteScreen::offerService()
 {
-    note_.nitem += service_.offer(note_.mcodfor, note_.mnumord, lines_, note_.nitem);
+    const int added = service_.offer(note_.mcodfor, note_.mnumord, lines_, note_.nitem, note_.mcodpro.trimmed());
+    note_.nitem += added;
+    // The items listed for the product in hand take its place.
+    if (added > 0 && !note_.mcodpro.trimmed().isEmpty())
+        startItem();
     items_.refresh();
 }
 

@@ -11,7 +11,8 @@ namespace korvel {
 /// The entry note of the toolbar's "Entradas/Compras Sem Emissão": its header, the item in hand with each field bound
 /// to its validator, the note's items, totals and instalments. It keeps the note in memory until F6 records it and
 /// receives its purchase order (cost composition and requisition); F7 takes the recorded note back, and F8 shows the
-/// stock of the chosen item's product. F9 lists the goods of a service order that the note may bring back.
+/// stock of the chosen item's product. F9 lists the goods of a service order that the note may bring back. F10 shows
+/// the chosen item with the components of its cost.
 class EntryNoteScreen : public NoteHost {
 public:
     explicit EntryNoteScreen(Workstation& ws);
@@ -21,6 +22,7 @@ private:
     bool recalculate(EntryField edited);
     void addItem();
     void startItem();
+    void alterItem();
     void record();
     /// Puts the note's items in the order of the products of the purchase order received, numbered from 1, so that
     /// each item takes the components of its own product; the items that the order does not buy come after. False,

@@ -18,6 +18,7 @@
 #include "noteentry/lines/tax_codes.h"
 #include "noteentry/release/sale_cancel.h"
 #include "standins/host_fields.h"
+#include "standins/notes/note_item.h"
 #include "standins/notes/recorded_note.h"
 
 namespace korvel {
@@ -120,6 +121,8 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
                                      {"ALIQIPI", "% IPI", "999.99"},
                                      {"TOTAL", "Total", "999,999,999.99"}});
     addItem_.onClick = [this] { addItem(); };
+    alterItem_.onClick = [this] { alterItem(); };
+    onUnload = [this] { service_.drop(); };
     orderItems_ =
         Cursor{{Column::text("CODPRO", 5), Column::text("DESCR", 35), Column::text("UNID", 3),
                 Column::number("QUANT", 15, 3), Column::number("PRECO", 15, 5), Column::number("VALOR", 15, 2)}};
@@ -328,18 +331,36 @@ void ExitNoteScreen::startItem()
 
 void ExitNoteScreen::offerService()
 {
-    note_.nitem += service_.offer(note_.mcodclie, note_.mnumord, note_.itnfsai, note_.nitem);
+    const int added =
+        service_.offer(note_.mcodclie, note_.mnumord, note_.itnfsai, note_.nitem, note_.mcodpro.trimmed());
+    note_.nitem += added;
+    // The items listed for the product in hand take its place.
+    if (added > 0 && !note_.mcodpro.trimmed().isEmpty())
+        startItem();
     items_.refresh();
+}
+
+void ExitNoteScreen::alterItem()
+{
+    Cursor& items = note_.itnfsai;
+    if (items.isEmpty() || items.atEnd())
+        return;
+    // A posted note's returns are what they are.
+    NoteItemForm{ws,
+                 items,
+                 {.source = recorded_ ? std::nullopt : service_.sourceOf(items, note_.mcodclie, note_.mnumord),
+                  .branch = note_.mfilial}}
+        .run();
+    service_.keep(note_, items);
+    refresh();
 }
 
 void ExitNoteScreen::record()
 {
     if (recorded_)
         return;
-    recordNote(ws, note_, note_.itnfsai, NoteSide::Exit);
-    if (!service_.fits(note_.itnfsai))
-        return eraseNote(ws, note_.mnumord, NoteSide::Exit);
-    postNote(ws, note_.mnumord, NoteSide::Exit);
+    if (!service_.record(note_, note_.itnfsai, NoteSide::Exit))
+        return;
     recorded_ = true;
     service_.close();
     state_.setText("Nota gravada.");

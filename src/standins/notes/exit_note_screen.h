@@ -9,7 +9,8 @@ namespace korvel {
 
 /// The exit note of the toolbar's "Saidas/Vendas": its header, the item in hand with each field bound to its
 /// validator, the note's items, totals and instalments. It keeps the note in memory until F6 records it, and F7 takes
-/// the recorded note back; F9 lists the goods of a service order that the note may bring back to their owner.
+/// the recorded note back; F9 lists the goods of a service order that the note may bring back to their owner, and F10
+/// shows the chosen item.
 class ExitNoteScreen : public NoteHost {
 public:
     explicit ExitNoteScreen(Workstation& ws);
@@ -18,6 +19,7 @@ private:
     bool takeCode();
     void addItem();
     void startItem();
+    void alterItem();
     /// The totals part, in its order on the screen, and the note's ICMS slots.
     Layout bindTotals();
     bool takeOrder();

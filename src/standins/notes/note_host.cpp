@@ -101,10 +101,12 @@ void NoteHost::place(NoteScreen& note, const Layout& header, const Layout& item,
         refresh();
     };
     onKey = [this](QKeyCombination key) {
-        if (key != Qt::Key_F5)
-            return false;
-        addItem_.press();
-        return true;
+        for (const auto& [pressed, button] : {std::pair{Qt::Key_F5, &addItem_}, {Qt::Key_F10, &alterItem_}})
+            if (key == pressed) {
+                button->press();
+                return true;
+            }
+        return false;
     };
     const Layout instalments =
         group("Parcelas", vertical({table({{"Condição de pagamento", paymentTerms_, "Taxa mensal %", monthlyRate_},
@@ -114,7 +116,7 @@ void NoteHost::place(NoteScreen& note, const Layout& header, const Layout& item,
     arrange(*this,
             vertical({group("Nota", header), group("Item", item), growing(items_),
                       horizontal({growing(group("Totais", vertical({totals, stretch()}))), growing(instalments)}),
-                      horizontal({stretch(), remakeFinance_, addItem_, close_})}));
+                      horizontal({stretch(), remakeFinance_, addItem_, alterItem_, close_})}));
 }
 
 void NoteHost::layInstalments(NoteScreen& note)

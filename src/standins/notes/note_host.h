@@ -37,12 +37,13 @@ protected:
     /// A note number that no note and no description line uses yet, so that lines typed here stand apart.
     std::int64_t freeNoteNumber(const QString& table);
     /// Puts the parts in place, and binds the payment part to the note, whose bills are of that kind. The managerial
-    /// cost follows the payment plan when the settings say "CustoPeloPagamento=S". F5 adds the item in hand; Esc
-    /// closes the screen.
+    /// cost follows the payment plan when the settings say "CustoPeloPagamento=S". F5 adds the item in hand, F10
+    /// opens the item chosen in the grid; Esc closes the screen.
     void place(NoteScreen& note, const Layout& header, const Layout& item, const Layout& totals, Bills bills);
 
     Grid items_{ws};
     tbutton addItem_{ws, "\\<Incluir item (F5)"};
+    tbutton alterItem_{ws, "\\<Alterar item (F10)"};
     /// Makes the note's financial side anew: its titles go, and an empty origin document takes their place.
     tbutton remakeFinance_{ws, "\\<Refazer financeiro"};
     tbutton close_{ws, "\\<Fechar"};

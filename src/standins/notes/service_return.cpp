@@ -69,11 +69,13 @@ Layout ServiceReturn::layout()
     return horizontal({flag_, "Ordem de serviço", number_, list_});
 }
 
-int ServiceReturn::offer(Oid partner, std::int64_t numOrd, Cursor& items, int nextItem)
+int ServiceReturn::offer(Oid partner, std::int64_t numOrd, Cursor& items, int nextItem, const QString& product)
 {
     screen_.partner = partner;
     screen_.mNumOrd = numOrd;
-    if (!active || !SelecionaOS(ws_, screen_, ServiceSelection::Items, 0)) {
+    screen_.MCodPro = product;
+    const ServiceSelection selection = product.isEmpty() ? ServiceSelection::Items : ServiceSelection::Item;
+    if (!active || !SelecionaOS(ws_, screen_, selection, 0)) {
         aviso(ws_, "Ordem de serviço sem itens em aberto.");
         return 0;
     }
@@ -101,7 +103,23 @@ int ServiceReturn::offer(Oid partner, std::int64_t numOrd, Cursor& items, int ne
     return added;
 }
 
-void ServiceReturn::point(const Row& item)
+std::optional<ServiceSource> ServiceReturn::sourceOf(const Record& item, Oid partner, std::int64_t numOrd)
+{
+    const Link link = linkOf(screen_.flow);
+    if (!active || item.integer(link.note) == 0)
+        return std::nullopt;
+    screen_.partner = partner;
+    screen_.mNumOrd = numOrd;
+    point(item);
+    const Cursor& left = screen_.CurOrdemServico;
+    const bool found = SelecionaOS(ws_, screen_, ServiceSelection::AlteredItem, 0);
+    return ServiceSource{.order = item.trimmed("NUMOS"),
+                         .note = found ? left.trimmed("NUMNOTA") : QString{},
+                         .item = item.trimmed(link.item),
+                         .open = found ? left.number("QTDE") : Decimal{}};
+}
+
+void ServiceReturn::point(const Record& item)
 {
     const Link link = linkOf(screen_.flow);
     screen_.sourceNumOrd = item.integer(link.note);
@@ -124,6 +142,35 @@ bool ServiceReturn::fits(const Cursor& items)
         }
     }
     return true;
+}
+
+bool ServiceReturn::record(const NoteScreen& note, const Cursor& items, NoteSide side)
+{
+    drop();
+    recordNote(ws_, note, items, side);
+    if (!fits(items)) {
+        held_ = Held{note.mnumord, side};
+        return false;
+    }
+    postNote(ws_, note.mnumord, side);
+    return true;
+}
+
+void ServiceReturn::keep(const NoteScreen& note, const Cursor& items)
+{
+    if (!held_)
+        return;
+    const NoteSide side = held_->side;
+    drop();
+    recordNote(ws_, note, items, side);
+    held_ = Held{note.mnumord, side};
+}
+
+void ServiceReturn::drop()
+{
+    if (held_)
+        eraseNote(ws_, held_->numOrd, held_->side);
+    held_.reset();
 }
 
 void ServiceReturn::close()

@@ -5,8 +5,17 @@
 
 #include "framework/framework.h"
 #include "noteentry/release/service_orders.h"
+#include "standins/notes/recorded_note.h"
 
 namespace korvel {
+
+/// The source of an item that brings goods back, and what is left to bring back of it besides the item itself.
+struct ServiceSource {
+    QString order; ///< the service order
+    QString note;  ///< the source note's number, empty when nothing is left
+    QString item;  ///< the source item
+    Decimal open;
+};
 
 class ServiceReturn {
 public:
@@ -19,13 +28,20 @@ public:
     bool takeKey(QKeyCombination key);
 
     /// Offers the open items of the service order typed, from the partner's source notes, in a list where the
-    /// quantity to bring back can be lowered; the items kept are added to `items` as returns of their source, from
-    /// item number `nextItem` on. Gives how many were added.
-    int offer(Oid partner, std::int64_t numOrd, Cursor& items, int nextItem);
+    /// quantity to bring back can be lowered; with a product in hand only those of the product. The items kept are
+    /// added to `items` as returns of their source, from item number `nextItem` on. Gives how many were added.
+    int offer(Oid partner, std::int64_t numOrd, Cursor& items, int nextItem, const QString& product);
+    /// The source of the item, when it brings goods back while the flag is set.
+    std::optional<ServiceSource> sourceOf(const Record& item, Oid partner, std::int64_t numOrd);
 
-    /// Once the note is recorded, unposted: whether each returning item fits in what is left of its source. A false
-    /// answer has warned.
-    bool fits(const Cursor& items);
+    /// Records the note, unposted, in place of what a refusal left, and posts it when each returning item fits in what
+    /// is left of its source. A refused note (the refusal has warned) stays recorded unposted, so that its items count
+    /// as pending while they are altered, until it is recorded again or dropped. Gives whether the note is posted.
+    bool record(const NoteScreen& note, const Cursor& items, NoteSide side);
+    /// A refused note that stays recorded takes the items as they are now.
+    void keep(const NoteScreen& note, const Cursor& items);
+    /// Removes what a refusal left recorded, as the screen closes.
+    void drop();
     /// Once the note is posted: closes the source notes that have all come back.
     void close();
     /// Before the recorded note is taken back: opens its source notes again.
@@ -35,7 +51,15 @@ public:
     bool active = false;
 
 private:
-    void point(const Row& item);
+    void point(const Record& item);
+    bool fits(const Cursor& items);
+
+    /// The note that a refusal left recorded, unposted.
+    struct Held {
+        std::int64_t numOrd;
+        NoteSide side;
+    };
+    std::optional<Held> held_;
 
     Workstation& ws_;
     ServiceOrderScreen screen_;

@@ -1,0 +1,72 @@
+#include "standins/notes/note_item.h"
+
+namespace korvel {
+
+NoteItemForm::NoteItemForm(Workstation& ws, Cursor& items, NoteItemParts parts)
+    : tformmov{ws, "Item da nota", "KorwItem"}, items_{items}, row_{items.rowNumber()},
+      returns_{parts.source.has_value()}, source_{parts.source.value_or(ServiceSource{})}, composition_{
+                                                                                               parts.composition}
+{
+    item_ = items.trimmed("ITEM");
+    code_ = items.trimmed("CODPRO");
+    description_ = items.has("DESCR") ? items.trimmed("DESCR") : QString{};
+    unit_ = items.trimmed("UNIDADE");
+    quantity_ = items.number("QUANT");
+    price_ = items.number("PRECO");
+
+    std::vector<Layout> layout{group("Item", table({{"Item", itemShown_, "Código", codeShown_, "Unidade", unitShown_},
+                                                    {"Descrição", descriptionShown_},
+                                                    {"Quantidade", quantityShown_, "Preço", priceShown_}}))};
+    if (returns_) {
+        returning_ = quantity_;
+        returned_.bind(returning_);
+        layout.push_back(group("Retorno de serviço", table({{"Ordem de serviço", order_, "Nota de origem", sourceNote_,
+                                                             "Item de origem", sourceItem_},
+                                                            {"Em aberto", open_, "Retornar", returned_}})));
+    }
+    if (NoteComposition* composition = composition_) {
+        Cursor& rows = composition->Composicao;
+        noteFilter_ = rows.filter();
+        rows.setFilter([item = item_](const Record& row) { return row.trimmed("item") == item; });
+        rows.goTop();
+        composition->nPrecoInicial = price_;
+        composition->MCodPro = items.text("CODPRO");
+        composition->mFilial = parts.branch;
+        components_.setCursor(
+            rows,
+            {{"nome", "Componente", {}, 20}, {"calculo", "Cálculo", {}, 10}, {"valor", "Valor", "999,999,999.99", 12}});
+        components_.setLines(5);
+        components_.setObjectName("Composição do item");
+        convert_.onClick = [this] { convert(); };
+        onKey = [this](QKeyCombination key) {
+            if (key != Qt::Key_F6)
+                return false;
+            convert_.press();
+            return true;
+        };
+        layout.push_back(group("Composição do custo", vertical({components_, horizontal({stretch(), convert_})})));
+    }
+    Tbuttonok1.onClick = [this] {
+        if (returns_)
+            items_.setAt(row_, "QUANT", returning_);
+        release();
+    };
+    layout.push_back(buttons());
+    arrange(*this, vertical(layout));
+}
+
+NoteItemForm::~NoteItemForm()
+{
+    if (composition_) {
+        composition_->Composicao.setFilter(noteFilter_);
+        composition_->Composicao.goTop();
+    }
+}
+
+void NoteItemForm::convert()
+{
+    fTransformarPesquisaPercentualEmValor(ws, *composition_);
+    refresh();
+}
+
+} // namespace korvel
