@@ -8,10 +8,10 @@
 #include "framework/protocol/form_stack.h"
 #include "shell/program/main_window.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <csignal>
+#include <ranges>
 
 namespace korvel {
 namespace {
@@ -30,11 +30,20 @@ bool namesTheTable(ErrorCode code)
            code == UnknownIndex;
 }
 
+/// The innermost program on the call stack, by its name without the folder that an outside program is called in:
+/// "KORWSAID". Without a program, the outermost routine.
+QString programOf(const CallStack& stack)
+{
+    const auto isProgram = [](const CallLevel& call) { return call.kind == CallLevel::Kind::Program; };
+    const auto program = std::ranges::find_if(stack | std::views::reverse, isProgram);
+    const QString name = program != stack.rend() ? program->name : stack.empty() ? QString{} : stack.front().name;
+    return name.section('\\', -1).toUpper();
+}
+
 QString reportOf(Workstation& ws, const RuntimeError& error)
 {
-    QStringList lines{QString{"Programa...:   %1     Linha: %2"}
-                          .arg(QFileInfo{error.where.file_name()}.fileName().toUpper())
-                          .arg(error.where.line(), 5)};
+    QStringList lines{
+        QString{"Programa...:   %1     Linha: %2"}.arg(programOf(ws.callStack)).arg(error.where.line(), 5)};
     if (!ws.callStack.empty() && ws.callStack.back().kind == CallLevel::Kind::Procedure)
         lines << "Função.....:   " + ws.callStack.back().name.toUpper();
     lines << "Mensagem...:   " + error.message +

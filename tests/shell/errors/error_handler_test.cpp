@@ -52,6 +52,36 @@ TEST_F(ErrorHandlerTest, AFaultIsShownAndLoggedAndNoGoesOn)
     EXPECT_THAT(occurrences(), Not(HasText("demo")));
 }
 
+TEST_F(ErrorHandlerTest, TheBoxNamesTheProgramThatWasRunningAndTheProcedureInIt)
+{
+    using enum CallLevel::Kind;
+    const struct {
+        std::vector<std::pair<QString, CallLevel::Kind>> levels;
+        const char* program;
+        const char* procedure;
+    } cases[] = {
+        {{{"korvel", Program}, {"korvelii\\KorwSaid", Program}}, "KORWSAID", nullptr},
+        {{{"korvel", Program}, {"kvinic", Program}, {"fCalcular", Procedure}}, "KVINIC", "FCALCULAR"},
+        {{{"ckocheck", Procedure}, {"GravNota", Procedure}}, "CKOCHECK", "GRAVNOTA"},
+    };
+    for (const auto& [levels, program, procedure] : cases) {
+        std::deque<Frame> frames;
+        for (const auto& [name, kind] : levels)
+            frames.emplace_back(ws, name, kind);
+        prompts.expect(QString{"Programa...:   %1     Linha: "}.arg(program));
+        prompts.expect(backToTheMenu, Answer::No);
+        EXPECT_EQ(handle(ErrorCode::Unexpected), Recovery::GoOn);
+
+        const QString box = prompts.shown.at(prompts.shown.size() - 2).text;
+        if (procedure) {
+            EXPECT_THAT(box, HasText(QString{"\rFunção.....:   "} + procedure + '\r'));
+        } else {
+            EXPECT_THAT(box, Not(HasText("Função")));
+        }
+        EXPECT_THAT(box, Not(HasText(".CPP")));
+    }
+}
+
 TEST_F(ErrorHandlerTest, YesClosesTheFormsAndTheSession)
 {
     prompts.expect("Programa...:   ");
