@@ -313,7 +313,8 @@ TEST_F(NoteScreensTest, TheTotalsStepBackOverWhatFollowsAndWorkOutTheirIcmsSlots
                     << "slot " << slot;
             });
     }
-    user.click("Base adicional 2")
+    user.press(Qt::ALT | Qt::Key_D)
+        .click("Base adicional 2")
         .press(Qt::CTRL | Qt::Key_A)
         .type("200\n")
         .press(Qt::CTRL | Qt::Key_A)

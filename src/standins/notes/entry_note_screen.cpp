@@ -109,10 +109,11 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
     onSite_.bind(deliveredOnSite_);
     requestBox_.bind(request_);
     components_.setCursor(composition_.Composicao, {{"item", "Item"},
-                                                    {"nome", "Componente", {}, 14},
+                                                    {"nome", "Componente", {}, 12},
                                                     {"calculo", "Cálculo", {}, 8},
-                                                    {"valor", "Valor", "999,999,999.99", 10}});
+                                                    {"valor", "Valor", "999,999,999.99", 9}});
     components_.setLines(4);
+    components_.setMinimumWidth(components_.sizeHint().width());
     components_.setObjectName("Composição do custo");
     components_.tabStop = false;
     record_.onClick = [this] { record(); };
@@ -131,13 +132,20 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
                 {"Base do ICMS %", icmsBase_, "Classificação", cf_, "Mensagem", cm_, "Situação", ct_},
                 {"Pedido do item", itemOrder_, "Nota de venda", returnedNoteBox_, "Ordem da venda", saleOrder_,
                  "Vendedor", saleSeller_}})});
-    const Layout totals = table({{"Mercadorias", goods_, "Frete", freight_},
-                                 {"IPI", ipiTotal_, "Despesas incluídas", expensesIn_},
-                                 {"Desconto", noteDiscount_, "Despesas não incluídas", expensesOut_},
-                                 {"Pedido em aberto", openOrder_, "Valor contábil", noteValue_}});
-    const Layout body = table({{"Frete", bodyFreight_, "ICMS s/ despesas", icmsOnExpenses_},
-                               {"Despesas incluídas", bodyExpensesIn_, "IPI s/ frete", ipiOnFreight_},
-                               {"Despesas não incluídas", bodyExpensesOut_, "Substituição", substitution_}});
+    const Layout totals = table({{"Mercadorias", goods_},
+                                 {"IPI", ipiTotal_},
+                                 {"Desconto", noteDiscount_},
+                                 {"Pedido em aberto", openOrder_},
+                                 {"Frete", freight_},
+                                 {"Despesas incluídas", expensesIn_},
+                                 {"Despesas não incluídas", expensesOut_},
+                                 {"Valor contábil", noteValue_}});
+    const Layout body = table({{"Frete", bodyFreight_},
+                               {"Despesas incluídas", bodyExpensesIn_},
+                               {"Despesas não incluídas", bodyExpensesOut_},
+                               {"ICMS s/ despesas", icmsOnExpenses_},
+                               {"IPI s/ frete", ipiOnFreight_},
+                               {"Substituição", substitution_}});
     const Layout purchasing = vertical({components_, body, horizontal({"Solicitação de compra", requestBox_, onSite_}),
                                         horizontal({stretch(), record_, takeBack_, stock_})});
     place(note_, vertical({header, horizontal({service_.layout(), state_, stretch()})}), item,

@@ -129,38 +129,45 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
     // The description comes last, where the grid gives its spare width, so that the figures stay together.
     orderItemsGrid_.setCursor(orderItems_, {{"CODPRO", "Código"},
                                             {"UNID", "Unid."},
-                                            {"QUANT", "A entregar", "999,999.999"},
-                                            {"PRECO", "Preço", "999,999,999.99"},
-                                            {"VALOR", "Valor", "999,999,999.99"},
-                                            {"DESCR", "Descrição"}});
+                                            {"QUANT", "A entregar", "999,999.999", 8},
+                                            {"PRECO", "Preço", "999,999,999.99", 9},
+                                            {"VALOR", "Valor", "999,999,999.99", 9},
+                                            {"DESCR", "Descrição", {}, 10}});
     orderItemsGrid_.setObjectName("Itens do pedido a entregar");
     orderItemsGrid_.setLines(3);
+    orderItemsGrid_.setMinimumWidth(orderItemsGrid_.sizeHint().width());
     orderItemsGrid_.tabStop = false;
 
-    const Layout headerFields = table(
-        {{"Filial", filial_, "Ordem", numOrd_, "Tipo de saída", tiposaida_, "Subgrupo", subgrupo_},
-         {"Fatura", mfat_, "Estoque", mest_, "Alíquotas de ICMS", horizontal({icms1_, icms2_, icms3_, stretch()})},
-         {"Estoque fiscal", mestfiscal_, "Estoque real", mestreal_, "Falta de saldo", mtrabaiest_,
-          "Falta de disponível", mtraitemres_},
-         {"Cliente", horizontal({customer_, customerIdentity_}), "Nome", customerName_, "ICMS do frete %",
-          freightIcms_},
-         {"Pedido", order_, "Nota", noteNumber_},
-         {"Vendedor", seller_, "Comissão %", commission_, "Transportadora", horizontal({carrier_, carrierName_})},
-         {"Meio de transporte", horizontal({meansOfTransport_, meansName_}), "Placa", plate_, "UF do veículo",
-          vehicleState_},
-         {"Destino", destination_, "Depósito de destino", horizontal({depositDestination_, destinationName_})}});
-    const Layout header = vertical({headerFields, group("Itens do pedido a entregar", orderItemsGrid_)});
-    const Layout item = vertical(
-        {horizontal({"Código", code_, growing(description_)}),
-         table(
-             {{"Unidade", unit_, "Quantidade", quantity_, "Preço", price_, "% Desconto", discountRate_},
-              {"Desconto unitário", unitDiscount_, "% IPI", ipiRate_, "% ICMS", icmsRate_, "Base do ICMS %", icmsBase_},
-              {"Classificação", cf_, "Mensagem", cm_, "Situação", ct_}}),
-         horizontal({"Bruto", gross_, "Desconto", lineDiscount_, "Líquido", net_, "Com IPI", withIpi_, stretch()})});
+    // The flags of the note, with what is left to deliver of its order beside them; then who and how, apart, so
+    // that the columns of names do not widen the flags.
+    const Layout header = vertical(
+        {horizontal(
+             {table({{"Filial", filial_, "Ordem", numOrd_, "Tipo de saída", tiposaida_, "Subgrupo", subgrupo_},
+                     {"Fatura", mfat_, "Estoque", mest_, "Alíquotas de ICMS", horizontal({icms1_, icms2_, icms3_})},
+                     {"Estoque fiscal", mestfiscal_, "Estoque real", mestreal_, "Falta de saldo", mtrabaiest_,
+                      "Falta de disponível", mtraitemres_}}),
+              growing(group("Itens do pedido a entregar", orderItemsGrid_))}),
+         horizontal(
+             {table({{"Cliente", horizontal({customer_, customerIdentity_}), "Nome", customerName_, "ICMS do frete %",
+                      freightIcms_},
+                     {"Pedido", order_, "Nota", noteNumber_, "Vendedor", seller_, "Comissão %", commission_},
+                     {"Transportadora", horizontal({carrier_, carrierName_}), "Meio de transporte",
+                      horizontal({meansOfTransport_, meansName_}), "Placa", plate_, "UF do veículo", vehicleState_},
+                     {"Destino", destination_, "Depósito de destino",
+                      horizontal({depositDestination_, destinationName_})}})})});
+    // The line's figures stand beside the fields that make them.
+    const Layout item = horizontal(
+        {growing(
+             vertical({horizontal({"Código", code_, growing(description_)}),
+                       table({{"Unidade", unit_, "Quantidade", quantity_, "Preço", price_, "% Desconto", discountRate_},
+                              {"Desconto unitário", unitDiscount_, "% IPI", ipiRate_, "% ICMS", icmsRate_,
+                               "Base do ICMS %", icmsBase_},
+                              {"Classificação", cf_, "Mensagem", cm_, "Situação", ct_}})})),
+         table({{"Bruto", gross_}, {"Desconto", lineDiscount_}, {"Líquido", net_}, {"Com IPI", withIpi_}})});
     record_.onClick = [this] { record(); };
     takeBack_.onClick = [this] { takeBack(); };
     place(note_, header, item,
-          vertical({totals, horizontal({service_.layout(), stretch(), state_, record_, takeBack_})}),
+          vertical({totals, service_.layout(), horizontal({stretch(), state_, record_, takeBack_})}),
           Bills::Receivable);
     const auto hostKeys = onKey;
     onKey = [this, hostKeys](QKeyCombination key) {
@@ -306,17 +313,19 @@ Layout ExitNoteScreen::bindTotals()
                         "ICMS adicional " + number, value});
     }
 
-    // The slots have a page of their own, so that the screen keeps to the width of the display.
-    arrange(totalsPages_.addPage("\\<Valores"),
-            table({{"Mercadorias", goods_, "Valor da nota", noteValue_},
-                   {"IPI", ipi_, "Frete %", freightRate_},
-                   {"Peso", weight_, "Frete", freight_},
-                   {"Seguro %", insuranceRate_, "Seguro", insurance_},
-                   {"Centro de custo", costCentre_, "", costCentreName_},
-                   {"Comissão % da nota", commissionRate_, "Comissão", commissionValue_},
-                   {"Desconto %", noteDiscountRate_, "Desconto", discount_},
-                   {substitution_, "Substituição %", substitutionRate_}}));
-    arrange(totalsPages_.addPage("IC\\<MS"), table(icms));
+    // The slots have pages of their own, so that the screen keeps to the size of the display.
+    arrange(
+        totalsPages_.addPage("\\<Valores"),
+        table({{"Mercadorias", goods_, "IPI", ipi_, "Peso", weight_},
+               {"Valor da nota", noteValue_, "Frete %", freightRate_, "Frete", freight_},
+               {"Seguro %", insuranceRate_, "Seguro", insurance_, "Centro de custo",
+                horizontal({costCentre_, costCentreName_})},
+               {"Comissão % da nota", commissionRate_, "Comissão", commissionValue_, "Desconto %", noteDiscountRate_},
+               {"Desconto", discount_, horizontal({substitution_, "Substituição %", substitutionRate_})}}));
+    const auto further = icms.begin() + std::ssize(rates);
+    arrange(totalsPages_.addPage("IC\\<MS"), table(std::vector(icms.begin(), further)));
+    arrange(totalsPages_.addPage("ICMS a\\<dicional"),
+            vertical({horizontal({table(std::vector(further, icms.end()))}), stretch()}));
     return totalsPages_;
 }
 

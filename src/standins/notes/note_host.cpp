@@ -10,10 +10,21 @@
 
 namespace korvel {
 
+namespace {
+
+/// Right-aligned in the room of its widest figure, which stays beside its caption however wide the column.
+void fitFigure(tlabel& figure, const QString& picture)
+{
+    figure.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    figure.setMinimumWidth(figure.fontMetrics().horizontalAdvance(picture));
+    figure.setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+}
+
+} // namespace
+
 Shown::Shown(const Decimal& amount, const QString& picture)
 {
-    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setMinimumWidth(fontMetrics().horizontalAdvance(picture));
+    fitFigure(*this, picture);
     onRefresh = [this, &amount, picture] { setText(PontVirg(amount, picture).trimmed()); };
 }
 
@@ -63,7 +74,7 @@ void NoteHost::place(NoteScreen& note, const Layout& header, const Layout& item,
         vcacupart(ws, note, note.mvalentrad);
         return true;
     });
-    cost_.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fitFigure(cost_, "999,999,999.99");
     cost_.onRefresh = [this, &note] { cost_.setText(PontVirg(note.mcusparger, "999,999,999.99").trimmed()); };
     instalmentCountBox_.bind(instalmentCount_);
     instalmentCountBox_.onValid = [this, &note] {
@@ -94,6 +105,7 @@ void NoteHost::place(NoteScreen& note, const Layout& header, const Layout& item,
                                                   return acceptIf(vdupdesd(ws, note, line(), bills));
                                               }}});
     instalmentGrid_.setLines(4);
+    instalmentGrid_.setMinimumWidth(instalmentGrid_.sizeHint().width());
 
     remakeFinance_.tabStop = false;
     remakeFinance_.onClick = [this, &note, bills] {
@@ -108,11 +120,12 @@ void NoteHost::place(NoteScreen& note, const Layout& header, const Layout& item,
             }
         return false;
     };
-    const Layout instalments =
-        group("Parcelas", vertical({table({{"Condição de pagamento", paymentTerms_, "Taxa mensal %", monthlyRate_},
-                                           {"Entrada", downPaymentBox_, "Número de parcelas", instalmentCountBox_},
-                                           {"Custo gerencial", cost_}}),
-                                    instalmentGrid_}));
+    const Layout instalments = group("Parcelas", vertical({table({{"Condição de pagamento", paymentTerms_},
+                                                                  {"Taxa mensal %", monthlyRate_},
+                                                                  {"Entrada", downPaymentBox_},
+                                                                  {"Número de parcelas", instalmentCountBox_},
+                                                                  {"Custo gerencial", cost_}}),
+                                                           instalmentGrid_}));
     arrange(*this,
             vertical({group("Nota", header), group("Item", item), growing(items_),
                       horizontal({growing(group("Totais", vertical({totals, stretch()}))), growing(instalments)}),
