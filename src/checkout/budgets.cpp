@@ -85,8 +85,8 @@ bool hasStockOrRelease(Workstation& ws, const Record& budget)
     });
 }
 
-/// Changes no row when somebody has got in since the budget was read. A free budget's situations are blank, and a
-/// blank is a blank on every server only where both sides of the comparison are CHARs.
+/// Changes no row when somebody has got in since the budget was read. A free budget's situations are blanks, which
+/// some servers strip where a CHAR passes through `isnull`: both sides are compared as CHARs of the column's width.
 Written mark(Workstation& ws, const Record& budget)
 {
     return update(ws, ws.nhEmpresa, "PEDICLICAD", {{"SITMANUT", SOEMUSOCXA}},

@@ -41,5 +41,23 @@ TEST(OracleBudgets, BlankSituationsAreTakenUnlessSomebodyGotInFirst)
     }
 }
 
+/// A note's number is stored padded to its column and its series is not, and both are compared with what was typed.
+TEST(OracleBudgets, ManualNoteNumberMustBeFreeInItsSeries)
+{
+    KORVEL_REQUIRE_ORACLE_SERVER();
+    Store store{Databases::Three, Place::Oracle};
+    Desk desk{store};
+    Cashier cashier{desk};
+    const Date day{2025, 3, 8};
+    EXPECT_TRUE(cashier.sellBudget(1001, ManualNote{"123", "", day}).confirm().isComplete());
+
+    // The empty series is the branch's, "1".
+    for (const char* series : {"1", ""}) {
+        desk.prompts.expect("Já existe  nota fiscal cadastrada com\reste número.");
+        EXPECT_EQ(cashier.sellBudget(1003, ManualNote{"000123", series, day}).taking, Taking::NoteNumberInUse);
+    }
+    EXPECT_EQ(cashier.sellBudget(1003, ManualNote{"123", "D", day}).taking, Taking::Taken);
+}
+
 } // namespace
 } // namespace korvel::test
