@@ -2,6 +2,7 @@
 
 #include "platform/value/text.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace korvel {
@@ -49,12 +50,19 @@ bool sameName(const QString& columnName, ColumnName name)
     });
 }
 
-/// A blank text shares the one of its width, as empty cells do.
+/// A blank text shares the one of its width, as empty cells do. Another is cut or padded where it lies, unless
+/// some other value shares it, and a cut one gives back the room that it no longer needs.
 QString fittedText(QString text, int width)
 {
     if (text.size() == width)
         return text;
-    return withoutTrailingBlanks(text).isEmpty() ? blanks(width) : padRight(text, width);
+    if (std::ranges::all_of(text, [](QChar character) { return character == u' '; }))
+        return blanks(width);
+    const bool shrinks = text.size() > width;
+    text.resize(std::max(width, 0), u' ');
+    if (shrinks)
+        text.squeeze();
+    return text;
 }
 
 } // namespace

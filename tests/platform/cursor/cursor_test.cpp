@@ -190,8 +190,11 @@ TEST(Cursor, RowsAppendedFromAnotherCursorTakeTheColumnsThatBothHaveFittedAndOnl
         Cursor source = products();
         source.setFilter([](const Record& row) { return row.is("FILIAL", "01"); });
         source.addIndex("code", {"CODPRO"});
-        Cursor target{{Column::number("preço", 8, 0), Column::text("CodPro", 2), Column::text("MARCA", 3)}};
+        Cursor target{{Column::number("preço", 8, 0), Column::text("CodPro", 2), Column::text("MARCA", 3),
+                       Column::text("FILIAL", 4)}};
         target.append({{"CodPro", "9"}});
+        // Cutting or padding a text that is taken must leave the values that share it as they were.
+        const Cursor sharing = source;
 
         if (taken)
             target.appendRows(std::move(source));
@@ -199,10 +202,19 @@ TEST(Cursor, RowsAppendedFromAnotherCursorTakeTheColumnsThatBothHaveFittedAndOnl
             target.appendRows(source);
         EXPECT_EQ(target.rowCount(), 3);
         EXPECT_EQ(target.rowNumber(), 3);
-        QStringList rows;
-        for (const Row& row : target)
-            rows << row.text("CodPro") + '|' + row.number("preço").toString() + '|' + row.text("MARCA");
-        EXPECT_THAT(rows, ElementsAre("9 |0|   ", "12|10|   ", "2 |100|   "));
+        const auto rowsOf = [](const Cursor& cursor, const QStringList& columns) {
+            QStringList rows;
+            for (const Row& row : cursor) {
+                QStringList cells;
+                for (const QString& column : columns)
+                    cells << row[column].describe();
+                rows << cells.join('|');
+            }
+            return rows;
+        };
+        EXPECT_THAT(rowsOf(target, {"CodPro", "preço", "MARCA", "FILIAL"}),
+                    ElementsAre(R"("9 "|0|"   "|"    ")", R"("12"|10|"   "|"01  ")", R"("2 "|100|"   "|"01  ")"));
+        EXPECT_THAT(rowsOf(sharing, {"CODPRO", "FILIAL"}), ElementsAre(R"("12   "|"01")", R"("2    "|"01")"));
         // A source given up is left without rows; one that is only read keeps them.
         EXPECT_EQ(source.rowCount(), taken ? 0 : 4);
     }
