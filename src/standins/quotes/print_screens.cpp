@@ -19,7 +19,12 @@ public:
     {
         number_.setPicture(picture);
         Tbuttonok1.setCaption("\\<Imprimir");
-        Tbuttonok1.onClick = [this, print = std::move(print)] { print(number_.value().integer()); };
+        // Back in the box, refused or printed, so that the next number is typed over this one and an Enter does
+        // not print again.
+        Tbuttonok1.onClick = [this, print = std::move(print)] {
+            print(number_.value().integer());
+            number_.focus();
+        };
         arrange(*this, vertical({horizontal({label, number_}), buttons()}));
     }
 
