@@ -75,12 +75,12 @@ protected:
     }
 
     /// Types the lamp and the grout and receives request 77, which asks for the lamp with 10 % of freight, and for the
-    /// grout with 2,00 of expenses in the note and 5 % of expenses outside it.
+    /// grout with 2,00 of expenses in the note and 7 % of expenses outside it.
     FormDriver& receiveTheRequest()
     {
         store.run("insert into COMPOSICAO (OID, RTIPOPESQUISA, RCALCULO, VALOR, KVNUMPED, KVCODPRO) values"
                   " (94601, 94001, 7, 10, 77, '00029'), (94602, 94002, 23050, 2, 77, '00012'),"
-                  " (94603, 94003, 23045, 5, 77, '00012')");
+                  " (94603, 94003, 23045, 7, 77, '00012')");
         return user.expectForm("Nota Fiscal de Entrada")
             .click("Código")
             .type("29\nCX\n1\n100\n")
@@ -169,7 +169,7 @@ TEST_F(EntryPurchasingTest, APurchaseRequestGivesEachItemTheComponentsOfItsProdu
     receiveTheRequest()
         .check([&] {
             EXPECT_THAT(requestComponents(),
-                        ElementsAre("00001|94001|23045|10", "00002|94002|23050|2", "00002|94003|23045|5"));
+                        ElementsAre("00001|94001|23045|10", "00002|94002|23050|2", "00002|94003|23045|7"));
         })
         .press(Qt::Key_Escape);
     KorwEntr(ws, {});
@@ -183,13 +183,14 @@ TEST_F(EntryPurchasingTest, AnItemsPercentagesBecomeAmountsAtItsOwnPrice)
         .expectForm("Item da nota")
         .expectText("Rejunte branco 1 kg")
         .press(Qt::Key_F6)
-        .expectText("0,50") // 5 % of the grout's 10,00
+        .expectText("0,70") // 7 % of the grout's 10,00
         .check([&] {
             EXPECT_THAT(requestComponents(),
-                        ElementsAre("00001|94001|23045|10", "00002|94002|23050|2", "00002|94003|23050|0.5"));
+                        ElementsAre("00001|94001|23045|10", "00002|94002|23050|2", "00002|94003|23050|0.7"));
         })
         .click("OK")
         .expectForm("Nota Fiscal de Entrada")
+        .expectText("7,00") // the expenses outside the note: 0,70 × 10, where the percentage gave 70,00
         .clickCell(0)
         .press(Qt::Key_F10)
         .expectForm("Item da nota")
@@ -197,7 +198,7 @@ TEST_F(EntryPurchasingTest, AnItemsPercentagesBecomeAmountsAtItsOwnPrice)
         .check([&] {
             // 10 % of the lamp's 100,00; the grout's stay as they were.
             EXPECT_THAT(requestComponents(),
-                        ElementsAre("00001|94001|23050|10", "00002|94002|23050|2", "00002|94003|23050|0.5"));
+                        ElementsAre("00001|94001|23050|10", "00002|94002|23050|2", "00002|94003|23050|0.7"));
         })
         .click("OK")
         .expectForm("Nota Fiscal de Entrada")

@@ -224,6 +224,10 @@ void EntryNoteScreen::alterItem()
                   .branch = note_.mfilial}}
         .run();
     service_.keep(note_, lines_);
+    // Amounts in place of percentages change the body's totals.
+    if (recorded_)
+        fTotalizarCorpoNF(ws, composition_);
+    components_.refresh();
     refresh();
 }
 

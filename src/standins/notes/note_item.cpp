@@ -14,15 +14,18 @@ NoteItemForm::NoteItemForm(Workstation& ws, Cursor& items, NoteItemParts parts)
     quantity_ = items.number("QUANT");
     price_ = items.number("PRECO");
 
-    std::vector<Layout> layout{group("Item", table({{"Item", itemShown_, "Código", codeShown_, "Unidade", unitShown_},
-                                                    {"Descrição", descriptionShown_},
-                                                    {"Quantidade", quantityShown_, "Preço", priceShown_}}))};
+    std::vector<Layout> layout{group(
+        "Item",
+        vertical(
+            {horizontal({"Item", itemShown_, "Código", codeShown_, "Descrição", growing(descriptionShown_)}),
+             horizontal({"Unidade", unitShown_, "Quantidade", quantityShown_, "Preço", priceShown_, stretch()})}))};
     if (returns_) {
         returning_ = quantity_;
         returned_.bind(returning_);
-        layout.push_back(group("Retorno de serviço", table({{"Ordem de serviço", order_, "Nota de origem", sourceNote_,
-                                                             "Item de origem", sourceItem_},
-                                                            {"Em aberto", open_, "Retornar", returned_}})));
+        layout.push_back(group("Retorno de serviço",
+                               vertical({horizontal({"Ordem de serviço", order_, "Nota de origem", sourceNote_,
+                                                     "Item de origem", sourceItem_, stretch()}),
+                                         horizontal({"Em aberto", open_, "Retornar", returned_, stretch()})})));
     }
     if (NoteComposition* composition = composition_) {
         Cursor& rows = composition->Composicao;

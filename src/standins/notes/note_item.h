@@ -40,7 +40,7 @@ private:
     Decimal quantity_, price_;
     Decimal returning_; ///< the quantity typed
     ShownText itemShown_{item_, 5};
-    ShownText codeShown_{code_, 16};
+    ShownText codeShown_{code_, 6};
     ShownText descriptionShown_{description_, 35};
     ShownText unitShown_{unit_, 3};
     Shown quantityShown_{quantity_, "999,999.999"};
