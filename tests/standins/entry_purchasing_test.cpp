@@ -300,7 +300,10 @@ TEST(EntryPurchasingExecutable, TheToolbarsEntryNoteReceivesTheOrderAndTakesItBa
     };
     EXPECT_THAT(reserved(), ElementsAre("12", "10", "10"));
 
-    menu.press("alt+r").expectNoWindow("Quantidades").expectWindow("Nota Fiscal de Entrada").press("F7").press("F8");
+    // The mortar's components, with nothing left to convert.
+    menu.press("alt+r").expectNoWindow("Quantidades").expectWindow("Nota Fiscal de Entrada").press("F10");
+    menu.expectWindow("Item da nota").press("F6").press("Escape");
+    menu.expectNoWindow("Item da nota").expectWindow("Nota Fiscal de Entrada").press("F7").press("F8");
     menu.expectWindow("Quantidades");
     EXPECT_EQ(store.value("select count(*) from REQUISICAO_R").integer(), 0);
     EXPECT_THAT(reserved(), ElementsAre("0", "0", "0"));

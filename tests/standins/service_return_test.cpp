@@ -157,6 +157,8 @@ TEST_F(ServiceReturnTest, AnAlteredReturnIsOfferedWhatItsSourceHasLeftBesidesIts
         .expectText("7,000")
         .click("Retornar")
         .press(Qt::CTRL | Qt::Key_A)
+        .type("0\n")
+        .press(Qt::CTRL | Qt::Key_A)
         .type("7\n")
         .click("OK")
         .expectForm("Nota Fiscal de Saída")
@@ -170,6 +172,7 @@ TEST_F(ServiceReturnTest, AnAlteredReturnIsOfferedWhatItsSourceHasLeftBesidesIts
         })
         .press(Qt::Key_Escape);
     prompts.expect("O item 00001 passa do que falta retornar da ordem de serviço.");
+    prompts.expect("A quantidade a retornar deve ser maior que zero.");
     KorwSaid(ws, {});
 }
 

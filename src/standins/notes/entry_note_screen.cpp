@@ -216,11 +216,11 @@ void EntryNoteScreen::alterItem()
 {
     if (lines_.isEmpty() || lines_.atEnd())
         return;
-    // A posted note's returns are what they are.
+    // A posted note's returns are what they are, and only a recorded note has components.
     NoteItemForm{ws,
                  lines_,
                  {.source = recorded_ ? std::nullopt : service_.sourceOf(lines_, note_.mcodfor, note_.mnumord),
-                  .composition = &composition_,
+                  .composition = recorded_ ? &composition_ : nullptr,
                   .branch = note_.mfilial}}
         .run();
     service_.keep(note_, lines_);
@@ -260,8 +260,8 @@ void EntryNoteScreen::record()
 
 bool EntryNoteScreen::followOrder()
 {
-    Cursor arranged{lines_.columns(), {}};
     std::vector<int> left = lines_.visibleRows();
+    std::vector<int> arranged; // the rows in their new order
     for (const auto& [product, unit] : orderedProducts(ws, composition_.mNomeOC)) {
         const auto item = std::ranges::find_if(left, [&](int row) {
             const Row line = lines_.row(row);
@@ -272,15 +272,20 @@ bool EntryNoteScreen::followOrder()
                           composition_.mNomeOC + ".");
             return false;
         }
-        arranged.appendFrom(lines_.row(*item));
+        arranged.push_back(*item);
         left.erase(item);
     }
-    for (const int row : left)
-        arranged.appendFrom(lines_.row(row));
-    for (int row = 1; row <= arranged.rowCount(); ++row)
-        arranged.setAt(row, "ITEM", StrZero(Decimal{row}, 5));
-    lines_.replaceRows(std::move(arranged));
-    lines_.goTop();
+    arranged.insert(arranged.end(), left.begin(), left.end());
+
+    Cursor numbered{lines_.columns(), {}};
+    for (const int row : arranged) {
+        numbered.appendFrom(lines_.row(row));
+        numbered.set("ITEM", StrZero(Decimal{numbered.rowCount()}, 5));
+    }
+    // The grid stays on the item that it stood on.
+    const auto current = std::ranges::find(arranged, lines_.rowNumber());
+    lines_.replaceRows(std::move(numbered));
+    lines_.goTo(current == arranged.end() ? 1 : static_cast<int>(current - arranged.begin()) + 1);
     items_.refresh();
     return true;
 }

@@ -1,5 +1,8 @@
 #include "standins/notes/note_item.h"
 
+#include "datalayer/messages.h"
+#include "standins/host_fields.h"
+
 namespace korvel {
 
 NoteItemForm::NoteItemForm(Workstation& ws, Cursor& items, NoteItemParts parts)
@@ -21,7 +24,12 @@ NoteItemForm::NoteItemForm(Workstation& ws, Cursor& items, NoteItemParts parts)
              horizontal({"Unidade", unitShown_, "Quantidade", quantityShown_, "Preço", priceShown_, stretch()})}))};
     if (returns_) {
         returning_ = quantity_;
-        returned_.bind(returning_);
+        bindRule(returned_, returning_, [this] {
+            if (returning_ > 0)
+                return true;
+            aviso(this->ws, "A quantidade a retornar deve ser maior que zero.");
+            return false;
+        });
         layout.push_back(group("Retorno de serviço",
                                vertical({horizontal({"Ordem de serviço", order_, "Nota de origem", sourceNote_,
                                                      "Item de origem", sourceItem_, stretch()}),

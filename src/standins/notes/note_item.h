@@ -12,7 +12,7 @@ namespace korvel {
 
 /// What the item's form shows besides the item itself.
 struct NoteItemParts {
-    /// The item brings goods back and the note is not posted: the quantity can be changed.
+    /// The item brings goods back and the note is not posted: the quantity can be changed, to more than 0.
     std::optional<ServiceSource> source;
     /// The entry note's components, which the form narrows to the item's while it is open; F6 turns the item's
     /// percentages into amounts at its price.
