@@ -7,6 +7,7 @@
 #include "standins/lookups/lookup_host.h"
 #include "standins/notes/entry_note_screen.h"
 #include "standins/notes/exit_note_screen.h"
+#include "standins/orders/order_items.h"
 #include "standins/register/product_register.h"
 
 namespace korvel {
@@ -24,6 +25,7 @@ void addHosts(Workstation& ws)
         {"korvelii\\KorwBusc", lookupHost},
         {"Fatura\\FatwReSa", resumoDeSaidas},
         {"cadastro\\cadwprod", cadwprod},
+        {"Pedido\\PedwItem", orderItems},
     };
     // clang-format on
 
@@ -38,6 +40,7 @@ const std::vector<MenuHost>& menuHosts()
         {"Rateio Gerencial da Nota", "korvelii\\KorwRGer"},
         {"Buscas de Cadastro", "korvelii\\KorwBusc"},
         {"Resumo de Saídas", "Fatura\\FatwReSa"},
+        {"Itens de Pedido", "Pedido\\PedwItem"},
     };
     return hosts;
 }
