@@ -143,6 +143,30 @@ TEST_F(SaleLoopTest, TheTotalLeavesOutADiscountOrFreightThatItsBoxWillRefuse)
     EXPECT_EQ(store.value("select VALCONTAB from NFSAIDACAD"), 25);
 }
 
+TEST_F(SaleLoopTest, TheGoodsListShowsAWholeDescriptionBesideTheLargestFiguresOfASale)
+{
+    prompts.expect("Cancelar esta venda?", Answer::Yes);
+
+    // 99.999,999 bags of cement at 38,50 make the widest figures of a line.
+    sellAtCounter("14\n1\n22\n99999,999\n").check([this] {
+        tform& screen = user.form();
+        screen.resize(1116, screen.height()); // as on a display 1280 pixels wide
+        screen.layout()->activate();
+        const Grid& lines = user.grid();
+        const int margins = 2 * (lines.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &lines) + 1);
+        for (int line = 0; line < lines.lineCount(); ++line)
+            for (int column = 0; column < lines.model()->columnCount(); ++column) {
+                const QString text = lines.cellText(line, column);
+                EXPECT_LE(lines.fontMetrics().horizontalAdvance(text) + margins, lines.columnWidth(column))
+                    << text.toStdString();
+            }
+        EXPECT_EQ(lines.cellText(0, 1), "Vergalhão de aço 10 mm x 12 m");
+        EXPECT_EQ(lines.cellText(1, 4), "3.849.999,96");
+    });
+    user.press(Key_Escape);
+    run();
+}
+
 TEST_F(SaleLoopTest, APointTypedInANumberIsItsDecimalMark)
 {
     const QKeyCombination keypadMark = Qt::KeypadModifier | Key_Period;

@@ -119,13 +119,14 @@ BudgetDocumentsScreen::BudgetDocumentsScreen(Workstation& ws, const Customer& cu
     : BudgetScreen{ws, customer, "documentos", "ckoCDoc"}
 {
     rows = budgetPayments(ws, customer);
-    list.setCursor(rows, {{.title = "Vencimento",
-                           .width = 10,
-                           .compute = [](const Row& row) { return Value{row.date("DTPREV").toLongText()}; }},
-                          {"DOCUMEN", "Documento", {}, 20},
-                          {"NUMDOC", "Número"},
-                          {"VALPREV", "Valor", "999,999,999.99", 12}});
-    list.stretch(1);
+    list.show(rows,
+              {{.title = "Vencimento",
+                .width = 10,
+                .compute = [](const Row& row) { return Value{row.date("DTPREV").toLongText()}; }},
+               {"DOCUMEN", "Documento", {}, 20},
+               {"NUMDOC", "Número"},
+               {"VALPREV", "Valor", "999,999,999.99", 12}},
+              1);
     tbutton& summary = onwards("Resumo");
     // The loop knows no way back from here, and the summary has both.
     summary.isCancel = true;

@@ -27,12 +27,13 @@ Choices sellersOf(Workstation& ws)
 
 void showGoods(ListGrid& grid, Cursor& goods)
 {
-    grid.setCursor(goods, {{"codinterno", "Código", {}, grid.ws.company.mChaveMovimFl == "C" ? 6 : 12},
-                           {"descr", "Descrição", {}, 20},
-                           {"qtd", "Qtde.", "999,999.999", 11},
-                           {"precounit", "Preço", moneyPicture, 10},
-                           {"precotot", "Total", "999,999,999.99", 12}});
-    grid.stretch(1);
+    grid.show(goods,
+              {{"codinterno", "Código", {}, grid.ws.company.mChaveMovimFl == "C" ? 6 : 12},
+               {"descr", "Descrição", {}, 20},
+               {"qtd", "Qtde.", "999,999.999", 11},
+               {"precounit", "Preço", moneyPicture, 10},
+               {"precotot", "Total", "999,999,999.99", 12}},
+              1);
 }
 
 GoodsScreen::GoodsScreen(Workstation& ws, Customer& customer)

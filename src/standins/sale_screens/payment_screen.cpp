@@ -26,11 +26,12 @@ PaymentScreen::PaymentScreen(Workstation& ws, Customer& customer)
 {
     // The goods may have changed since an earlier visit.
     payments_.clear();
-    paid_.setCursor(payments_, {{"descr", "Documento", {}, 20},
-                                {"numdoc", "Número"},
-                                {"numparc", "Parcelas", "@Z 99"},
-                                {"valor", "Valor", "999,999,999.99", 12}});
-    paid_.stretch(0);
+    paid_.show(payments_,
+               {{"descr", "Documento", {}, 20},
+                {"numdoc", "Número"},
+                {"numparc", "Parcelas", "@Z 99"},
+                {"valor", "Valor", "999,999,999.99", 12}},
+               0);
 
     documents_.setChoices(choicesOf(offered_, "DOCUMEN"));
     documents_.tabStop = false;

@@ -85,10 +85,42 @@ ListGrid::ListGrid(Workstation& ws) : Grid{ws}
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void ListGrid::stretch(int column)
+void ListGrid::show(Cursor& cursor, std::vector<GridColumn> columns, int stretching)
 {
+    figures_.clear();
+    for (int column = 0; column < std::ssize(columns); ++column) {
+        const GridColumn& described = columns[column];
+        if (!described.picture.startsWith('9') || described.width <= 0)
+            continue;
+        // "999,999.99" shows "000.000,00" at most.
+        QString widest = described.picture.right(described.width);
+        for (QChar& character : widest)
+            character = character == '9' ? '0' : character == ',' ? '.' : character == '.' ? ',' : character;
+        figures_.emplace_back(column, widest);
+    }
+    setCursor(cursor, std::move(columns));
+    fitFigures();
     horizontalHeader()->setStretchLastSection(false);
-    horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
+    horizontalHeader()->setSectionResizeMode(stretching, QHeaderView::Stretch);
+}
+
+void ListGrid::changeEvent(QEvent* event)
+{
+    Grid::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitFigures();
+}
+
+void ListGrid::fitFigures()
+{
+    // A grid's columns allow for capitals, and figures are narrower: what they leave lets a description be read
+    // whole.
+    const QFontMetrics& metrics = fontMetrics();
+    for (const auto& [column, widest] : figures_) {
+        const QString title = model()->headerData(column, Qt::Horizontal).toString();
+        setColumnWidth(column, std::max(metrics.horizontalAdvance(title), metrics.horizontalAdvance(widest)) +
+                                   metrics.horizontalAdvance('0'));
+    }
 }
 
 bool ListGrid::takeArrow(QKeyCombination key)

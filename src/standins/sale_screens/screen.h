@@ -52,10 +52,20 @@ private:
 class ListGrid : public Grid {
 public:
     explicit ListGrid(Workstation& ws);
-    /// The column that takes the spare width.
-    void stretch(int column);
+    /// Sets the cursor and its columns. A column of figures is as wide as its widest figure, and `stretching` takes
+    /// the width that is left.
+    void show(Cursor& cursor, std::vector<GridColumn> columns, int stretching);
     /// Moves the selection as Up and Down ask, and tells whether the key was one of them.
     bool takeArrow(QKeyCombination key);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fitFigures();
+
+    /// The columns of figures, with the widest text of each.
+    std::vector<std::pair<int, QString>> figures_;
 };
 
 /// The frame of all sale screens: a heading that tells where the operator is, and a row of the keys that work here.
