@@ -46,7 +46,7 @@ private:
     Shown quantityShown_{quantity_, "999,999.999"};
     Shown priceShown_{price_, "999,999,999.99"};
 
-    ShownText order_{source_.order, 20};
+    ShownText order_{source_.order, 12};
     ShownText sourceNote_{source_.note, 13};
     ShownText sourceItem_{source_.item, 5};
     Shown open_{source_.open, "999,999.999"};
