@@ -56,7 +56,8 @@ QString fittedText(QString text, int width)
 {
     if (text.size() == width)
         return text;
-    if (std::ranges::all_of(text, [](QChar character) { return character == u' '; }))
+    // Only the characters that the width keeps can make it other than blank.
+    if (std::ranges::all_of(QStringView{text}.left(width), [](QChar character) { return character == u' '; }))
         return blanks(width);
     const bool shrinks = text.size() > width;
     text.resize(std::max(width, 0), u' ');
