@@ -200,6 +200,29 @@ Decimal Decimal::truncated(int decimals) const
     return DecimalBits::pack(cutTo(DecimalBits::unpack(*this), decimals, Rounding::TowardsZero));
 }
 
+Decimal Decimal::dividedBy(Decimal divisor, int decimals) const
+{
+    if (!canDivideBy(divisor))
+        return {};
+    decimals = std::clamp(decimals, -maxExponent, -minExponent);
+    const Unpacked dividend = DecimalBits::unpack(*this);
+    const Unpacked by = DecimalBits::unpack(divisor);
+    // The quotient in units of the last decimal is the significands' quotient with this many more zeros.
+    const int zeros = dividend.exponent - by.exponent + decimals;
+    Wide numerator = dividend.significand;
+    Wide denominator = by.significand;
+    Wide& scaled = zeros >= 0 ? numerator : denominator;
+    const int shift = std::abs(zeros);
+    if (shift > maxDigits || scaled > std::numeric_limits<Wide>::max() / powersOfTen[shift])
+        return (*this / divisor).rounded(decimals);
+    scaled *= powersOfTen[shift];
+    const Wide rest = numerator % denominator;
+    const Wide units = numerator / denominator + (rest >= denominator - rest ? 1 : 0);
+    if (units >= powersOfTen[maxDigits])
+        return (*this / divisor).rounded(decimals);
+    return DecimalBits::pack({dividend.negative != by.negative, units, -decimals});
+}
+
 Decimal Decimal::floor() const
 {
     const Decimal whole = truncated();

@@ -33,6 +33,9 @@ public:
     Decimal rounded(int decimals = 0) const;
     /// Towards zero.
     Decimal truncated(int decimals = 0) const;
+    /// The quotient rounded half away from zero to that many decimals, as `/` and then `rounded` give it. Where
+    /// whole numbers of 128 bits can hold the work, they round the exact quotient at once, several times quicker.
+    Decimal dividedBy(Decimal divisor, int decimals) const;
     Decimal floor() const;
     Decimal ceiling() const;
     Decimal abs() const;

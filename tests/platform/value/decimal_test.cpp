@@ -45,6 +45,48 @@ TEST(Decimal, RoundsHalfAwayFromZeroAndNeverShowsMinusZero)
     EXPECT_EQ((2.50_d).decimals(), 1);
 }
 
+TEST(Decimal, AQuotientRoundedToItsDecimalsIsTheOneOfDivisionAndRounding)
+{
+    const struct {
+        Decimal dividend, divisor;
+        int decimals;
+        QString quotient;
+    } cases[]{
+        {80, 0.82_d, 2, "97.56"},
+        {1, 8, 2, "0.13"},
+        {-1, 8, 2, "-0.13"},
+        {1, -8, 3, "-0.125"},
+        {0.000_d, 7, 2, "0.00"},
+        {1E-30_d, 3, 2, "0.00"},
+        {2, 3E-20_d, 0, "66666666666666666667"},
+        {125, 1000, -1, "0"},
+        {1250, 1, -2, "1300"},
+        {Decimal::fromScaled(1, -30), 7, 2, "142857142857142857142857142857.14"},
+        // Beyond 128 bits, or 34 digits, the quotient is the one of "/".
+        {Decimal::fromScaled(1, -37), 7, 2, "1428571428571428571428571428571429000.00"},
+        {1, 3, 40, "0.3333333333333333333333333333333333000000"},
+    };
+    for (const auto& [dividend, divisor, decimals, quotient] : cases)
+        EXPECT_EQ(dividend.dividedBy(divisor, decimals).toString(std::max(decimals, 0)), quotient)
+            << dividend.toString().toStdString() << " / " << divisor.toString().toStdString();
+
+    std::mt19937 random{7};
+    std::uniform_int_distribution<std::int64_t> anyUnits{-99'999'999, 99'999'999};
+    std::uniform_int_distribution<int> anyScale{0, 6};
+    for (int n = 0; n < 5000; ++n) {
+        const Decimal dividend = Decimal::fromScaled(anyUnits(random), anyScale(random));
+        const Decimal divisor = Decimal::fromScaled(anyUnits(random) | 1, anyScale(random));
+        const int decimals = anyScale(random);
+        ASSERT_EQ(dividend.dividedBy(divisor, decimals).toString(decimals),
+                  (dividend / divisor).rounded(decimals).toString(decimals))
+            << dividend.toString().toStdString() << " / " << divisor.toString().toStdString();
+    }
+
+    CaughtErrors errors;
+    EXPECT_EQ(Decimal{1}.dividedBy(0, 2), 0);
+    EXPECT_THAT(errors.take(), ElementsAre(ErrorCode::DivisionByZero));
+}
+
 TEST(Decimal, ParsesWholeTextsOnly)
 {
     EXPECT_EQ(Decimal::parse(u"-12.50"), Decimal::fromScaled(-125, 1));

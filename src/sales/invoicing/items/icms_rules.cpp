@@ -90,7 +90,7 @@ bool PosicionaBaseCal(Workstation& ws, const IcmsRuleSearch& search)
 
 Decimal priceWithIcms(Decimal price, Decimal rate, int decimals)
 {
-    return rate == 100 ? price : (price / (1 - rate / 100)).rounded(decimals);
+    return rate == 100 ? price : (price * 100).dividedBy(100 - rate, decimals);
 }
 
 Decimal fObterPrecoporEstado(Workstation& ws, const StatePricing& pricing)
@@ -116,7 +116,7 @@ StatePrices::StatePrices(Workstation& ws, const StatePricing& sale, const QStrin
     for (const Row& rule : rules_)
         if (!rule["CODPRO"].isEmpty())
             namedProducts_.insert(withoutTrailingBlanks(rule.text("CODPRO")).toString());
-    ruleOfOthers_ = ruleOf({});
+    rateOfOthers_ = rateOfRule(ruleOf({}));
     if (sameText(sale.branchState, sale.customerState))
         for (const Row& product :
              queryByList(ws, ws.nhEmpresa, "select CODPRO, ALIQICMS from PRODUTOCAD where CODPRO in (?)",
@@ -129,17 +129,21 @@ Decimal StatePrices::of(const QString& product, Decimal price) const
     if (!applies_ || isBlank(sale_.customerState))
         return price;
 
-    Decimal rate = sale_.defaultRate;
-    if (const auto own = ownRates_.find(product.trimmed()); own != ownRates_.end() && !own->second.isZero())
-        rate = own->second;
-    const bool isNamed = namedProducts_.contains(withoutTrailingBlanks(product).toString());
-    if (const int chosen = isNamed ? ruleOf(product) : ruleOfOthers_; chosen > 0) {
-        // A rule that keeps the product's rate is of no use to a quote.
-        const Row rule = rules_.row(chosen);
-        if (!rule.is("ALIQUOTAPRODUTO", "S"))
-            rate = rule.number(sale_.isContributor ? "ALIQCONT" : "ALIQNCONT");
+    const bool isNamed = namedProducts_.contains(withoutTrailingBlanks(product));
+    std::optional<Decimal> rate = isNamed ? rateOfRule(ruleOf(product)) : rateOfOthers_;
+    if (!rate) {
+        const auto own = ownRates_.find(product.trimmed());
+        rate = own != ownRates_.end() && !own->second.isZero() ? own->second : sale_.defaultRate;
     }
-    return priceWithIcms(price, rate, ws_.masks.mndecprunit);
+    return priceWithIcms(price, *rate, ws_.masks.mndecprunit);
+}
+
+std::optional<Decimal> StatePrices::rateOfRule(int rule) const
+{
+    // A rule that keeps the product's rate is of no use to a quote.
+    if (rule == 0 || rules_.row(rule).is("ALIQUOTAPRODUTO", "S"))
+        return {};
+    return rules_.row(rule).number(sale_.isContributor ? "ALIQCONT" : "ALIQNCONT");
 }
 
 int StatePrices::ruleOf(const QString& product) const

@@ -64,14 +64,16 @@ public:
 
 private:
     int ruleOf(const QString& product) const;
+    /// The rate of the rule in that row; nothing for no row, or for a rule that keeps the product's rate.
+    std::optional<Decimal> rateOfRule(int rule) const;
 
     Workstation& ws_;
     StatePricing sale_;
     bool applies_ = false;
     Cursor rules_;
     /// The products that rules name; every other product has the same rule.
-    std::set<QString> namedProducts_;
-    int ruleOfOthers_ = 0;
+    std::set<QString, std::less<>> namedProducts_;
+    std::optional<Decimal> rateOfOthers_;
     std::map<QString, Decimal> ownRates_;
 };
 
