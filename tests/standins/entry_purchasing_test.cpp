@@ -145,22 +145,33 @@ TEST_P(ReceivingTheOrder, GivesTheItemsTheirCostsTheDiscountToTheCentAndTheBodyT
     KorwEntr(ws, {});
 }
 
-TEST_F(EntryPurchasingTest, ANoteWithoutOneOfTheOrdersProductsIsNotRecordedUntilItHasIt)
+TEST_F(EntryPurchasingTest, APartOfTheOrderDeliveredGivesEachItemTheComponentsOfItsOwnProduct)
 {
-    typeItems({"29\nCX\n1\n100\n", "12\nUN\n10\n10\n"})
-        .press(Qt::Key_F6)
-        .check([&] {
-            EXPECT_EQ(store.value("select count(*) from NFENTRACAD where NUMNOTA = '000123'").integer(), 0);
-            EXPECT_EQ(store.value("select count(*) from COMPOSICAO where RDETALHEORDEM = 7").integer(), 0);
-        })
-        .click("Código")
-        .type("11\nSC\n10\n10\n")
-        .press(Qt::Key_F5)
+    // The grout comes on another delivery; the mortar is typed first.
+    typeItems({"11\nSC\n10\n10\n", "29\nCX\n1\n100\n"})
         .press(Qt::Key_F6)
         .expectText("Nota gravada.")
-        .check([&] { EXPECT_EQ(store.value("select count(*) from COMPOSICAO where RDETALHEORDEM = 7").integer(), 9); })
+        .check([&] {
+            const std::int64_t recorded = store.value("select max(NUMORD) from NFENTRACAD").integer();
+            // The grout's number stays unused, so that the mortar does not take the grout's costs.
+            EXPECT_THAT(
+                lines(store.rows({"select ITEM, CODPRO from ITNFENTCAD where NUMORD = ? order by ITEM", recorded})),
+                ElementsAre("00001|00029", "00003|00011"));
+            // The grout's components stand under its unused number.
+            EXPECT_THAT(lines(store.rows({"select KVITEM, RTIPOPESQUISA, VALOR from COMPOSICAO"
+                                          " where KVNUMORD = ? order by KVITEM, RTIPOPESQUISA",
+                                          recorded})),
+                        ElementsAre("00001|23504|1.5", "00001|23718|0.5", "00001|94001|10", "00002|23157|0.25",
+                                    "00002|94002|2", "00003|23160|0.3", "00003|23718|0.5", "00003|94003|0.5"));
+            // They count in none of the body's totals.
+            NoteComposition body;
+            body.mNumOrd = recorded;
+            fTotalizarCorpoNF(ws, body);
+            EXPECT_THAT((std::vector{body.mValFrete, body.mDespIncl, body.mDespNIncl, body.mICMSDespNI, body.mIPIFrete,
+                                     body.ValSubsTri}),
+                        ElementsAre(10_d, 0_d, 5_d, 3_d, 1.5_d, 0_d));
+        })
         .press(Qt::Key_Escape);
-    prompts.expect("A nota não traz o produto 00011 em SC do pedido OC-601.");
     KorwEntr(ws, {});
 }
 

@@ -137,22 +137,31 @@ TEST_F(ServiceReturnTest, AProductInHandListsOnlyItsOwnGoodsOfTheOrder)
     KorwSaid(ws, {});
 }
 
-TEST_F(ServiceReturnTest, AnAlteredReturnIsOfferedWhatItsSourceHasLeftBesidesItself)
+/// Altered once F6 has refused the note, or before it is recorded at all.
+class AlteringAReturn : public ServiceReturnTest, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Recording, AlteringAReturn, testing::Values(true, false),
+                         [](const auto& refused) { return refused.param ? "OnceRefused" : "BeforeRecording"; });
+
+TEST_P(AlteringAReturn, IsOfferedWhatItsSourceHasLeftBesidesItself)
 {
-    asksForTheOrder("Nota Fiscal de Saída", "Cliente", "50103", "Retorno de produtos de terceiros", "OS-7")
-        .expectForm("Ordem de Serviço")
-        .clickCell(0, 5)
-        .type("3\n")
-        .click("OK")
-        .expectForm("Nota Fiscal de Saída")
-        .press(Qt::Key_F9)
-        .expectForm("Ordem de Serviço")
-        .click("OK")
-        .expectForm("Nota Fiscal de Saída")
-        // 3 and 10 of the 10 bags are refused.
-        .press(Qt::Key_F6)
-        // The second return, which the grid stands on: 10 less the first's 3, not less its own 10.
-        .press(Qt::Key_F10)
+    const bool refusedFirst = GetParam();
+    FormDriver& note =
+        asksForTheOrder("Nota Fiscal de Saída", "Cliente", "50103", "Retorno de produtos de terceiros", "OS-7")
+            .expectForm("Ordem de Serviço")
+            .clickCell(0, 5)
+            .type("3\n")
+            .click("OK")
+            .expectForm("Nota Fiscal de Saída")
+            .press(Qt::Key_F9)
+            .expectForm("Ordem de Serviço")
+            .click("OK")
+            .expectForm("Nota Fiscal de Saída");
+    // 3 and 10 of the 10 bags are refused.
+    if (refusedFirst)
+        note.press(Qt::Key_F6);
+    // The second return, which the grid stands on: 10 less the first's 3, not less its own 10.
+    note.press(Qt::Key_F10)
         .expectForm("Item da nota")
         .expectText("7,000")
         .click("Retornar")
@@ -171,9 +180,27 @@ TEST_F(ServiceReturnTest, AnAlteredReturnIsOfferedWhatItsSourceHasLeftBesidesIts
             EXPECT_EQ(sourceSituation("NFENTRACAD", 990101), 1);
         })
         .press(Qt::Key_Escape);
-    prompts.expect("O item 00001 passa do que falta retornar da ordem de serviço.");
+    if (refusedFirst)
+        prompts.expect("O item 00001 passa do que falta retornar da ordem de serviço.");
     prompts.expect("A quantidade a retornar deve ser maior que zero.");
     KorwSaid(ws, {});
+}
+
+TEST_F(ServiceReturnTest, AnItemAlteredAndLeftUnrecordedLeavesNothingOfTheNote)
+{
+    asksForTheOrder("Nota Fiscal de Saída", "Cliente", "50103", "Retorno de produtos de terceiros", "OS-7")
+        .expectForm("Ordem de Serviço")
+        .click("OK")
+        .expectForm("Nota Fiscal de Saída")
+        .press(Qt::Key_F10)
+        .expectForm("Item da nota")
+        .expectText("10,000")
+        .click("OK")
+        .expectForm("Nota Fiscal de Saída")
+        .press(Qt::Key_Escape);
+    KorwSaid(ws, {});
+    EXPECT_EQ(store.value("select count(*) from ITNFSAICAD where NUMORDENTRADA = 990101").integer(), 0);
+    EXPECT_EQ(store.value("select count(*) from NFSAIDACAD where NUMORD <> 990201").integer(), 0);
 }
 
 TEST_F(ServiceReturnTest, MoreThanIsLeftIsRefusedAndNothingIsPosted)

@@ -2,7 +2,6 @@
 
 #include "comum/branch_stock_form.h"
 #include "datalayer/format/formatting.h"
-#include "datalayer/messages.h"
 #include "datalayer/sql/legacy_tables.h"
 #include "datalayer/sql/sql.h"
 #include "noteentry/header/orders.h"
@@ -219,7 +218,7 @@ void EntryNoteScreen::alterItem()
     // A posted note's returns are what they are, and only a recorded note has components.
     NoteItemForm{ws,
                  lines_,
-                 {.source = recorded_ ? std::nullopt : service_.sourceOf(lines_, note_.mcodfor, note_.mnumord),
+                 {.source = recorded_ ? std::nullopt : service_.sourceOf(note_, lines_, NoteSide::Entry, note_.mcodfor),
                   .composition = recorded_ ? &composition_ : nullptr,
                   .branch = note_.mfilial}}
         .run();
@@ -233,8 +232,10 @@ void EntryNoteScreen::alterItem()
 
 void EntryNoteScreen::record()
 {
-    if (recorded_ || (!composition_.mNomeOC.isEmpty() && !followOrder()))
+    if (recorded_)
         return;
+    if (!composition_.mNomeOC.isEmpty())
+        followOrder();
     if (!service_.record(note_, lines_, NoteSide::Entry))
         return;
     recorded_ = true;
@@ -258,36 +259,37 @@ void EntryNoteScreen::record()
     refresh();
 }
 
-bool EntryNoteScreen::followOrder()
+void EntryNoteScreen::followOrder()
 {
     std::vector<int> left = lines_.visibleRows();
-    std::vector<int> arranged; // the rows in their new order
+    std::vector<std::pair<int, int>> numbered; // each row in its new place, and its number
+    int number = 0;
+    // A product that this delivery does not bring keeps its number unused, so that no other item takes its components.
     for (const auto& [product, unit] : orderedProducts(ws, composition_.mNomeOC)) {
+        ++number;
         const auto item = std::ranges::find_if(left, [&](int row) {
             const Row line = lines_.row(row);
             return line.trimmed("CODPRO") == product && (unit.isEmpty() || line.trimmed("UNIDADE") == unit);
         });
-        if (item == left.end()) {
-            aviso(ws, "A nota não traz o produto " + product + (unit.isEmpty() ? "" : " em " + unit) + " do pedido " +
-                          composition_.mNomeOC + ".");
-            return false;
-        }
-        arranged.push_back(*item);
+        if (item == left.end())
+            continue;
+        numbered.emplace_back(*item, number);
         left.erase(item);
     }
-    arranged.insert(arranged.end(), left.begin(), left.end());
+    for (const int row : left)
+        numbered.emplace_back(row, ++number);
+    note_.nitem = number + 1;
 
-    Cursor numbered{lines_.columns(), {}};
-    for (const int row : arranged) {
-        numbered.appendFrom(lines_.row(row));
-        numbered.set("ITEM", StrZero(Decimal{numbered.rowCount()}, 5));
+    Cursor arranged{lines_.columns(), {}};
+    for (const auto& [row, itemNumber] : numbered) {
+        arranged.appendFrom(lines_.row(row));
+        arranged.set("ITEM", StrZero(Decimal{itemNumber}, 5));
     }
     // The grid stays on the item that it stood on.
-    const auto current = std::ranges::find(arranged, lines_.rowNumber());
-    lines_.replaceRows(std::move(numbered));
-    lines_.goTo(current == arranged.end() ? 1 : static_cast<int>(current - arranged.begin()) + 1);
+    const auto current = std::ranges::find(numbered, lines_.rowNumber(), &std::pair<int, int>::first);
+    lines_.replaceRows(std::move(arranged));
+    lines_.goTo(current == numbered.end() ? 1 : static_cast<int>(current - numbered.begin()) + 1);
     items_.refresh();
-    return true;
 }
 
 QStringList EntryNoteScreen::ordersReceived() const

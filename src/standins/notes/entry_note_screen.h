@@ -24,10 +24,10 @@ private:
     void startItem();
     void alterItem();
     void record();
-    /// Puts the note's items in the order of the products of the purchase order received, numbered from 1, so that
-    /// each item takes the components of its own product; the items that the order does not buy come after. False,
-    /// having warned, when the note lacks one of the order's products.
-    bool followOrder();
+    /// Puts the note's items in the order of the products of the purchase order received, each numbered by its
+    /// product's place in the order, so that it takes the components of its own product; a product that the note
+    /// lacks leaves its number unused, and the items that the order does not buy come after.
+    void followOrder();
     void takeBack();
     void showStock();
     void offerService();

@@ -357,7 +357,7 @@ void ExitNoteScreen::alterItem()
     // A posted note's returns are what they are.
     NoteItemForm{ws,
                  items,
-                 {.source = recorded_ ? std::nullopt : service_.sourceOf(items, note_.mcodclie, note_.mnumord),
+                 {.source = recorded_ ? std::nullopt : service_.sourceOf(note_, items, NoteSide::Exit, note_.mcodclie),
                   .branch = note_.mfilial}}
         .run();
     service_.keep(note_, items);

@@ -103,19 +103,20 @@ int ServiceReturn::offer(Oid partner, std::int64_t numOrd, Cursor& items, int ne
     return added;
 }
 
-std::optional<ServiceSource> ServiceReturn::sourceOf(const Record& item, Oid partner, std::int64_t numOrd)
+std::optional<ServiceSource> ServiceReturn::sourceOf(const NoteScreen& note, const Cursor& items, NoteSide side,
+                                                     Oid partner)
 {
     const Link link = linkOf(screen_.flow);
-    if (!active || item.integer(link.note) == 0)
+    if (!active || items.integer(link.note) == 0)
         return std::nullopt;
+    hold(note, items, side);
     screen_.partner = partner;
-    screen_.mNumOrd = numOrd;
-    point(item);
+    point(items);
     const Cursor& left = screen_.CurOrdemServico;
     const bool found = SelecionaOS(ws_, screen_, ServiceSelection::AlteredItem, 0);
-    return ServiceSource{.order = item.trimmed("NUMOS"),
+    return ServiceSource{.order = items.trimmed("NUMOS"),
                          .note = found ? left.trimmed("NUMNOTA") : QString{},
-                         .item = item.trimmed(link.item),
+                         .item = items.trimmed(link.item),
                          .open = found ? left.number("QTDE") : Decimal{}};
 }
 
@@ -146,24 +147,26 @@ bool ServiceReturn::fits(const Cursor& items)
 
 bool ServiceReturn::record(const NoteScreen& note, const Cursor& items, NoteSide side)
 {
-    drop();
-    recordNote(ws_, note, items, side);
-    if (!fits(items)) {
-        held_ = Held{note.mnumord, side};
+    hold(note, items, side);
+    if (!fits(items))
         return false;
-    }
+    held_.reset();
     postNote(ws_, note.mnumord, side);
     return true;
 }
 
 void ServiceReturn::keep(const NoteScreen& note, const Cursor& items)
 {
-    if (!held_)
-        return;
-    const NoteSide side = held_->side;
+    if (held_)
+        hold(note, items, held_->side);
+}
+
+void ServiceReturn::hold(const NoteScreen& note, const Cursor& items, NoteSide side)
+{
     drop();
     recordNote(ws_, note, items, side);
     held_ = Held{note.mnumord, side};
+    screen_.mNumOrd = note.mnumord;
 }
 
 void ServiceReturn::drop()

@@ -31,16 +31,16 @@ public:
     /// quantity to bring back can be lowered; with a product in hand only those of the product. The items kept are
     /// added to `items` as returns of their source, from item number `nextItem` on. Gives how many were added.
     int offer(Oid partner, std::int64_t numOrd, Cursor& items, int nextItem, const QString& product);
-    /// The source of the item, when it brings goods back while the flag is set.
-    std::optional<ServiceSource> sourceOf(const Record& item, Oid partner, std::int64_t numOrd);
+    /// The source of the item that `items` stands on, when it brings goods back while the flag is set. The note is
+    /// held first, so that what its other items bring back of the same source is not offered again.
+    std::optional<ServiceSource> sourceOf(const NoteScreen& note, const Cursor& items, NoteSide side, Oid partner);
 
-    /// Records the note, unposted, in place of what a refusal left, and posts it when each returning item fits in what
-    /// is left of its source. A refused note (the refusal has warned) stays recorded unposted, so that its items count
-    /// as pending while they are altered, until it is recorded again or dropped. Gives whether the note is posted.
+    /// Holds the note, and posts it when each returning item fits in what is left of its source. A refused note (the
+    /// refusal has warned) stays held while its items are altered. Gives whether the note is posted.
     bool record(const NoteScreen& note, const Cursor& items, NoteSide side);
-    /// A refused note that stays recorded takes the items as they are now.
+    /// A held note takes the items as they are now.
     void keep(const NoteScreen& note, const Cursor& items);
-    /// Removes what a refusal left recorded, as the screen closes.
+    /// Removes the held note, as the screen closes.
     void drop();
     /// Once the note is posted: closes the source notes that have all come back.
     void close();
@@ -51,10 +51,13 @@ public:
     bool active = false;
 
 private:
+    /// Records the note unposted, in place of what was held, so that its items count as pending, until it is recorded
+    /// again or dropped.
+    void hold(const NoteScreen& note, const Cursor& items, NoteSide side);
     void point(const Record& item);
     bool fits(const Cursor& items);
 
-    /// The note that a refusal left recorded, unposted.
+    /// The note recorded unposted.
     struct Held {
         std::int64_t numOrd;
         NoteSide side;
