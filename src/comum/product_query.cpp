@@ -60,21 +60,52 @@ QString orderOf(const Workstation& ws, ProductOrder order)
     return "p.DESCR";
 }
 
-/// The rows of the list with their product codes, read once for all the prices. They are taken in the order of
-/// their numbers, which the prices do not need sorted.
-struct ListedCodes {
-    explicit ListedCodes(const Cursor& list)
+/// The rows of the list with their product codes, read once for all the prices, and the prices and offer marks
+/// that the steps work out for them, which the list gets at the end. They are taken in the order of their numbers,
+/// which the prices do not need sorted.
+struct ListedProducts {
+    explicit ListedProducts(const Cursor& list)
+        : codeColumn{list.columns().find("CodPro")}, priceColumn{list.columns().find("PrecoVen")},
+          costColumn{list.columns().find("PrecoComp")}, markColumn{list.columns().find("EstaEmOferta")}
     {
         for (int number = 1; number <= list.rowCount(); ++number) {
             if (const Row row = list.row(number); !row.isDeleted()) {
                 rows.push_back(number);
-                codes.emplace_back(row.trimmed("CodPro"));
+                codes.emplace_back(row.at(codeColumn).text().trimmed());
+                prices.push_back(row.at(priceColumn).number());
             }
+        }
+        isRepriced.assign(rows.size(), false);
+        onOffer.assign(rows.size(), false);
+        priceDecimals = list.columns()[priceColumn].decimals;
+    }
+
+    /// A price as the list holds it, which is what the next step works on.
+    void setPrice(std::size_t at, Decimal price)
+    {
+        prices[at] = price.rounded(priceDecimals);
+        isRepriced[at] = true;
+    }
+
+    /// Gives the list the prices that a step set, and every offer mark.
+    void writeTo(Cursor& list) const
+    {
+        const QString& price = list.columns()[priceColumn].name;
+        const QString& mark = list.columns()[markColumn].name;
+        for (std::size_t at = 0; at < rows.size(); ++at) {
+            if (isRepriced[at])
+                list.setAt(rows[at], price, prices[at]);
+            list.setAt(rows[at], mark, onOffer[at] != 0);
         }
     }
 
+    int codeColumn, priceColumn, costColumn, markColumn;
+    int priceDecimals = 0;
     std::vector<int> rows;
     std::vector<Value> codes;
+    std::vector<Decimal> prices;
+    std::vector<char> isRepriced;
+    std::vector<char> onOffer;
 };
 
 using Prices = std::unordered_map<QString, Decimal>;
@@ -88,7 +119,7 @@ Prices pricesOf(const Cursor& table, const char* column)
     return prices;
 }
 
-void setAreaPrices(Workstation& ws, const ProductQuery& opening, const ListedCodes& listed, Cursor& list)
+void setAreaPrices(Workstation& ws, const ProductQuery& opening, ListedProducts& listed)
 {
     const Cursor area = queryByList(
         ws, ws.nhEmpresa,
@@ -97,7 +128,7 @@ void setAreaPrices(Workstation& ws, const ProductQuery& opening, const ListedCod
     const Prices prices = pricesOf(area, "PRECOVEN");
     for (std::size_t at = 0; at < listed.rows.size(); ++at)
         if (const auto price = prices.find(listed.codes[at].text()); price != prices.end())
-            list.setAt(listed.rows[at], "PrecoVen", price->second);
+            listed.setPrice(at, price->second);
 }
 
 bool sellsAtCost(const Workstation& ws, const ProductQuery& opening)
@@ -106,7 +137,13 @@ bool sellsAtCost(const Workstation& ws, const ProductQuery& opening)
            (opening.cAcesso == "TRA" || (opening.cAcesso == "OUT" && ws.company.mParAreaVen == "S"));
 }
 
-void setStatePrices(Workstation& ws, const ProductQuery& opening, const ListedCodes& listed, Cursor& list)
+void setCostPrices(const Cursor& list, ListedProducts& listed)
+{
+    for (std::size_t at = 0; at < listed.rows.size(); ++at)
+        listed.setPrice(at, list.row(listed.rows[at]).at(listed.costColumn).number());
+}
+
+void setStatePrices(Workstation& ws, const ProductQuery& opening, ListedProducts& listed)
 {
     const SalePricing& sale = opening.pricing;
     QStringList products;
@@ -120,14 +157,12 @@ void setStatePrices(Workstation& ws, const ProductQuery& opening, const ListedCo
                               .tpo = sale.mTPOOrc,
                               .lPrecoPorEstado = sale.lPrecoPorEstado},
                              products};
-    for (std::size_t at = 0; at < listed.rows.size(); ++at) {
-        const int row = listed.rows[at];
-        list.setAt(row, "PrecoVen", prices.of(listed.codes[at].text(), list.row(row).number("PrecoVen")));
-    }
+    for (std::size_t at = 0; at < listed.rows.size(); ++at)
+        listed.setPrice(at, prices.of(products[static_cast<qsizetype>(at)], listed.prices[at]));
 }
 
 /// The products on offer; in offer mode "S" only those with an offer in force today, at its price.
-Prices offersOf(Workstation& ws, const QString& offerMode, const ListedCodes& listed)
+Prices offersOf(Workstation& ws, const QString& offerMode, const ListedProducts& listed)
 {
     if (offerMode.toUpper() != "S")
         return pricesOf(queryByList(ws, ws.nhEmpresa,
@@ -145,16 +180,16 @@ Prices offersOf(Workstation& ws, const QString& offerMode, const ListedCodes& li
                     "PRECOUNIT");
 }
 
-void markOffers(Workstation& ws, const QString& offerMode, const ListedCodes& listed, Cursor& list)
+void markOffers(Workstation& ws, const QString& offerMode, ListedProducts& listed)
 {
     const Prices offers = offersOf(ws, offerMode, listed);
     const bool showsOfferPrice = offerMode.toUpper() == "S";
     for (std::size_t at = 0; at < listed.rows.size(); ++at) {
         const QString code = listed.codes[at].text();
         const auto offer = code.startsWith('T') ? offers.end() : offers.find(code);
-        list.setAt(listed.rows[at], "EstaEmOferta", offer != offers.end());
+        listed.onOffer[at] = offer != offers.end();
         if (offer != offers.end() && showsOfferPrice)
-            list.setAt(listed.rows[at], "PrecoVen", offer->second);
+            listed.setPrice(at, offer->second);
     }
 }
 
@@ -226,17 +261,16 @@ Cursor findProducts(Workstation& ws, const ProductQuery& opening, const ProductF
 
 void priceProducts(Workstation& ws, const ProductQuery& opening, const QString& offerMode, Cursor& list)
 {
-    const ListedCodes listed{list};
+    ListedProducts listed{list};
     if (opening.piAreaVenda != 0 && !opening.pTransfOutras && !restrictsToArea(ws, opening))
-        setAreaPrices(ws, opening, listed, list);
+        setAreaPrices(ws, opening, listed);
 
-    if (sellsAtCost(ws, opening)) {
-        for (const int row : listed.rows)
-            list.setAt(row, "PrecoVen", list.row(row).number("PrecoComp"));
-    } else if (fObterValorParametro(ws, "PRECO_POR_ESTADO_DESTINO", ws.company.m_rEmpresa).toUpper() == "S") {
-        setStatePrices(ws, opening, listed, list);
-    }
-    markOffers(ws, offerMode, listed, list);
+    if (sellsAtCost(ws, opening))
+        setCostPrices(list, listed);
+    else if (fObterValorParametro(ws, "PRECO_POR_ESTADO_DESTINO", ws.company.m_rEmpresa).toUpper() == "S")
+        setStatePrices(ws, opening, listed);
+    markOffers(ws, offerMode, listed);
+    listed.writeTo(list);
 }
 
 Cursor findStandardTexts(Workstation& ws, const ProductFilter& filter, ProductOrder order)

@@ -96,11 +96,13 @@ TEST_F(ProductPricesTest, TheStatementsDoNotGrowWithTheList)
     EXPECT_GT(listed(opening, "N", {}).count(','), 25);
 }
 
-TEST_F(ProductPricesTest, AFailedOfferReadMarksNothing)
+TEST_F(ProductPricesTest, AFailedAreaOrOfferReadLeavesTheListPricesAndMarksNothing)
 {
     prompts.allow("");
     wiretap.fail("OFERTASEST");
     EXPECT_EQ(listed({}, "S"), "00016 20, 00025 22, 00032 160, T0002 5");
+    wiretap.fail("AREAPRECAD");
+    EXPECT_EQ(listed({.piAreaVenda = 2}, "N"), "00016 20*, 00025 22*, 00032 160*, T0002 5");
 }
 
 class ProductQueryTest : public StoreTest {
