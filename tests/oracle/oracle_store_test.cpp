@@ -142,5 +142,40 @@ TEST(OracleSession, ReadsDatesAsTheyWereMeant)
               Value{moment});
 }
 
+/// A bound text meets a CHAR column as a literal does, blank-padded, and goes into a VARCHAR2 column as it stands.
+TEST(OracleSession, BoundTextsCompareAsLiteralsDo)
+{
+    KORVEL_REQUIRE_ORACLE_SERVER();
+    Store store{Databases::Three, Place::Oracle};
+    Desk desk{store};
+    Workstation& ws = desk.ws;
+    const auto count = [&](const Statement& condition) {
+        return query(ws, ws.nhEmpresa, Statement{"select count(*) as N from PEDICLICAD where "} += condition)
+            .integer("N");
+    };
+    store.run("update PEDICLICAD set TPO = 'Devolução', NUMORC = '7' where NUMPED = 1003");
+    store.run("update PEDICLICAD set TPO = ' ' where NUMPED = 1004");
+    const struct {
+        Statement bound;
+        const char* literal;
+    } cases[]{
+        {{"TPO = ?", "201"}, "TPO = '201'"},
+        {{"TPO in (?, ' ')", "202"}, "TPO in ('202', ' ')"},
+        {{"upper(TPO) = ?", "DEVOLUÇÃO"}, "upper(TPO) = 'DEVOLUÇÃO'"},
+        {{"NUMORC = ? and TPO = ?", "7", "Devolução"}, "NUMORC = '7' and TPO = 'Devolução'"},
+        {{"TPO = ?", ""}, "TPO = ' '"},
+    };
+    for (const auto& [bound, literal] : cases) {
+        SCOPED_TRACE(literal);
+        const std::int64_t found = count(bound);
+        EXPECT_EQ(found, count(literal));
+        EXPECT_GT(found, 0);
+    }
+
+    execute(ws, ws.nhEmpresa, {"update PEDICLICAD set RAZAOCLI = ? where NUMPED in (1001, 1002)", "Ana"});
+    EXPECT_EQ(count("RAZAOCLI like 'Ana'"), 2) << "no padding";
+    EXPECT_EQ(count({"RAZAOCLI = ?", "Ana"}), 2);
+}
+
 } // namespace
 } // namespace korvel::test

@@ -67,12 +67,22 @@ void readServerSettings(Workstation& ws)
                   readSetting(ws, "Opcoes", "BancoKorvelSql", "VAVED"));
 }
 
-Connected open(Workstation& ws, const Connector& connector, const QString& name)
+Connected connect(Workstation& ws, const Connector& connector, const QString& name)
 {
     if (connector)
         return connector(name);
     const std::optional<Connected> early = ws.component<EarlyConnections>().take(name);
     return early ? *early : connectNamed(ws.folder, name, ws.clock);
+}
+
+/// SQL Server compares a char column with any text blank-padded, and the statements count on it; Oracle compares so
+/// only with fixed-length texts.
+Connected open(Workstation& ws, const Connector& connector, const QString& name)
+{
+    Connected connected = connect(ws, connector, name);
+    if (connected.handle && ws.server.isOracle())
+        connected.handle->bindTextsAsFixed();
+    return connected;
 }
 
 Connected openContingency(Workstation& ws)

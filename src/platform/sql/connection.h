@@ -44,6 +44,10 @@ public:
     virtual std::optional<SqlError> prepare(const Statement& statement) = 0;
     /// Learns at once what statements will need to know of the database, for a connection opened before it is used.
     virtual void readAhead() {}
+    /// From now on texts are bound as fixed-length character data. Oracle compares a CHAR column blank-padded only
+    /// with such a value or a literal, and with varying character data as it stands: `TPO = ?` would not find '201'
+    /// in a CHAR(30). A server that compares both alike need not care.
+    virtual void bindTextsAsFixed() {}
 
     virtual std::optional<SqlError> begin() = 0;
     virtual std::optional<SqlError> commit() = 0;

@@ -23,32 +23,36 @@ protected:
     };
 };
 
-TEST_F(ConnectionsTest, TheSettingsDecideThePrefixesAndTheSessionFormat)
+TEST_F(ConnectionsTest, TheSettingsDecideThePrefixesTheSessionFormatAndHowTextsAreBound)
 {
     struct Case {
         const char* server;
         const char* single;
         QStringList prefixes;
         int dateFormatsSet;
+        QStringList textsFixedOn;
     };
     const Case cases[] = {
-        {"SQLSERVER", "N", {"HV.dbo.", "KV.dbo.", "KV01.dbo."}, 0},
-        {"oracle", "s", {"HV.dbo.", "KV.dbo.", "KV01.dbo."}, 0},
-        {"SQLSERVER", "Sim", {"HV.dbo.", "HV.dbo.", "HV.dbo."}, 0},
-        {"ORACLE", "N", {"HV.", "KV.", "KV01."}, 2},
-        {"ORACLE9", "S", {" ", " ", " "}, 1},
+        {"SQLSERVER", "N", {"HV.dbo.", "KV.dbo.", "KV01.dbo."}, 0, {}},
+        {"oracle", "s", {"HV.dbo.", "KV.dbo.", "KV01.dbo."}, 0, {}},
+        {"SQLSERVER", "Sim", {"HV.dbo.", "HV.dbo.", "HV.dbo."}, 0, {}},
+        {"ORACLE", "N", {"HV.", "KV.", "KV01."}, 2, {"VAVED", "REDIZUVA", "VAVED01"}},
+        {"ORACLE9", "S", {" ", " ", " "}, 1, {"REDIZUVA"}},
     };
     store.setSetting("Opcoes", "BancoHalvora", "HV");
     store.setSetting("Opcoes", "BancoKorvelSql", "KV");
     wiretap.recordOnly();
     for (const Case& with : cases) {
+        SCOPED_TRACE(with.server);
         store.setSetting("Korvel", "Servidor", with.server);
         store.setSetting("Opcoes", "BancoUnico", with.single);
         wiretap.sent.clear();
+        wiretap.textsFixedOn.clear();
         connectDatabases(ws, connector);
         connectCompany(ws, StartUp::BackOffice, connector);
         EXPECT_EQ((QStringList{ws.server.rorozurirovu, ws.server.ckvsqldbo, ws.server.ckvsql01dbo}), with.prefixes);
         EXPECT_THAT(wiretap.textsWith("NLS_DATE_FORMAT"), SizeIs(with.dateFormatsSet));
+        EXPECT_EQ(wiretap.textsFixedOn, with.textsFixedOn);
     }
 }
 

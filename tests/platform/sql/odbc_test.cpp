@@ -1,4 +1,5 @@
 #include "platform/sql/odbc/odbc.h"
+#include "platform/sql/odbc/odbc_values.h"
 #include "platform/value/text.h"
 #include "support/printing.h"
 
@@ -97,6 +98,40 @@ TEST_F(OdbcTest, OnlyWhatIsCommittedStays)
     for (const Cursor kept = rows("select ID from P"); const Row& row : kept)
         sum += row.integer("ID");
     EXPECT_EQ(sum, 6);
+}
+
+/// SQL Server takes texts as varchar, which it compares with a char column blank-padded and by its index. Oracle
+/// compares a CHAR column blank-padded only with fixed-length character data, of the text's own length.
+TEST(OdbcParameters, TextsAreFixedOnlyWhereTheyMustBe)
+{
+    using odbc::BoundTexts;
+    const struct {
+        Value value;
+        BoundTexts texts;
+        SQLSMALLINT sqlType;
+        SQLULEN size;
+    } cases[]{
+        {"201", BoundTexts::Varying, SQL_VARCHAR, 4000},
+        {"201", BoundTexts::Fixed, SQL_CHAR, 3},
+        {"ação ", BoundTexts::Fixed, SQL_CHAR, 5},
+        {"", BoundTexts::Fixed, SQL_CHAR, 1},
+        {QString(500, 'x'), BoundTexts::Fixed, SQL_CHAR, 500},
+        {QString(501, 'x'), BoundTexts::Fixed, SQL_VARCHAR, 4000},
+        {QString(4001, 'x'), BoundTexts::Fixed, SQL_LONGVARCHAR, 4001},
+        {QString(4001, 'x'), BoundTexts::Varying, SQL_LONGVARCHAR, 4001},
+        {12, BoundTexts::Fixed, SQL_INTEGER, 2},
+    };
+    for (const auto& [value, texts, sqlType, size] : cases) {
+        SCOPED_TRACE(value.describe().left(8).toStdString() + (texts == BoundTexts::Fixed ? " fixed" : " varying"));
+        const auto described = odbc::Parameters::describe(value, texts);
+        EXPECT_EQ(described.sqlType, sqlType);
+        EXPECT_EQ(described.size, size);
+        if (value.type() == Value::Type::Text) {
+            EXPECT_EQ(described.bufferType, SQL_C_WCHAR);
+            const QString sent{reinterpret_cast<const QChar*>(described.buffer.constData()), described.length / 2};
+            EXPECT_EQ(sent, value.text()) << "neither padded nor cut";
+        }
+    }
 }
 
 TEST(OdbcLogin, APasswordCanNeitherAddAnAttributeNorReachAMessage)

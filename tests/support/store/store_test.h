@@ -139,6 +139,8 @@ public:
     Handle tap(Handle connection);
 
     std::vector<Statement> sent;
+    /// The databases of the connections that were told to bind texts as fixed-length character data.
+    QStringList textsFixedOn;
 
 private:
     friend class TappedConnection;

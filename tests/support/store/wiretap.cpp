@@ -61,6 +61,12 @@ public:
         return wiretap_.recordOnly_ ? std::nullopt : inner_->prepare(statement);
     }
 
+    void bindTextsAsFixed() override
+    {
+        wiretap_.textsFixedOn << database();
+        inner_->bindTextsAsFixed();
+    }
+
     std::optional<SqlError> begin() override { return inner_->begin(); }
     std::optional<SqlError> rollback() override { return inner_->rollback(); }
     std::optional<SqlError> commit() override

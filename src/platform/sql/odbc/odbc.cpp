@@ -64,12 +64,14 @@ public:
     {
         return attempt([&] {
             const OwnedHandle handle{SQL_HANDLE_STMT, &link_};
-            const odbc::Parameters parameters{handle, statement};
+            const odbc::Parameters parameters{handle, statement, texts_};
             handle.check(SQLPrepareW(handle, wide(statement.text()), SQL_NTS));
             // Drivers put off asking the server until something about the statement is wanted.
             columnCount(handle);
         });
     }
+
+    void bindTextsAsFixed() override { texts_ = odbc::BoundTexts::Fixed; }
 
     std::optional<SqlError> begin() override
     {
@@ -89,7 +91,7 @@ private:
     SqlResult run(const Statement& statement)
     {
         const OwnedHandle handle{SQL_HANDLE_STMT, &link_};
-        const odbc::Parameters parameters{handle, statement};
+        const odbc::Parameters parameters{handle, statement, texts_};
         // Not prepared: SQL Server would drop a #table that a prepared statement creates.
         handle.check(SQLExecDirectW(handle, wide(statement.text()), SQL_NTS));
 
@@ -122,6 +124,7 @@ private:
     }
 
     QString database_;
+    odbc::BoundTexts texts_ = odbc::BoundTexts::Varying;
     Environment environment_;
     OwnedHandle link_{SQL_HANDLE_DBC, &environment_};
 };

@@ -12,6 +12,9 @@ namespace korvel::odbc {
 namespace {
 
 constexpr int longestVarchar = 4000;
+/// Oracle's CHAR holds 2000 bytes, which this many characters never pass. No CHAR column is as wide, so a longer text
+/// is no CHAR's value, and goes as varchar.
+constexpr int longestChar = 500;
 constexpr int mostDecimals = 18;
 constexpr int widestNumber = 38;
 
@@ -171,7 +174,7 @@ Value readCell(const OwnedHandle& handle, int number, SQLSMALLINT bufferType)
 
 } // namespace
 
-Parameters::Parameter Parameters::describe(const Value& value)
+Parameters::Parameter Parameters::describe(const Value& value, BoundTexts texts)
 {
     Parameter parameter;
     switch (value.type()) {
@@ -187,10 +190,16 @@ Parameters::Parameter Parameters::describe(const Value& value)
         break;
     }
     case Value::Type::Text: {
-        // As varchar: compared with a Unicode parameter, a char column could not use its index.
         const QString text = value.text();
         parameter.buffer = {reinterpret_cast<const char*>(text.utf16()), text.size() * 2};
         parameter.bufferType = SQL_C_WCHAR;
+        if (texts == BoundTexts::Fixed && text.size() <= longestChar) {
+            // As long as the text, as a literal of it would be; a driver may pad one that is declared longer.
+            parameter.sqlType = SQL_CHAR;
+            parameter.size = std::max<qsizetype>(text.size(), 1);
+            break;
+        }
+        // As varchar: compared with a Unicode parameter, a char column could not use its index.
         parameter.sqlType = text.size() > longestVarchar ? SQL_LONGVARCHAR : SQL_VARCHAR;
         parameter.size = std::max<qsizetype>(text.size(), longestVarchar);
         break;
@@ -207,10 +216,10 @@ Parameters::Parameter Parameters::describe(const Value& value)
     return parameter;
 }
 
-Parameters::Parameters(const OwnedHandle& handle, const Statement& statement)
+Parameters::Parameters(const OwnedHandle& handle, const Statement& statement, BoundTexts texts)
 {
     for (const Value& value : statement.values())
-        parameters_.push_back(describe(value));
+        parameters_.push_back(describe(value, texts));
     for (const int position : statement.outputs()) {
         Parameter& output = parameters_[position];
         output.isOutput = true;

@@ -6,15 +6,17 @@
 
 namespace korvel::odbc {
 
+/// How texts are declared to the driver: see `Connection::bindTextsAsFixed`.
+enum class BoundTexts { Varying, Fixed };
+
 /// The buffers of a statement's parameters, which the driver uses until its last result is read.
 class Parameters {
 public:
-    Parameters(const OwnedHandle& handle, const Statement& statement);
+    Parameters(const OwnedHandle& handle, const Statement& statement, BoundTexts texts);
     Q_DISABLE_COPY_MOVE(Parameters)
 
     std::vector<Value> outputs() const;
 
-private:
     struct Parameter {
         SQLSMALLINT bufferType = SQL_C_CHAR;
         SQLSMALLINT sqlType = SQL_VARCHAR;
@@ -24,8 +26,10 @@ private:
         SQLLEN length = SQL_NULL_DATA;
         bool isOutput = false;
     };
-    static Parameter describe(const Value& value);
+    /// How one input value is handed to the driver.
+    static Parameter describe(const Value& value, BoundTexts texts);
 
+private:
     std::vector<Parameter> parameters_;
 };
 
