@@ -67,14 +67,16 @@ TEST_F(QuoteGridHostTest, TheTotalsFollowAPromotionIsKeptAndANewLineTakesTheDefa
 
 TEST_F(QuoteGridHostTest, F5ShowsWhatAnotherDeskSavedAndOffersBackAQuoteThatItDeleted)
 {
-    user.expectForm("Itens do Orçamento").type("1002\n").expectText("Cliente 50102 · R$ 3.000,00");
+    user.expectForm("Itens do Orçamento")
+        .type("1002\n")
+        .expectText("Cliente 50102 · Construtora Serra Azul Ltda · R$ 3.000,00");
     user.check([&] { store.run("update PEDICLICAD set VALPED = 3100 where FILIAL = '01' and NUMPED = 1002"); });
-    user.press(Qt::Key_F5).expectText("Cliente 50102 · R$ 3.100,00").check([&] {
+    user.press(Qt::Key_F5).expectText("Cliente 50102 · Construtora Serra Azul Ltda · R$ 3.100,00").check([&] {
         store.run("delete from PEDICLICAD where FILIAL = '01' and NUMPED = 1002");
         prompts.expect("Registro foi excluído por outro usuário. Deseja incluir novamente?", Answer::Yes);
     });
     // The quote comes back as the user saw it, for the form to save.
-    user.press(Qt::Key_F5).expectText("Cliente 50102 · R$ 3.100,00").check([&] {
+    user.press(Qt::Key_F5).expectText("Cliente 50102 · Construtora Serra Azul Ltda · R$ 3.100,00").check([&] {
         EXPECT_TRUE(hasPendingChanges(ws.areas["pediclicad"]));
         EXPECT_EQ(ws.areas["tmpIGrdOrc"].visibleCount(), 3) << "the lines stay";
         EXPECT_EQ(store.value("select count(*) from PEDICLICAD where NUMPED = 1002"), 0) << "the host writes nothing";

@@ -16,7 +16,7 @@ public:
         description_.setColumns(50);
         Tbuttonok1.setCaption("\\<Registrar");
         Tbuttonok1.onClick = [this] { log(); };
-        arrange(*this, vertical({table({{"Pedido", order_}, {"", creditSale_}, {"Descrição", description_}}), status_,
+        arrange(*this, vertical({table({{"Pedido:", order_}, {"", creditSale_}, {"Descrição:", description_}}), status_,
                                  buttons()}));
     }
 

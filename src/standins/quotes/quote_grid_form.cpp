@@ -206,8 +206,8 @@ void QuoteGridForm::showQuote(bool isFound)
     if (!isFound)
         return;
     shownQuote_.appendFrom(quotes_.current());
-    quote_.setText("Cliente " + QString::number(quotes_.integer("CODCLIE")) + " · R$ " +
-                   PontVirg(quotes_.number("VALPED"), moneyPicture).trimmed());
+    quote_.setText("Cliente " + QString::number(quotes_.integer("CODCLIE")) + " · " + quotes_.trimmed("RAZAOCLI") +
+                   " · R$ " + PontVirg(quotes_.number("VALPED"), moneyPicture).trimmed());
 }
 
 void QuoteGridForm::calctotalgeral()
