@@ -104,6 +104,36 @@ TEST_F(CustomerIdentityTest, ANameIsTheCompanysNameOnlyForACompany)
     EXPECT_FALSE(checkIdentityName(note));
 }
 
+TEST_F(CustomerIdentityTest, OnlyAConsumerNoteWithoutCustomerOffersItsCouponsComplementAndAPersonHasNoCompanyName)
+{
+    store.run({"insert into COMPLNFFAT (NUMORD, RAZSOC, CGC, ENDERECO, BAIRRO, CIDADE, ESTADO, CEP, FONE) values "
+               "(9102, 'Marcos Vieira', '529.982.247-25', 'Rua Goiás, 18', 'Centro', 'Campinas', 'SP', '13010050', "
+               "'(19) 3222-0000')"});
+    note.gcNumordCupom = 9102;
+    // Without a question, nothing changes.
+    for (const auto& [consumer, customer] : {std::pair{false, oid::none}, {true, maria}}) {
+        note.NFConsum = consumer;
+        note.mcodclie = customer;
+        offerCouponComplement(ws, note);
+        EXPECT_EQ(note.typed.pcNome, "João Batista Teixeira");
+    }
+    note.NFConsum = true;
+    note.mcodclie = 0;
+    note.mrazsoc = "Outra";
+    prompts.expect("Deseja assumir os dados do endereço do cliente\rinformados no complemento do Cupom Fiscal ?",
+                   Answer::Yes);
+    offerCouponComplement(ws, note);
+    EXPECT_EQ(note.typed.mpessoa, "F");
+    EXPECT_EQ(note.typed.pcNome, "Marcos Vieira");
+    EXPECT_EQ(note.mrazsoc, "") << "a person";
+    EXPECT_EQ(note.typed.mcgccpf, newCpf);
+    EXPECT_EQ(note.mendereco, "Rua Goiás, 18");
+    EXPECT_EQ(note.mcidade, "Campinas");
+    EXPECT_EQ(note.mestado, "SP");
+    EXPECT_EQ(note.mcep, "13010050");
+    EXPECT_EQ(note.typed.pcTelefone, "(19) 3222-0000");
+}
+
 TEST_F(CustomerIdentityTest, OkWantsAPlaceAndOnSomeExitsAStreet)
 {
     const struct {

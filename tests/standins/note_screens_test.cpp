@@ -203,6 +203,76 @@ TEST_F(NoteScreensTest, ANoteWithoutCustomerRegistersTheOneTypedInItsDialog)
     EXPECT_EQ(kinds.rowCount(), 3) << "main, billing and delivery";
 }
 
+/// The complement that the checkout wrote for the fiscal coupon 9101, of the company customer 50102.
+void writeCouponComplement(Store& store, const QString& city)
+{
+    store.run({"insert into COMPLNFFAT (NUMORD, RAZSOC, PESSOA, CGC, INSCREST, ENDERECO, BAIRRO, CIDADE, ESTADO, CEP, "
+               "FONE) values (9101, 'Construtora Serra Azul Ltda', 'J', '52.837.419/0001-04', '186.528374.0022', "
+               "'Avenida do Minério, 3400', 'Eldorado', ?, 'MG', '32310040', '(31) 3555-0102')",
+               city});
+}
+
+const QString couponQuestion =
+    "Deseja assumir os dados do endereço do cliente\rinformados no complemento do Cupom Fiscal ?";
+
+TEST_F(NoteScreensTest, AConsumerNoteFromACouponTakesTheCustomerOfItsComplement)
+{
+    writeCouponComplement(store, "Contagem");
+    prompts.expect(couponQuestion, Answer::Yes);
+    // Filled from the complement, the document was never looked up: OK finds its customer.
+    prompts.expect("Deseja atualizar os dados do cliente ?", Answer::No);
+    user.expectForm("Nota Fiscal de Saída")
+        .press(Qt::ALT | Qt::Key_C)
+        .type("9101\n")
+        .press(Qt::ALT | Qt::Key_E)
+        .expectForm("Endereço de Cliente")
+        .check([&] {
+            for (const auto& [caption, shown] : {std::pair{"Razão Social:", "Construtora Serra Azul Ltda"},
+                                                 {"Nome:", "Construtora Serra Azul Ltda"},
+                                                 {"CNPJ/CPF:", "52.837.419/0001-04"},
+                                                 {"Inscrição:", "186.528374.0022"},
+                                                 {"Rua / N°:", "Avenida do Minério, 3400"},
+                                                 {"Bairro:", "Eldorado"},
+                                                 {"Telefone:", "(31) 3555-0102"}})
+                EXPECT_EQ(user.field(caption).value().text().trimmed(), shown) << caption;
+        })
+        .expectText("Contagem")
+        .click("OK")
+        .expectForm("Nota Fiscal de Saída")
+        .check([&] { EXPECT_EQ(user.field("Cliente").value().integer(), 50102); })
+        .expectText("Construtora Serra Azul Ltda")
+        .press(Qt::Key_Escape);
+    KorwSaid(ws, {});
+}
+
+TEST_F(NoteScreensTest, AComplementDeclinedOrWithoutItsCityLeavesTheDialogEmpty)
+{
+    for (const auto& [city, answer] :
+         {std::pair{QString{"Contagem"}, std::optional{Answer::No}}, {QString{""}, std::optional<Answer>{}}}) {
+        store.run({"delete from COMPLNFFAT where NUMORD = 9101"});
+        writeCouponComplement(store, city);
+        if (answer)
+            prompts.expect(couponQuestion, *answer);
+        user.expectForm("Nota Fiscal de Saída")
+            .press(Qt::ALT | Qt::Key_C)
+            .type("9101\n")
+            .press(Qt::ALT | Qt::Key_E)
+            .expectForm("Endereço de Cliente")
+            .check([&] {
+                for (const char* caption : {"Nome:", "CNPJ/CPF:", "Rua / N°:", "Telefone:"})
+                    EXPECT_EQ(user.field(caption).value().text().trimmed(), "") << caption;
+            })
+            .type("Cliente avulso\n")
+            .click("Estado:")
+            .type("SP\tCampinas\t")
+            .click("OK")
+            .expectForm("Nota Fiscal de Saída")
+            .expectText("Cliente avulso")
+            .press(Qt::Key_Escape);
+        KorwSaid(ws, {});
+    }
+}
+
 TEST_F(NoteScreensTest, TheInstalmentsTakeAValueAndABillNumberOfTheirOwn)
 {
     user.expectForm("Nota Fiscal de Entrada")

@@ -1,11 +1,15 @@
 #include "noteentry/header/customer_identity.h"
 
 #include "credit/persons/customers.h"
+#include "credit/persons/getters.h"
 #include "datalayer/format/check_digits.h"
 #include "datalayer/messages.h"
 #include "datalayer/services/parameters.h"
 #include "datalayer/sql/sql.h"
 #include "lookups/persons/person_queries.h"
+
+#include <algorithm>
+#include <array>
 
 namespace korvel {
 namespace {
@@ -89,6 +93,33 @@ DocumentCheck checkIdentityDocument(Workstation& ws, NoteScreen& note, IdentityD
         return DocumentCheck::Unknown;
     readCustomer(ws, note, found.integer("RITEM"));
     return DocumentCheck::Found;
+}
+
+void offerCouponComplement(Workstation& ws, NoteScreen& note)
+{
+    if (!note.NFConsum || (note.mcodclie != 0 && isSet(note.mcodclie)))
+        return;
+    Cursor complement = query(ws, ws.nhEmpresa, {"select * from COMPLNFFAT where NUMORD = ?", note.gcNumordCupom});
+    const bool isWhole = complement.locate([](const Record& row) {
+        return std::ranges::none_of(std::array{"RAZSOC", "ENDERECO", "CIDADE", "ESTADO"},
+                                    [&row](const char* column) { return row.trimmed(column).isEmpty(); });
+    });
+    if (!isWhole ||
+        !SimNao(ws, "Deseja assumir os dados do endereço do cliente\rinformados no complemento do Cupom Fiscal ?",
+                Answer::Yes))
+        return;
+    TypedCustomer& typed = note.typed;
+    typed.mpessoa = vTipoPessoa(complement.trimmed("CGC"));
+    typed.pcNome = complement.trimmed("RAZSOC");
+    note.mrazsoc = typed.mpessoa == "F" ? QString{} : typed.pcNome;
+    typed.mcgccpf = complement.trimmed("CGC");
+    note.minscrest = complement.trimmed("INSCREST");
+    note.mendereco = complement.trimmed("ENDERECO");
+    note.mbairro = complement.trimmed("BAIRRO");
+    note.mcidade = complement.trimmed("CIDADE");
+    note.mestado = complement.trimmed("ESTADO");
+    note.mcep = complement.trimmed("CEP");
+    typed.pcTelefone = complement.trimmed("FONE");
 }
 
 bool fillIdentityFrom(Workstation& ws, NoteScreen& note, IdentityDialogState& dialog, Oid customer)

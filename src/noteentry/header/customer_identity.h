@@ -35,6 +35,11 @@ enum class DocumentCheck {
 /// masked, sets the person kind by its length and reads the customer that has it into `Cliente`.
 DocumentCheck checkIdentityDocument(Workstation& ws, NoteScreen& note, IdentityDialogState& dialog);
 
+/// A consumer note made from a fiscal coupon, that has no customer yet, offers the identity and address that the
+/// coupon's complement holds; Yes puts them in the dialog's variables. A complement without a name, street, city or
+/// state offers nothing.
+void offerCouponComplement(Workstation& ws, NoteScreen& note);
+
 /// Fills the dialog's variables from a registered customer: identity, main address, birth date, phone and whether
 /// it pays ICMS. The place container is then to be set from `mestado` and `mcidade`.
 bool fillIdentityFrom(Workstation& ws, NoteScreen& note, IdentityDialogState& dialog, Oid customer);

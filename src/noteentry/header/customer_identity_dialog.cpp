@@ -86,6 +86,7 @@ private:
                   &note_.mcep, &typed.pcComplemento, &typed.pcNumero, &typed.pcTelefone})
                 emptied->clear();
         }
+        offerCouponComplement(ws, note_);
         refresh();
         showPlace();
     }

@@ -75,6 +75,9 @@ struct NoteScreen {
     std::int64_t mnumped = 7;
     QString mcondpag;
     Oid mcodclie = oid::none;
+    /// A retail consumer note made from the fiscal coupon of that number, whose complement may name the customer.
+    bool NFConsum = false;
+    std::int64_t gcNumordCupom = 0;
     Oid mcodfor = oid::none;
     Date mdtemis;
     Date mdtcheg;

@@ -65,6 +65,14 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
     // then takes it too.
     customerIdentity_.tabStop = false;
     customerIdentity_.onRefresh = [this] { customerIdentity_.setEnabled(!isSet(note_.mcodclie)); };
+    // Out of the way of Tab: a consumer note made from a fiscal coupon is reached by its caption's key, and its
+    // customer comes next.
+    coupon_.tabStop = false;
+    bindRule(coupon_, note_.gcNumordCupom, [this] {
+        note_.NFConsum = note_.gcNumordCupom != 0;
+        customer_.focus();
+        return true;
+    });
     customerIdentity_.onClick = [this, &ws] {
         clinota(ws, note_, ws.branch.m_rFilialDefault, note_.mrazsoc);
         refresh();
@@ -154,7 +162,7 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
                      {"Transportadora", horizontal({carrier_, carrierName_}), "Meio de transporte",
                       horizontal({meansOfTransport_, meansName_}), "Placa", plate_, "UF do veículo", vehicleState_},
                      {"Destino", destination_, "Depósito de destino",
-                      horizontal({depositDestination_, destinationName_})}})})});
+                      horizontal({depositDestination_, destinationName_}), "\\<Cupom fiscal", coupon_}})})});
     // The line's figures stand beside the fields that make them.
     const Layout item = horizontal(
         {growing(

@@ -62,7 +62,8 @@ private:
     Editor destination_{ws, "", "@!"};
     Editor depositDestination_{ws, "", "@!"};
     ShownText destinationName_{note_.mnomfildest, 30};
-    Cursor orderItems_; ///< what is left to deliver of the order taken
+    Editor coupon_{ws, 0, "99999999"}; ///< the fiscal coupon that a consumer note is made from
+    Cursor orderItems_;                ///< what is left to deliver of the order taken
     Grid orderItemsGrid_{ws};
 
     // The item in hand
