@@ -67,6 +67,15 @@ protected:
         KorwSaid(ws, {});
     }
 
+    /// Lists the service order on the exit note to the customer and keeps all that is left of it.
+    FormDriver& returnsAllOfTheOrderOnAnExitNote()
+    {
+        return asksForTheOrder("Nota Fiscal de Saída", "Cliente", "50103", "Retorno de produtos de terceiros", "OS-7")
+            .expectForm("Ordem de Serviço")
+            .click("OK")
+            .expectForm("Nota Fiscal de Saída");
+    }
+
     int sourceSituation(const char* table, std::int64_t numOrd)
     {
         return store.value({QString{"select SITPRODUTO from %1 where NUMORD = ?"}.arg(table), numOrd}).integer();
@@ -94,10 +103,7 @@ TEST_F(ServiceReturnTest, GoodsOfOthersGoBackInTwoNotesAndTheirSourceClosesWithT
 
 TEST_F(ServiceReturnTest, AnExitNoteTakenBackLeavesItsSourceOpenAgain)
 {
-    asksForTheOrder("Nota Fiscal de Saída", "Cliente", "50103", "Retorno de produtos de terceiros", "OS-7")
-        .expectForm("Ordem de Serviço")
-        .click("OK")
-        .expectForm("Nota Fiscal de Saída")
+    returnsAllOfTheOrderOnAnExitNote()
         .press(Qt::Key_F6)
         .expectText("Nota gravada.")
         .check([&] { EXPECT_EQ(sourceSituation("NFENTRACAD", 990101), 1); })
@@ -188,10 +194,7 @@ TEST_P(AlteringAReturn, IsOfferedWhatItsSourceHasLeftBesidesItself)
 
 TEST_F(ServiceReturnTest, AnItemAlteredAndLeftUnrecordedLeavesNothingOfTheNote)
 {
-    asksForTheOrder("Nota Fiscal de Saída", "Cliente", "50103", "Retorno de produtos de terceiros", "OS-7")
-        .expectForm("Ordem de Serviço")
-        .click("OK")
-        .expectForm("Nota Fiscal de Saída")
+    returnsAllOfTheOrderOnAnExitNote()
         .press(Qt::Key_F10)
         .expectForm("Item da nota")
         .expectText("10,000")
