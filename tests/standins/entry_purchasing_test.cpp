@@ -288,11 +288,12 @@ TEST(EntryPurchasingExecutable, TheToolbarsEntryNoteReceivesTheOrderAndTakesItBa
     RunningProgram menu{"korvel", store.folder()};
     menu.expectWindow("Senhas").type("\ndemo\n\n");
     menu.expectWindow("Menu").press("alt+e");
-    // From the branch to the order and the note's number, then past the service order to the first item's code.
+    // From the branch to the order and the note's number, then past the service order and its source note to the first
+    // item's code.
     menu.expectWindow("Nota Fiscal de Entrada")
         .type("01\n\n\n\t\n\n\n\n\n\n")
         .press("ctrl+a")
-        .type("601\n123\n\t\t\t29\nCX\n1\n100\n")
+        .type("601\n123\n\t\t\t\t29\nCX\n1\n100\n")
         .press("F5")
         .type("12\nUN\n10\n10\n")
         .press("F5")

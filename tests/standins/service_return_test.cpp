@@ -33,9 +33,10 @@ protected:
     }
 
     /// On the note screen of that caption: the partner, the flag of the return, the service order, the product in
-    /// hand if any, and F9.
+    /// hand and the source note if any, and F9.
     FormDriver& asksForTheOrder(const QString& screen, const QString& partnerField, const QString& partner,
-                                const QString& flag, const QString& order, const QString& product = {})
+                                const QString& flag, const QString& order, const QString& product = {},
+                                const QString& sourceNote = {})
     {
         FormDriver& note = user.expectForm(screen)
                                .click(partnerField)
@@ -44,6 +45,8 @@ protected:
                                .click(flag)
                                .click("Ordem de serviço")
                                .type(order + "\n");
+        if (!sourceNote.isEmpty())
+            note.click("Origem").press(Qt::CTRL | Qt::Key_A).type(sourceNote + "\n");
         if (!product.isEmpty())
             note.click("Código").type(product);
         return note.press(Qt::Key_F9);
@@ -189,6 +192,30 @@ TEST_P(AlteringAReturn, IsOfferedWhatItsSourceHasLeftBesidesItself)
     if (refusedFirst)
         prompts.expect("O item 00001 passa do que falta retornar da ordem de serviço.");
     prompts.expect("A quantidade a retornar deve ser maior que zero.");
+    KorwSaid(ws, {});
+}
+
+TEST_F(ServiceReturnTest, ASourceNoteTypedOffersTheOrdersGoodsOnThatNote)
+{
+    // The customer left 3 lamps under the same order on a later note.
+    store.run("insert into NFENTRACAD (NUMORD, FILIAL, TPO, CODFOR, ATUALIZ, DTEMIS, VALIDADE, NUMNOTA) values"
+              " (990102, '01', '715', 50103, 1, '2025-03-05', 30, '004712')");
+    store.run("insert into ITNFENTCAD (NUMORD, ITEM, CODPRO, QUANT, PRECO, NUMOS) values"
+              " (990102, '00001', '00029', 3, 8, 'OS-7')");
+    asksForTheOrder("Nota Fiscal de Saída", "Cliente", "50103", "Retorno de produtos de terceiros", "OS-7", {},
+                    "990102")
+        .expectForm("Ordem de Serviço")
+        .expectText("Lâmpada LED 9 W")
+        .click("OK")
+        .expectForm("Nota Fiscal de Saída")
+        .press(Qt::Key_F6)
+        .expectText("Nota gravada.")
+        .check([&] {
+            EXPECT_THAT(lines(store.rows("select NUMORDENTRADA, ITEMENTRADA, CODPRO, QUANT from ITNFSAICAD"
+                                         " where NUMORDENTRADA <> 0")),
+                        testing::ElementsAre("990102|00001|00029|3"));
+        })
+        .press(Qt::Key_Escape);
     KorwSaid(ws, {});
 }
 

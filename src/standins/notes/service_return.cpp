@@ -53,6 +53,10 @@ ServiceReturn::ServiceReturn(Workstation& ws, ServiceFlow flow, const QString& o
     flag_.bind(active);
     number_.setLength(20);
     number_.bind(screen_.mNumOS);
+    sourceNoteBox_.bind(sourceNote_);
+    // Beside the flag, the boxes would otherwise be squeezed below what they hold.
+    for (Editor* box : {&number_, &sourceNoteBox_})
+        box->setMinimumWidth(sourceNoteBox_.sizeHint().width());
     list_.onClick = std::move(list);
 }
 
@@ -66,7 +70,7 @@ bool ServiceReturn::takeKey(QKeyCombination key)
 
 Layout ServiceReturn::layout()
 {
-    return horizontal({flag_, "Ordem de serviço", number_, list_});
+    return horizontal({flag_, "Ordem de serviço", number_, "Origem", sourceNoteBox_, list_});
 }
 
 int ServiceReturn::offer(Oid partner, std::int64_t numOrd, Cursor& items, int nextItem, const QString& product)
@@ -75,7 +79,7 @@ int ServiceReturn::offer(Oid partner, std::int64_t numOrd, Cursor& items, int ne
     screen_.mNumOrd = numOrd;
     screen_.MCodPro = product;
     const ServiceSelection selection = product.isEmpty() ? ServiceSelection::Items : ServiceSelection::Item;
-    if (!active || !SelecionaOS(ws_, screen_, selection, 0)) {
+    if (!active || !SelecionaOS(ws_, screen_, selection, sourceNote_)) {
         aviso(ws_, "Ordem de serviço sem itens em aberto.");
         return 0;
     }

@@ -27,8 +27,9 @@ public:
     /// F9 lists the order's items.
     bool takeKey(QKeyCombination key);
 
-    /// Offers the open items of the service order typed, from the partner's source notes, in a list where the
-    /// quantity to bring back can be lowered; with a product in hand only those of the product. The items kept are
+    /// Offers the open items of the service order typed, from the partner's source note typed or else the first that
+    /// holds the order, in a list where the quantity to bring back can be lowered; with a product in hand only those of
+    /// the product. The items kept are
     /// added to `items` as returns of their source, from item number `nextItem` on. Gives how many were added.
     int offer(Oid partner, std::int64_t numOrd, Cursor& items, int nextItem, const QString& product);
     /// The source of the item that `items` stands on, when it brings goods back while the flag is set. The note is
@@ -68,6 +69,8 @@ private:
     ServiceOrderScreen screen_;
     tcheckbox flag_;
     Editor number_{ws_, "", "@!"};
+    std::int64_t sourceNote_ = 0; ///< the internal number of the source note, 0 for the first
+    Editor sourceNoteBox_{ws_, 0, "99999999"};
     tbutton list_{ws_, "\\<Ordem de serviço (F9)"};
 };
 
