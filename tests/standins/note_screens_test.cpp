@@ -215,17 +215,23 @@ void writeCouponComplement(Store& store, const QString& city)
 const QString couponQuestion =
     "Deseja assumir os dados do endereço do cliente\rinformados no complemento do Cupom Fiscal ?";
 
+/// Makes the exit note from the fiscal coupon 9101, and opens the dialog of its customer.
+FormDriver& openTheCouponsCustomer(FormDriver& user)
+{
+    return user.expectForm("Nota Fiscal de Saída")
+        .press(Qt::ALT | Qt::Key_C)
+        .type("9101\n")
+        .press(Qt::ALT | Qt::Key_E)
+        .expectForm("Endereço de Cliente");
+}
+
 TEST_F(NoteScreensTest, AConsumerNoteFromACouponTakesTheCustomerOfItsComplement)
 {
     writeCouponComplement(store, "Contagem");
     prompts.expect(couponQuestion, Answer::Yes);
     // Filled from the complement, the document was never looked up: OK finds its customer.
     prompts.expect("Deseja atualizar os dados do cliente ?", Answer::No);
-    user.expectForm("Nota Fiscal de Saída")
-        .press(Qt::ALT | Qt::Key_C)
-        .type("9101\n")
-        .press(Qt::ALT | Qt::Key_E)
-        .expectForm("Endereço de Cliente")
+    openTheCouponsCustomer(user)
         .check([&] {
             for (const auto& [caption, shown] : {std::pair{"Razão Social:", "Construtora Serra Azul Ltda"},
                                                  {"Nome:", "Construtora Serra Azul Ltda"},
@@ -253,11 +259,7 @@ TEST_F(NoteScreensTest, AComplementDeclinedOrWithoutItsCityLeavesTheDialogEmpty)
         writeCouponComplement(store, city);
         if (answer)
             prompts.expect(couponQuestion, *answer);
-        user.expectForm("Nota Fiscal de Saída")
-            .press(Qt::ALT | Qt::Key_C)
-            .type("9101\n")
-            .press(Qt::ALT | Qt::Key_E)
-            .expectForm("Endereço de Cliente")
+        openTheCouponsCustomer(user)
             .check([&] {
                 for (const char* caption : {"Nome:", "CNPJ/CPF:", "Rua / N°:", "Telefone:"})
                     EXPECT_EQ(user.field(caption).value().text().trimmed(), "") << caption;
