@@ -22,6 +22,12 @@ const QRegularExpression databaseAttribute{R"((?:^|;)\s*Database\s*=\s*(?:\{(?:[
     throw RuntimeError{ErrorCode::ServerFailure, place + ": " + error.message};
 }
 
+/// A name that is taken stays taken, however long one waits.
+bool isTakenName(const SqlError& error)
+{
+    return error.sqlState == "42P06" || error.sqlState == "42710";
+}
+
 /// Several stores made or dropped at once can collide on the server's catalog, which then refuses all but one
 /// statement. A refused one changed nothing, so it is tried again after a growing pause. The pause is drawn at
 /// random, or those that collided once would all come back together and collide again.
@@ -33,7 +39,7 @@ void runOnCatalog(const Handle& connection, const QString& place, const QString&
         const std::optional<SqlError> error = connection->execute(text).error;
         if (!error)
             return;
-        if (attempt == attempts)
+        if (attempt == attempts || isTakenName(*error))
             fail(place, *error);
         const int pause = std::min(50 << attempt, longestPause);
         QThread::msleep(pause / 2 + QRandomGenerator::global()->bounded(pause));
@@ -136,11 +142,21 @@ public:
         const QString password = freshPassword();
         run(database, "create user " + user + " password '" + password + "'");
         passwords_[database] = password;
-        run(database, "grant " + user + " to current_user");
-        run(database, "create schema " + user + " authorization " + user);
-        if (administrator_->execute("select count(*) from USER_OBJECTS").error) {
-            run(database, userObjects(user));
-            run(database, "alter view " + user + ".USER_OBJECTS owner to " + user);
+        try {
+            run(database, "grant " + user + " to current_user");
+            run(database, "create schema " + user + " authorization " + user);
+            if (administrator_->execute("select count(*) from USER_OBJECTS").error) {
+                run(database, userObjects(user));
+                run(database, "alter view " + user + ".USER_OBJECTS owner to " + user);
+            }
+        } catch (const RuntimeError&) {
+            // A user without its schema is no database of the store, and the store drops only those it made.
+            try {
+                drop(database);
+            } catch (const RuntimeError&) {
+                // The refusal that stopped the making is the one to report.
+            }
+            throw;
         }
     }
 

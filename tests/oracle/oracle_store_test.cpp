@@ -94,6 +94,26 @@ TEST(OracleStoreFailure, LeavesNoUserOnTheServerAndNoFolder)
     EXPECT_THROW(makeStore(folder.filePath("loja"), {.oracle = true}), RuntimeError);
 }
 
+/// A user whose schema the server refuses is dropped again: a store that fails at its first step leaves nothing.
+TEST(OracleStoreFailure, AUserWithoutItsSchemaIsDroppedAgain)
+{
+    KORVEL_REQUIRE_ORACLE_SERVER();
+    const std::unique_ptr<DatabaseServer> server = oracleServer(oracleTestServer());
+    const Connected administrator = connectOdbc(oracleTestServer() + ";Database=korvel_oracle", "administrator");
+    ASSERT_TRUE(administrator.handle) << administrator.error.message.toStdString();
+    const QString user = freshDatabasePrefix() + "VAVED";
+    const auto users = [&] {
+        const SqlResult found =
+            administrator.handle->execute({"select count(*) from pg_roles where rolname = ?", user.toLower()});
+        return found.rows ? found.rows->at(0).integer() : -1;
+    };
+    ASSERT_FALSE(administrator.handle->execute("create schema " + user).error);
+    const auto dropSchema = qScopeGuard([&] { administrator.handle->execute("drop schema " + user); });
+
+    EXPECT_THROW(server->create(user), RuntimeError);
+    EXPECT_EQ(users(), 0);
+}
+
 /// Small blocks, drawn by several desks at once, each through the procedure of its own connection.
 TEST(OracleIdentifiers, DesksThatDrawAtOnceNeverGetTheSameOne)
 {
