@@ -17,10 +17,9 @@ struct Kind {
 };
 
 /// Statements that the log holds in their SQL Server form, and that the programs send in another on Oracle. A row cap
-/// that the programs write through their helpers, with "Top", is sent again in its Oracle form; one written by hand,
-/// in small letters, has none.
+/// that the programs write through their helpers, with "Top", is not among them: it is sent again in its Oracle form,
+/// in a subquery too. One written by hand, in small letters, has none.
 const Kind secondForms[] = {
-    {R"(\((?i:select) Top \d)", "a row cap in a subquery, which Oracle has as RowNum"},
     {R"((?i)^\s*set\s+rowcount\b)", "a cap on the rows of the next statement, which Oracle has as RowNum"},
     {R"((?i)\bset\s+fmtonly\b|\bwith\s*\(nolock\))", "the columns of a table, which Oracle reads from no row of it"},
     {R"((?i)\bSYSOBJECTS\b)", "a look in SQL Server's catalog, which on Oracle is USER_OBJECTS"},
@@ -78,18 +77,42 @@ std::vector<Handle> connectionsFor(const QString& database, const std::map<QStri
     return connections;
 }
 
-/// A statement that a row cap wrote for SQL Server, as the same cap writes it for Oracle.
-std::optional<QString> cappedForOracle(const Workstation& ws, const QString& text)
+/// Where the query that begins at `start` ends: before the parenthesis that closes the one around it, or at the end.
+qsizetype endOfQuery(const QString& text, qsizetype start)
 {
-    static const QRegularExpression capped{R"(^((?i:select) )Top (\d+) )"};
+    int depth = 0;
+    bool isQuoted = false;
+    for (qsizetype at = start; at < text.size(); ++at) {
+        if (text[at] == '\'')
+            isQuoted = !isQuoted;
+        else if (!isQuoted && text[at] == '(')
+            ++depth;
+        else if (!isQuoted && text[at] == ')' && depth-- == 0)
+            return at;
+    }
+    return text.size();
+}
+
+/// A statement whose row caps were written for SQL Server, as the same caps write them for Oracle: the last first, so
+/// that a subquery is in its Oracle form before the query around it is capped, as the programs build them.
+std::optional<QString> cappedForOracle(const Workstation& ws, QString text)
+{
+    static const QRegularExpression capped{R"((?:^|(?<=\())((?i:select) )Top (\d+) )"};
     static const QRegularExpression sorted{R"(\border\s+by\b)", QRegularExpression::CaseInsensitiveOption};
-    const QRegularExpressionMatch match = capped.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const QString query = match.captured(1) + text.mid(match.capturedEnd());
-    const int count = match.captured(2).toInt();
-    return (query.contains(sorted) ? firstRowsInOrder(ws, query, count) : SqlSintaxeNRegistros(ws, query, count))
-        .text();
+    std::optional<QString> rewritten;
+    for (;;) {
+        QRegularExpressionMatch last;
+        for (QRegularExpressionMatchIterator each = capped.globalMatch(text); each.hasNext();)
+            last = each.next();
+        if (!last.hasMatch())
+            return rewritten;
+        const qsizetype end = endOfQuery(text, last.capturedEnd());
+        const QString query = last.captured(1) + text.mid(last.capturedEnd(), end - last.capturedEnd());
+        const int count = last.captured(2).toInt();
+        const Statement oracle =
+            query.contains(sorted) ? firstRowsInOrder(ws, query, count) : SqlSintaxeNRegistros(ws, query, count);
+        rewritten = text.replace(last.capturedStart(), end - last.capturedStart(), oracle.text());
+    }
 }
 
 /// The names of the tables that tests made for themselves.
