@@ -172,10 +172,10 @@ void ProductQueryForm::setUpGrid()
                    {{.title = "Código",
                      .width = keyedByCode ? 6 : 12,
                      .compute = [this, key](const Row& row) { return row[showsCodes_ ? "CodPro" : key]; }},
-                    {.field = "Descr", .title = "Descrição", .width = 28},
+                    {.field = "Descr", .title = "Descrição", .width = 28, .yields = true},
                     {.field = "Unid1", .title = "Unid."},
                     {"PrecoVen", "Preço Unitário", ws.masks.mmascprunit, 10},
-                    {.field = "NomeFor", .title = "Fornecedor", .width = 18}});
+                    {.field = "NomeFor", .title = "Fornecedor", .width = 18, .yields = true}});
     if (opening_.tcFilial)
         columns.push_back({"Quantidade", "Qtde Disp.", "999,999,999.999", 10});
     columns.insert(columns.end(), {{.field = "ClasProd", .title = "Classe", .width = 8},

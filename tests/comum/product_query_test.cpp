@@ -3,6 +3,10 @@
 #include "support/store/row_lines.h"
 #include "support/store/store_test.h"
 
+#include <QLayout>
+#include <QScrollBar>
+#include <QStyle>
+
 namespace korvel::test {
 
 using testing::ElementsAre;
@@ -184,6 +188,44 @@ TEST_F(ProductQueryTest, MarkedProductsAreReturnedTogether)
     prompts.expect("Selecione pelo menos um produto");
     user.click("Ok").press(Qt::Key_Escape);
     EXPECT_EQ(KorCsEst(ws, {.tlSelecaoMultipla = true}), "");
+}
+
+TEST_F(ProductQueryTest, EveryColumnShowsWithinTheDialogAndOnlyTextIsCut)
+{
+    struct Case {
+        int displayWidth;
+        std::optional<QString> branch;
+        bool descriptionsWhole;
+    };
+    for (const auto& [displayWidth, branch, descriptionsWhole] :
+         {Case{1024, {}, false}, Case{1280, {}, true}, Case{1280, "01", false}}) {
+        SCOPED_TRACE(displayWidth);
+        user.type("a\n").check([this, displayWidth, descriptionsWhole] {
+            tform& dialog = user.form();
+            dialog.resize(displayWidth * 95 / 100, dialog.height()); // the size it opens at on that display
+            dialog.layout()->activate();
+            const Grid& grid = user.grid();
+            const int columns = grid.model()->columnCount();
+            EXPECT_LE(grid.columnViewportPosition(columns - 1) + grid.columnWidth(columns - 1),
+                      grid.viewport()->width());
+            EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
+
+            const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+            const auto fits = [&](const QString& text, int column) {
+                return grid.fontMetrics().horizontalAdvance(text) + margins <= grid.columnWidth(column);
+            };
+            for (int column = 0; column < columns; ++column) {
+                const QString title = grid.model()->headerData(column, Qt::Horizontal).toString();
+                EXPECT_TRUE(fits(title, column)) << title.toStdString();
+                if (!descriptionsWhole && (title == "Descrição" || title == "Fornecedor"))
+                    continue;
+                for (int line = 0; line < grid.lineCount(); ++line)
+                    EXPECT_TRUE(fits(grid.cellText(line, column), column)) << grid.cellText(line, column).toStdString();
+            }
+        });
+        user.press(Qt::Key_Escape);
+        KorCsEst(ws, {.tcFilial = branch});
+    }
 }
 
 } // namespace

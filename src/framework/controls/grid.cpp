@@ -82,6 +82,7 @@ void Grid::fitColumns()
     const int character = fontMetrics().horizontalAdvance('0');
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
+    fitted_.clear();
     fittedWidth_ = 0;
     for (int column = 0; column < model_->columnCount(); ++column) {
         const GridColumn& described = model_->column(column);
@@ -91,10 +92,37 @@ void Grid::fitColumns()
             fontMetrics().horizontalAdvance(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
         // Capitals are wider than digits.
         const int width = std::max(title, characters * character * 21 / 20) + 2 * character;
+        fitted_.emplace_back(width, described.yields ? std::min(width, title + 2 * character) : width);
         setColumnWidth(column, width);
         fittedWidth_ += width;
     }
+    fitWidth();
     updateGeometry();
+}
+
+void Grid::fitWidth()
+{
+    // The room of a grid whose rows fill it, so that the columns do not move when the vertical scroll bar comes.
+    const int room = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
+    int spare = 0;
+    for (const auto& [wanted, least] : fitted_)
+        spare += wanted - least;
+    if (spare == 0)
+        return;
+
+    // The yielding columns give up what is missing in proportion to what each can give.
+    const int missing = std::clamp(fittedWidth_ - room, 0, spare);
+    int given = 0;
+    int yielded = 0;
+    for (int column = 0; column < std::ssize(fitted_); ++column) {
+        const auto [wanted, least] = fitted_[column];
+        if (wanted == least)
+            continue;
+        yielded += wanted - least;
+        const int gives = missing * yielded / spare - given;
+        given += gives;
+        setColumnWidth(column, wanted - gives);
+    }
 }
 
 void Grid::changeEvent(QEvent* event)
@@ -102,6 +130,12 @@ void Grid::changeEvent(QEvent* event)
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange && cursor())
         guarded(ws, [this] { fitColumns(); });
+}
+
+void Grid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    fitWidth();
 }
 
 QSize Grid::sizeHint() const

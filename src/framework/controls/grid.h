@@ -25,6 +25,9 @@ struct GridColumn {
     std::function<Verdict()> onValid;
     /// Shown while the pointer rests on the column's title.
     QString toolTip;
+    /// A column of free text that narrows, down to its title, so that the columns beside it show whole in a grid that
+    /// is narrower than its columns; the text is cut.
+    bool yields = false;
 };
 
 class GridModel;
@@ -71,12 +74,14 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     class CellEditor;
 
     void followCursor();
     void fitColumns();
+    void fitWidth();
     const GridColumn* editableColumn() const;
     bool toggle();
     bool startEditing();
@@ -88,6 +93,8 @@ private:
     GridModel* model_;
     CellEditor* editor_;
     int lines_ = 12;
+    /// What each column would take, and the least that a yielding one takes.
+    std::vector<std::pair<int, int>> fitted_;
     int fittedWidth_ = 0;
     bool isFollowing_ = false;
 };
