@@ -6,6 +6,9 @@
 #include "support/store/row_lines.h"
 #include "support/store/store_test.h"
 
+#include <QGridLayout>
+#include <QLabel>
+
 namespace korvel::test {
 namespace {
 
@@ -271,6 +274,152 @@ TEST_F(ServiceReturnTest, MoreThanIsLeftIsRefusedAndNothingIsPosted)
     KorwEntr(ws, {});
     EXPECT_EQ(sourceSituation("NFSAIDACAD", 990201), 0);
     EXPECT_EQ(store.value("select count(*) from ITNFENTCAD where NUMORDSAIDA = 990201").integer(), 0);
+}
+
+/// Each item of the note's grid, the one with a "Total" column, as its unit and total: "SC|44,97".
+QStringList itemFigures(const FormDriver& user)
+{
+    for (const Grid* grid : user.form().findChildren<Grid*>()) {
+        const QAbstractItemModel& model = *grid->model();
+        const auto columnOf = [&model](const QString& title) {
+            for (int column = 0; column < model.columnCount(); ++column)
+                if (model.headerData(column, Qt::Horizontal).toString() == title)
+                    return column;
+            return -1;
+        };
+        if (columnOf("Total") < 0)
+            continue;
+        QStringList items;
+        for (int line = 0; line < grid->lineCount(); ++line)
+            items << grid->cellText(line, columnOf("Unid.")).trimmed() + "|" +
+                         grid->cellText(line, columnOf("Total")).trimmed();
+        return items;
+    }
+    ADD_FAILURE() << "the form shows no items";
+    return {};
+}
+
+/// The figure that the form in front shows beside that caption, in a row or a table of its layout.
+QString shownBeside(const FormDriver& user, const QString& caption)
+{
+    for (const QLabel* label : user.form().findChildren<QLabel*>()) {
+        QLayout* layout = label->parentWidget() ? label->parentWidget()->layout() : nullptr;
+        // The caption's row or table is one of the nested layouts of its widget.
+        std::vector<QLayout*> layouts{layout};
+        for (std::size_t next = 0; next < layouts.size(); ++next)
+            for (int index = 0; layouts[next] && index < layouts[next]->count(); ++index)
+                if (QLayout* inner = layouts[next]->itemAt(index)->layout())
+                    layouts.push_back(inner);
+        for (QLayout* holder : layouts) {
+            const int at = holder && label->text() == caption ? holder->indexOf(label) : -1;
+            if (at < 0)
+                continue;
+            const QLayoutItem* beside = holder->itemAt(at + 1);
+            if (auto* table = qobject_cast<QGridLayout*>(holder)) {
+                int row = 0, column = 0, rows = 0, columns = 0;
+                table->getItemPosition(at, &row, &column, &rows, &columns);
+                beside = table->itemAtPosition(row, column + 1);
+            }
+            if (const auto* figure = beside ? qobject_cast<const QLabel*>(beside->widget()) : nullptr)
+                return figure->text();
+        }
+    }
+    ADD_FAILURE() << "nothing is shown beside " << caption.toStdString();
+    return {};
+}
+
+/// Goods brought back on either note: a part of them, then all of them once more, which F10 then lowers.
+struct ReturnedGoods {
+    const char* screen;
+    const char* partnerField;
+    const char* partner;
+    const char* flag;
+    const char* order;
+    const char* seed; ///< makes the source's quantity and price
+    const char* part;
+    const char* lowered;
+    QStringList items; ///< once both are listed
+    const char* goods;
+    QStringList loweredItems;
+    const char* loweredGoods;
+    const char* unit;
+};
+
+void PrintTo(const ReturnedGoods& goods, std::ostream* out)
+{
+    *out << goods.screen;
+}
+
+class ReturnedGoodsTest : public ServiceReturnTest, public testing::WithParamInterface<ReturnedGoods> {};
+
+INSTANTIATE_TEST_SUITE_P(Notes, ReturnedGoodsTest,
+                         testing::Values(
+                             // 10 bags at 14,99: 3 × 14,99 and 10 × 14,99, then 5 × 14,99.
+                             ReturnedGoods{"Nota Fiscal de Saída",
+                                           "Cliente",
+                                           "50103",
+                                           "Retorno de produtos de terceiros",
+                                           "OS-7",
+                                           "",
+                                           "3",
+                                           "5",
+                                           {"SC|44,97", "SC|149,90"},
+                                           "194,87",
+                                           {"SC|44,97", "SC|74,95"},
+                                           "119,92",
+                                           "SC"},
+                             // 6 lamps at 8,45: 2 × 8,45 and 6 × 8,45, then 1 × 8,45.
+                             ReturnedGoods{"Nota Fiscal de Entrada",
+                                           "Fornecedor",
+                                           "50204",
+                                           "Retorno de produtos da empresa",
+                                           "OS-9",
+                                           "update ITNFSAICAD set QUANT = 6, PRECO = 8.45 where NUMORD = 990201",
+                                           "2",
+                                           "1",
+                                           {"UN|16,90", "UN|50,70"},
+                                           "67,60",
+                                           {"UN|16,90", "UN|8,45"},
+                                           "25,35",
+                                           "UN"}),
+                         [](const auto& goods) { return goods.param.partnerField; });
+
+TEST_P(ReturnedGoodsTest, CarryTheirValueAndUnitIntoTheNotesTotals)
+{
+    const ReturnedGoods& goods = GetParam();
+    if (*goods.seed)
+        store.run(goods.seed);
+    asksForTheOrder(goods.screen, goods.partnerField, goods.partner, goods.flag, goods.order)
+        .expectForm("Ordem de Serviço")
+        .clickCell(0, 5)
+        .type(QString{goods.part} + "\n")
+        .click("OK")
+        .expectForm(goods.screen)
+        .press(Qt::Key_F9)
+        .expectForm("Ordem de Serviço")
+        .click("OK")
+        .expectForm(goods.screen)
+        .check([&] {
+            EXPECT_EQ(itemFigures(user), goods.items);
+            EXPECT_EQ(shownBeside(user, "Mercadorias"), QString{goods.goods});
+        })
+        .press(Qt::Key_F10)
+        .expectForm("Item da nota")
+        .check([&] { EXPECT_EQ(shownBeside(user, "Unidade"), QString{goods.unit}); })
+        .click("Retornar")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type(QString{goods.lowered} + "\n")
+        .click("OK")
+        .expectForm(goods.screen)
+        .check([&] {
+            EXPECT_EQ(itemFigures(user), goods.loweredItems);
+            EXPECT_EQ(shownBeside(user, "Mercadorias"), QString{goods.loweredGoods});
+        })
+        .press(Qt::Key_Escape);
+    if (goods.screen == QString{"Nota Fiscal de Saída"})
+        KorwSaid(ws, {});
+    else
+        KorwEntr(ws, {});
 }
 
 TEST(ServiceReturnExecutable, TheToolbarsEntryNoteBringsTheLampsBackInTwoNotes)

@@ -20,6 +20,28 @@
 #include <QScopedValueRollback>
 
 namespace korvel {
+namespace {
+
+/// Works out the figures of the item on that row from its price and quantity, as those of an item typed so, and
+/// moves the note's totals by what they change. The line in hand stays as it is.
+void priceItem(Workstation& ws, EntryNote& note, Cursor& items, int row)
+{
+    const EntryLine inHand = std::exchange(note.line, {});
+    const Row item = items.row(row);
+    EntryLine& line = note.line;
+    line.mpreco = line.xpreco = item.number("PRECO");
+    line.maliqipi = line.xaliqipi = item.number("ALIQIPI");
+    // The line counted what the row shows until now.
+    line.xpretot = item.number("PRECOTOTAL");
+    line.xvaloripi = item.number("VALORIPI");
+    vquanten(ws, note, item.number("QUANT"));
+    items.setAt(row, "PRECOTOTAL", line.mpretot);
+    items.setAt(row, "VALDESC", line.mdescunit);
+    items.setAt(row, "VALORIPI", line.mvaloripi);
+    note.line = inHand;
+}
+
+} // namespace
 
 EntryNoteScreen::EntryNoteScreen(Workstation& ws)
     : NoteHost{ws, "Nota Fiscal de Entrada", "KorwEntr"}, service_{ws, ServiceFlow::OwnGoodsBack,
@@ -216,12 +238,18 @@ void EntryNoteScreen::alterItem()
     if (lines_.isEmpty() || lines_.atEnd())
         return;
     // A posted note's returns are what they are, and only a recorded note has components.
-    NoteItemForm{ws,
-                 lines_,
-                 {.source = recorded_ ? std::nullopt : service_.sourceOf(note_, lines_, NoteSide::Entry, note_.mcodfor),
-                  .composition = recorded_ ? &composition_ : nullptr,
-                  .branch = note_.mfilial}}
+    std::optional<ServiceSource> source =
+        recorded_ ? std::nullopt : service_.sourceOf(note_, lines_, NoteSide::Entry, note_.mcodfor);
+    const bool returns = source.has_value();
+    const int row = lines_.rowNumber();
+    NoteItemForm{
+        ws,
+        lines_,
+        {.source = std::move(source), .composition = recorded_ ? &composition_ : nullptr, .branch = note_.mfilial}}
         .run();
+    // The quantity brought back may have changed.
+    if (returns)
+        priceItem(ws, note_, lines_, row);
     service_.keep(note_, lines_);
     // Amounts in place of percentages change the body's totals.
     if (recorded_)
@@ -336,10 +364,12 @@ void EntryNoteScreen::offerService()
 {
     const int added = service_.offer(note_.mcodfor, note_.mnumord, lines_, note_.nitem, note_.mcodpro.trimmed());
     note_.nitem += added;
+    for (int row = lines_.rowCount() - added + 1; row <= lines_.rowCount(); ++row)
+        priceItem(ws, note_, lines_, row);
     // The items listed for the product in hand take its place.
     if (added > 0 && !note_.mcodpro.trimmed().isEmpty())
         startItem();
-    items_.refresh();
+    refresh();
 }
 
 void KorwEntr(Workstation& ws, const OutsidePrograms::Arguments&)

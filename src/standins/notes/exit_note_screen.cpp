@@ -22,6 +22,31 @@
 #include "standins/notes/recorded_note.h"
 
 namespace korvel {
+namespace {
+
+/// Works out the figures of the item on that row from its price and quantity, as those of an item typed so, and
+/// moves the note's totals by what they change. The line in hand stays as it is.
+void priceItem(Workstation& ws, ExitNote& note, int row)
+{
+    const ExitLine inHand = std::exchange(note.line, {});
+    const Row item = note.itnfsai.row(row);
+    ExitLine& line = note.line;
+    // The line counted what the row shows until now.
+    line.mpreco = item.number("PRECO");
+    line.mquant = item.number("QUANT");
+    line.mperdesco = item.number("PERDESC");
+    line.mpercipi = item.number("ALIQIPI");
+    line.mvalordesc = item.number("VALDESC");
+    line.mprecodesc = item.number("TOTAL");
+    line.mpretot = line.mprecodesc + line.mvalordesc;
+    recalsai(ws, note, true);
+    note.itnfsai.setAt(row, "DESCUNIT", line.mdescunit);
+    note.itnfsai.setAt(row, "VALDESC", line.mvalordesc);
+    note.itnfsai.setAt(row, "TOTAL", line.mprecodesc);
+    note.line = inHand;
+}
+
+} // namespace
 
 ExitNoteScreen::ExitNoteScreen(Workstation& ws)
     : NoteHost{ws, "Nota Fiscal de Saída", "KorwSaid"}, service_{ws, ServiceFlow::OthersGoodsBack,
@@ -351,10 +376,12 @@ void ExitNoteScreen::offerService()
     const int added =
         service_.offer(note_.mcodclie, note_.mnumord, note_.itnfsai, note_.nitem, note_.mcodpro.trimmed());
     note_.nitem += added;
+    for (int row = note_.itnfsai.rowCount() - added + 1; row <= note_.itnfsai.rowCount(); ++row)
+        priceItem(ws, note_, row);
     // The items listed for the product in hand take its place.
     if (added > 0 && !note_.mcodpro.trimmed().isEmpty())
         startItem();
-    items_.refresh();
+    refresh();
 }
 
 void ExitNoteScreen::alterItem()
@@ -363,11 +390,14 @@ void ExitNoteScreen::alterItem()
     if (items.isEmpty() || items.atEnd())
         return;
     // A posted note's returns are what they are.
-    NoteItemForm{ws,
-                 items,
-                 {.source = recorded_ ? std::nullopt : service_.sourceOf(note_, items, NoteSide::Exit, note_.mcodclie),
-                  .branch = note_.mfilial}}
-        .run();
+    std::optional<ServiceSource> source =
+        recorded_ ? std::nullopt : service_.sourceOf(note_, items, NoteSide::Exit, note_.mcodclie);
+    const bool returns = source.has_value();
+    const int row = items.rowNumber();
+    NoteItemForm{ws, items, {.source = std::move(source), .branch = note_.mfilial}}.run();
+    // The quantity brought back may have changed.
+    if (returns)
+        priceItem(ws, note_, row);
     service_.keep(note_, items);
     refresh();
 }

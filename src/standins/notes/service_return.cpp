@@ -1,6 +1,7 @@
 #include "standins/notes/service_return.h"
 
 #include "datalayer/messages.h"
+#include "noteentry/lines/product_code.h"
 
 namespace korvel {
 namespace {
@@ -40,6 +41,13 @@ public:
 private:
     Grid grid_{ws};
 };
+
+/// The unit that the product is kept in, as typing its code brings it.
+QString unitOf(Workstation& ws, const QString& code)
+{
+    const Cursor product = code.startsWith('T') ? standardText(ws, code) : productByCode(ws, code);
+    return product.isEmpty() ? QString{} : product.text("UNID1");
+}
 
 } // namespace
 
@@ -97,6 +105,7 @@ int ServiceReturn::offer(Oid partner, std::int64_t numOrd, Cursor& items, int ne
                       {"ITEM", QString::number(nextItem + added).rightJustified(5, '0')},
                       {"CODPRO", source.text("CODPRO")},
                       {"DESCR", source.text("DESCR")},
+                      {"UNIDADE", unitOf(ws_, source.trimmed("CODPRO"))},
                       {"QUANT", source.number("QTDE")},
                       {"PRECO", source.number("PRECO")},
                       {"NUMOS", source.text("NUMOS")},
