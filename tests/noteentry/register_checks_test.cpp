@@ -105,6 +105,8 @@ TEST_F(RegisterChecksTest, AnOrderItemsProductNeedsItsCheckDigitAndMayNotBeTwice
     const QString wrong = "12" + QString::number((Dig("00012").toInt() + 1) % 10);
     for (const auto& [typed, warning] : {std::pair{wrong, "Dígito Inválido!"},
                                          {QString{"0"}, "Dígito Inválido!"},
+                                         // A seventh character is not dropped to leave a code and its digit.
+                                         {"000129" + Dig("00012"), "Dígito Inválido!"},
                                          {"29" + Dig("00029"), "Item já cadastrado!"},
                                          {"777" + Dig("00777"), "Produto não cadastrado!"}}) {
         prompts.expect(warning);

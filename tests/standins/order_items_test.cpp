@@ -1,6 +1,7 @@
 #include "datalayer/format/check_digits.h"
 #include "standins/orders/order_items.h"
 #include "support/forms/form_driver.h"
+#include "support/programs/running_program.h"
 #include "support/store/store_test.h"
 
 namespace korvel::test {
@@ -60,6 +61,10 @@ TEST_F(OrderItemsTest, AProductNeedsItsCheckDigitAndIsNotTakenTwiceIntoTheOrder)
         .check([&] { EXPECT_EQ(user.field("Produto").value().text(), ""); })
         .type("124\n")
         .expectText("Rejunte branco 1 kg")
+        // Gone over again, the box still holds the code as typed, with its digit.
+        .click("Produto")
+        .type("\n")
+        .check([&] { EXPECT_EQ(user.field("Produto").value().text().trimmed(), "124"); })
         .press(Qt::Key_F5)
         .check([&] { EXPECT_EQ(listed(), 4); })
         .expectFocus("Produto")
@@ -74,6 +79,27 @@ TEST_F(OrderItemsTest, AProductNeedsItsCheckDigitAndIsNotTakenTwiceIntoTheOrder)
          {"Dígito Inválido!", "Item já cadastrado!", "Item já cadastrado!", "Produto não cadastrado!"})
         prompts.expect(refusal);
     orderItems(ws, {});
+}
+
+} // namespace
+} // namespace korvel::test
+
+namespace korvel::test {
+namespace {
+
+TEST(OrderItemsExecutable, TheMenusKeyOpensTheScreenAndItsProductIsChecked)
+{
+    Store store;
+    RunningProgram menu{"korvel", store.folder()};
+    menu.expectWindow("Senhas").type("\ndemo\n\n");
+    // The key at once, as the menu appears.
+    menu.expectWindow("Menu").press("alt+i");
+    // Order 1002 holds product 00020 already.
+    menu.expectWindow("Itens do Pedido").type("\t1002\t\t20\t");
+    menu.expectAnotherWindow("Korvel").press("Return"); // "Item já cadastrado!"
+    menu.expectWindow("Itens do Pedido").press("Escape");
+    menu.expectWindow("Menu").press("alt+s");
+    EXPECT_EQ(menu.exitCode(), 0);
 }
 
 } // namespace

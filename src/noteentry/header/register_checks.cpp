@@ -145,9 +145,10 @@ bool VProPedPC(Workstation& ws, OrderItemField& field, const QString& pcodpro)
 
     const bool byProductCode = ws.company.mChaveMovim.trimmed() == "C";
     if (byProductCode && ws.company.mDvProduto.trimmed() == "S") {
+        // Longer than a code and its digit, it would lose a character here.
         const QString padded = StrZero(code, 6);
         code = padded.left(5);
-        if (code == "00000" || Dig(code) != padded.right(1))
+        if (padded.size() > 6 || code == "00000" || Dig(code) != padded.right(1))
             return refuse("Dígito Inválido!");
     } else if (byProductCode) {
         code = StrZero(code, 5);

@@ -30,9 +30,13 @@ public:
             return vRote(ws, route_, typed);
         });
         productBox_.setLength(16);
-        bindRule(productBox_, item_.mcodpro, [this, &ws] {
-            const QString typed = item_.mcodpro;
-            return VProPedPC(ws, item_, typed);
+        // The box keeps the code as typed, with its digit, so that it passes again when it is gone over; a refused
+        // one is emptied.
+        bindRule(productBox_, typedProduct_, [this, &ws] {
+            const bool accepted = VProPedPC(ws, item_, typedProduct_);
+            if (!accepted)
+                typedProduct_.clear();
+            return accepted;
         });
         items_.setCursor(item_.itensped, {{"codpro", "Produto"}, {"descr", "Descrição"}});
         items_.setObjectName("Itens do pedido");
@@ -78,19 +82,21 @@ private:
 
     void addItem()
     {
-        if (item_.mcodpro.trimmed().isEmpty())
+        if (typedProduct_.trimmed().isEmpty())
             return productBox_.focus();
         item_.itensped.goBottom();
         item_.itensped.append(
             {{"filial", item_.mfilial}, {"numped", item_.mnumped}, {"codpro", item_.mcodpro}, {"descr", item_.mdescr}});
         item_.mcodpro.clear();
         item_.mdescr.clear();
+        typedProduct_.clear();
         refresh();
         productBox_.focus();
     }
 
     OrderItemField item_;
     RouteField route_;
+    QString typedProduct_;
 
     Editor branchBox_{ws, "", "99"};
     Editor orderBox_{ws, 0, "99999999"};
