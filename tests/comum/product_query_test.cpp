@@ -195,12 +195,14 @@ TEST_F(ProductQueryTest, EveryColumnShowsWithinTheDialogAndOnlyTextIsCut)
     struct Case {
         int displayWidth;
         std::optional<QString> branch;
-        bool descriptionsWhole;
+        QStringList cut;
     };
-    for (const auto& [displayWidth, branch, descriptionsWhole] :
-         {Case{1024, {}, false}, Case{1280, {}, true}, Case{1280, "01", false}}) {
+    // The supplier gives its width before the description, by which products are told apart.
+    for (const auto& [displayWidth, branch, cut] :
+         {Case{1024, {}, {"Descrição", "Fornecedor"}}, Case{1200, {}, {"Fornecedor"}}, Case{1280, {}, {}},
+          Case{1280, "01", {"Fornecedor"}}}) {
         SCOPED_TRACE(displayWidth);
-        user.type("a\n").check([this, displayWidth, descriptionsWhole] {
+        user.type("a\n").check([this, displayWidth, cut] {
             tform& dialog = user.form();
             dialog.resize(displayWidth * 95 / 100, dialog.height()); // the size it opens at on that display
             dialog.layout()->activate();
@@ -217,10 +219,10 @@ TEST_F(ProductQueryTest, EveryColumnShowsWithinTheDialogAndOnlyTextIsCut)
             for (int column = 0; column < columns; ++column) {
                 const QString title = grid.model()->headerData(column, Qt::Horizontal).toString();
                 EXPECT_TRUE(fits(title, column)) << title.toStdString();
-                if (!descriptionsWhole && (title == "Descrição" || title == "Fornecedor"))
-                    continue;
+                bool isWhole = true;
                 for (int line = 0; line < grid.lineCount(); ++line)
-                    EXPECT_TRUE(fits(grid.cellText(line, column), column)) << grid.cellText(line, column).toStdString();
+                    isWhole = isWhole && fits(grid.cellText(line, column), column);
+                EXPECT_EQ(isWhole, !cut.contains(title)) << title.toStdString();
             }
         });
         user.press(Qt::Key_Escape);

@@ -104,23 +104,14 @@ void Grid::fitWidth()
 {
     // The room of a grid whose rows fill it, so that the columns do not move when the vertical scroll bar comes.
     const int room = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
-    int spare = 0;
-    for (const auto& [wanted, least] : fitted_)
-        spare += wanted - least;
-    if (spare == 0)
-        return;
-
-    // The yielding columns give up what is missing in proportion to what each can give.
-    const int missing = std::clamp(fittedWidth_ - room, 0, spare);
-    int given = 0;
-    int yielded = 0;
-    for (int column = 0; column < std::ssize(fitted_); ++column) {
+    // What lies further right is the less read: it gives first.
+    int missing = std::max(fittedWidth_ - room, 0);
+    for (int column = std::ssize(fitted_) - 1; column >= 0; --column) {
         const auto [wanted, least] = fitted_[column];
         if (wanted == least)
             continue;
-        yielded += wanted - least;
-        const int gives = missing * yielded / spare - given;
-        given += gives;
+        const int gives = std::min(missing, wanted - least);
+        missing -= gives;
         setColumnWidth(column, wanted - gives);
     }
 }

@@ -26,7 +26,7 @@ struct GridColumn {
     /// Shown while the pointer rests on the column's title.
     QString toolTip;
     /// A column of free text that narrows, down to its title, so that the columns beside it show whole in a grid that
-    /// is narrower than its columns; the text is cut.
+    /// is narrower than its columns; the text is cut. Of two such columns the one on the right narrows first.
     bool yields = false;
 };
 
