@@ -35,19 +35,25 @@ protected:
         seedTheSources(store);
     }
 
-    /// On the note screen of that caption: the partner, the flag of the return, the service order, the product in
-    /// hand and the source note if any, and F9.
+    /// On the note screen of that caption: the partner, the flag of the return and the service order.
+    FormDriver& typesTheOrder(const QString& screen, const QString& partnerField, const QString& partner,
+                              const QString& flag, const QString& order)
+    {
+        return user.expectForm(screen)
+            .click(partnerField)
+            .press(Qt::CTRL | Qt::Key_A)
+            .type(partner + "\n")
+            .click(flag)
+            .click("Ordem de serviço")
+            .type(order + "\n");
+    }
+
+    /// The order as typesTheOrder types it, the product in hand and the source note if any, and F9.
     FormDriver& asksForTheOrder(const QString& screen, const QString& partnerField, const QString& partner,
                                 const QString& flag, const QString& order, const QString& product = {},
                                 const QString& sourceNote = {})
     {
-        FormDriver& note = user.expectForm(screen)
-                               .click(partnerField)
-                               .press(Qt::CTRL | Qt::Key_A)
-                               .type(partner + "\n")
-                               .click(flag)
-                               .click("Ordem de serviço")
-                               .type(order + "\n");
+        FormDriver& note = typesTheOrder(screen, partnerField, partner, flag, order);
         if (!sourceNote.isEmpty())
             note.click("Origem").press(Qt::CTRL | Qt::Key_A).type(sourceNote + "\n");
         if (!product.isEmpty())
@@ -417,6 +423,64 @@ TEST_P(ReturnedGoodsTest, CarryTheirValueAndUnitIntoTheNotesTotals)
         })
         .press(Qt::Key_Escape);
     if (goods.screen == QString{"Nota Fiscal de Saída"})
+        KorwSaid(ws, {});
+    else
+        KorwEntr(ws, {});
+}
+
+/// A product typed on either note with its quantity and price, which the goods of the order then take the place of.
+struct ReplacedItem {
+    const char* screen;
+    const char* partnerField;
+    const char* partner;
+    const char* flag;
+    const char* order;
+    const char* product;
+    const char* unit;
+    const char* returnedGoods;
+};
+
+void PrintTo(const ReplacedItem& item, std::ostream* out)
+{
+    *out << item.screen;
+}
+
+class ReplacedItemTest : public ServiceReturnTest, public testing::WithParamInterface<ReplacedItem> {};
+
+INSTANTIATE_TEST_SUITE_P(Notes, ReplacedItemTest,
+                         testing::Values(
+                             // 10 bags of mortar at 14,99.
+                             ReplacedItem{"Nota Fiscal de Saída", "Cliente", "50103",
+                                          "Retorno de produtos de terceiros", "OS-7", "11", "SC", "149,90"},
+                             // 2 lamps at 8,00.
+                             ReplacedItem{"Nota Fiscal de Entrada", "Fornecedor", "50204",
+                                          "Retorno de produtos da empresa", "OS-9", "29", "UN", "16,00"}),
+                         [](const auto& item) { return item.param.partnerField; });
+
+TEST_P(ReplacedItemTest, LeavesNothingOfItselfInTheNotesGoods)
+{
+    const ReplacedItem& item = GetParam();
+    typesTheOrder(item.screen, item.partnerField, item.partner, item.flag, item.order)
+        .click("Código")
+        .type(item.product)
+        .click("Unidade")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type(QString{item.unit} + "\n")
+        .click("Quantidade")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("3\n")
+        .click("Preço")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("25,35\n")
+        // 3 at 25,35 count in the goods as they are typed.
+        .check([&] { EXPECT_EQ(shownBeside(user, "Mercadorias"), "76,05"); })
+        .press(Qt::Key_F9)
+        .expectForm("Ordem de Serviço")
+        .click("OK")
+        .expectForm(item.screen)
+        .check([&] { EXPECT_EQ(shownBeside(user, "Mercadorias"), QString{item.returnedGoods}); })
+        .press(Qt::Key_Escape);
+    if (item.screen == QString{"Nota Fiscal de Saída"})
         KorwSaid(ws, {});
     else
         KorwEntr(ws, {});

@@ -41,6 +41,14 @@ void priceItem(Workstation& ws, EntryNote& note, Cursor& items, int row)
     note.line = inHand;
 }
 
+/// Takes the item in hand out of the note's totals, which its fields moved as they were typed, as an item of no
+/// quantity.
+void dropItem(Workstation& ws, EntryNote& note)
+{
+    note.line.mquant = note.line.mpretot = 0;
+    recalentr(ws, note, EntryField::Total);
+}
+
 } // namespace
 
 EntryNoteScreen::EntryNoteScreen(Workstation& ws)
@@ -367,8 +375,10 @@ void EntryNoteScreen::offerService()
     for (int row = lines_.rowCount() - added + 1; row <= lines_.rowCount(); ++row)
         priceItem(ws, note_, lines_, row);
     // The items listed for the product in hand take its place.
-    if (added > 0 && !note_.mcodpro.trimmed().isEmpty())
+    if (added > 0 && !note_.mcodpro.trimmed().isEmpty()) {
+        dropItem(ws, note_);
         startItem();
+    }
     refresh();
 }
 

@@ -46,6 +46,15 @@ void priceItem(Workstation& ws, ExitNote& note, int row)
     note.line = inHand;
 }
 
+/// Takes the item in hand out of the note's totals and weight, which its fields moved as they were typed, as an item
+/// of no quantity.
+void dropItem(Workstation& ws, ExitNote& note)
+{
+    note.line.mquant = 0;
+    weighLine(note, 0);
+    recalsai(ws, note, true);
+}
+
 } // namespace
 
 ExitNoteScreen::ExitNoteScreen(Workstation& ws)
@@ -379,8 +388,10 @@ void ExitNoteScreen::offerService()
     for (int row = note_.itnfsai.rowCount() - added + 1; row <= note_.itnfsai.rowCount(); ++row)
         priceItem(ws, note_, row);
     // The items listed for the product in hand take its place.
-    if (added > 0 && !note_.mcodpro.trimmed().isEmpty())
+    if (added > 0 && !note_.mcodpro.trimmed().isEmpty()) {
+        dropItem(ws, note_);
         startItem();
+    }
     refresh();
 }
 
