@@ -163,7 +163,6 @@ TEST_F(NoteScreensTest, TheHeadersRegistersFillInTheirNames)
         .press(Qt::CTRL | Qt::Key_A)
         .type("DA\n")
         .expectText("Depósito Anel Rodoviário")
-        .screenshot("/tmp/i26_header.png")
         .press(Qt::Key_Escape);
     prompts.expect("Filial destino deve ser diferente da outra filial informada.");
     KorwSaid(ws, {});
@@ -186,7 +185,6 @@ TEST_F(NoteScreensTest, ANoteWithoutCustomerRegistersTheOneTypedInItsDialog)
         .type("(19) 3333-4444\n\n")
         .type("SP\tCampinas\t")
         .click("Contribuinte")
-        .screenshot("/tmp/i26b_customer.png")
         .click("OK")
         .expectForm("Nota Fiscal de Saída")
         .expectFocus("Cliente")
@@ -293,7 +291,6 @@ TEST_F(NoteScreensTest, TheInstalmentsTakeAValueAndABillNumberOfTheirOwn)
         .press(Qt::Key_Down)
         .type("902")
         .press(Qt::Key_Down)
-        .screenshot("/tmp/i26_instalments.png")
         .press(Qt::Key_Escape);
     prompts.expect("Já Existe Duplicata com Este Número!");
     KorwEntr(ws, {});
@@ -321,7 +318,6 @@ TEST_F(NoteScreensTest, TheTotalsWorkOutWhatFollowsAndStepOverIt)
         .press(Qt::CTRL | Qt::Key_A)
         .type("10\n")
         .expectText("105,00")
-        .screenshot("/tmp/i26_totals.png")
         .press(Qt::Key_Escape);
     KorwSaid(ws, {});
 }
@@ -391,7 +387,6 @@ TEST_F(NoteScreensTest, TheTotalsStepBackOverWhatFollowsAndWorkOutTheirIcmsSlots
         .type("200\n")
         .press(Qt::CTRL | Qt::Key_A)
         .type("12\n")
-        .screenshot("/tmp/i26b_totals.png")
         .expectText("24,00")
         .press(Qt::ALT | Qt::Key_V)
         .click("Substituição tributária")
@@ -519,7 +514,6 @@ TEST_F(NoteScreensTest, APartlyDeliveredOrderBringsItsTermsAndOnlyWhatIsLeftToDe
         .expectText("15,000")
         .expectText("46,000")
         .check([&] { EXPECT_EQ(toDeliver(), 2); })
-        .screenshot("/tmp/i26a_order.png")
         .type("123\n")
         .click("Pedido")
         .press(Qt::CTRL | Qt::Key_A)
@@ -565,11 +559,7 @@ TEST_F(NoteScreensTest, AReturnAgainstANumberThatTwoNotesShareLetsTheUserChooseA
         .click("Nota de venda")
         .type("0001231\n");
     chooseSecond();
-    user.expectForm("Nota Fiscal de Entrada")
-        .expectText("9002")
-        .expectText("00004")
-        .screenshot("/tmp/i26a_return.png")
-        .press(Qt::Key_Escape);
+    user.expectForm("Nota Fiscal de Entrada").expectText("9002").expectText("00004").press(Qt::Key_Escape);
     prompts.expect("Foram localizadas Notas com a mesma numeração !");
     prompts.expect("Quantidade devolvida deve ser menor ou igual a vendida");
     prompts.expect("Foram localizadas Notas com a mesma numeração !");
