@@ -1,6 +1,7 @@
 #include "comum/product_query.h"
 
 #include "datalayer/services/parameters.h"
+#include "datalayer/sql/dialect.h"
 #include "datalayer/sql/sql.h"
 #include "platform/value/text.h"
 #include "sales/invoicing/items/icms_rules.h"
@@ -90,12 +91,10 @@ struct ListedProducts {
     /// Gives the list the prices that a step set, and every offer mark.
     void writeTo(Cursor& list) const
     {
-        const QString& price = list.columns()[priceColumn].name;
-        const QString& mark = list.columns()[markColumn].name;
         for (std::size_t at = 0; at < rows.size(); ++at) {
             if (isRepriced[at])
-                list.setAt(rows[at], price, prices[at]);
-            list.setAt(rows[at], mark, onOffer[at] != 0);
+                list.setAt(rows[at], priceColumn, prices[at]);
+            list.setAt(rows[at], markColumn, onOffer[at] != 0);
         }
     }
 
@@ -119,12 +118,53 @@ Prices pricesOf(const Cursor& table, const char* column)
     return prices;
 }
 
+/// A read of a price table for the listed products: its columns and table, its own conditions, and its order.
+struct PriceRead {
+    Statement select;
+    Statement conditions;
+    QString order;
+
+    Statement whole() const
+    {
+        Statement read = select;
+        if (!conditions.text().isEmpty()) {
+            read += " where ";
+            read += conditions;
+        }
+        read += Statement{order};
+        return read;
+    }
+
+    Statement byCode() const
+    {
+        Statement read = select;
+        read += " where ";
+        if (!conditions.text().isEmpty()) {
+            read += conditions;
+            read += " and ";
+        }
+        read += "CODPRO in (?)";
+        read += Statement{order};
+        return read;
+    }
+};
+
+/// The rows of a price table that the listed products may need. A table with no more rows than the list (offers and
+/// area prices mostly have few) is read whole, in one small statement; a larger one is read by the listed codes,
+/// which for a search of many thousand products takes many statements.
+Cursor rowsForListed(Workstation& ws, const PriceRead& read, const ListedProducts& listed)
+{
+    const auto listSize = static_cast<int>(listed.codes.size());
+    Cursor rows = query(ws, ws.nhEmpresa, SqlSintaxeNRegistros(ws, read.whole(), listSize + 1));
+    if (rows.failed() || rows.rowCount() <= listSize)
+        return rows;
+    return queryByList(ws, ws.nhEmpresa, read.byCode(), listed.codes);
+}
+
 void setAreaPrices(Workstation& ws, const ProductQuery& opening, ListedProducts& listed)
 {
-    const Cursor area = queryByList(
-        ws, ws.nhEmpresa,
-        {"select CODPRO, PRECOVEN from AREAPRECAD where AREAVEND = ? and CODPRO in (?)", opening.piAreaVenda},
-        listed.codes);
+    const Cursor area = rowsForListed(
+        ws, {"select CODPRO, PRECOVEN from AREAPRECAD", {"AREAVEND = ?", opening.piAreaVenda}, {}}, listed);
     const Prices prices = pricesOf(area, "PRECOVEN");
     for (std::size_t at = 0; at < listed.rows.size(); ++at)
         if (const auto price = prices.find(listed.codes[at].text()); price != prices.end())
@@ -165,18 +205,15 @@ void setStatePrices(Workstation& ws, const ProductQuery& opening, ListedProducts
 Prices offersOf(Workstation& ws, const QString& offerMode, const ListedProducts& listed)
 {
     if (offerMode.toUpper() != "S")
-        return pricesOf(queryByList(ws, ws.nhEmpresa,
-                                    "select distinct CODPRO, 0 as PRECOUNIT from OFERTASEST"
-                                    " where CODPRO in (?)",
-                                    listed.codes),
+        return pricesOf(rowsForListed(ws, {"select CODPRO, 0 as PRECOUNIT from OFERTASEST", {}, {}}, listed),
                         "PRECOUNIT");
     // Where several offers are in force, the customer gets the lowest price.
     const Date today = ws.program.mDataProc;
-    return pricesOf(queryByList(ws, ws.nhEmpresa,
-                                {"select CODPRO, PRECOUNIT from OFERTASEST where PRECOUNIT > 0 and DTVALIDINI <= ?"
-                                 " and DTVALIDFIN >= ? and CODPRO in (?) order by CODPRO, PRECOUNIT",
-                                 today, today},
-                                listed.codes),
+    return pricesOf(rowsForListed(ws,
+                                  {"select CODPRO, PRECOUNIT from OFERTASEST",
+                                   {"PRECOUNIT > 0 and DTVALIDINI <= ? and DTVALIDFIN >= ?", today, today},
+                                   " order by CODPRO, PRECOUNIT"},
+                                  listed),
                     "PRECOUNIT");
 }
 

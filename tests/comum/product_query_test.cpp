@@ -80,11 +80,22 @@ TEST_F(ProductPricesTest, EachRowShowsThePriceOfItsSaleAndItsOffer)
         {"the offer over all", areaToSaoPaulo, "S", "N", "S", "00016 17.5*, 00025 26.83, 00032 195.12, T0002 6.1"},
         {"no customer's state, no gross-up", area, "N", "N", "S", "00016 18*, 00025 22*, 00032 160*, T0002 5"},
     };
-    for (const Case& each : cases) {
-        ws.company.mParAreaVen = each.restricted;
-        store.setParameter("PRECO_POR_ESTADO_DESTINO", each.byState);
-        EXPECT_EQ(listed(each.opening, each.offerMode), each.shown) << each.what;
+    const auto expectCases = [&](const char* tables) {
+        for (const Case& each : cases) {
+            ws.company.mParAreaVen = each.restricted;
+            store.setParameter("PRECO_POR_ESTADO_DESTINO", each.byState);
+            EXPECT_EQ(listed(each.opening, each.offerMode), each.shown) << each.what << ", " << tables;
+        }
+    };
+    // Few offers and area prices are read whole; then both tables hold more rows than the list, read by its codes.
+    expectCases("tables read whole");
+    for (const char* code : {"00011", "00012", "00013", "00014", "00015"}) {
+        store.run(QString{"insert into AREAPRECAD (AREAVEND, CODPRO, PRECOVEN) values (2, '%1', 1)"}.arg(code));
+        store.run(QString{"insert into OFERTASEST (CODPRO, PRECOUNIT, DTVALIDINI, DTVALIDFIN) values"
+                          " ('%1', 1, '20250101', '20991231')"}
+                      .arg(code));
     }
+    expectCases("tables read by the listed codes");
 }
 
 TEST_F(ProductPricesTest, TheStatementsDoNotGrowWithTheList)
@@ -96,7 +107,8 @@ TEST_F(ProductPricesTest, TheStatementsDoNotGrowWithTheList)
         listed(opening, "S", filter);
         return wiretap.sent.size() - before;
     };
-    EXPECT_EQ(statementsFor({.description = "Cal"}), statementsFor({}));
+    // A short list may need one more statement, to read by its codes a table that holds more rows than it.
+    EXPECT_LE(statementsFor({}), statementsFor({.description = "Cal"}));
     EXPECT_GT(listed(opening, "N", {}).count(','), 25);
 }
 

@@ -412,8 +412,12 @@ void Cursor::set(const ColumnValues& values)
 
 void Cursor::setAt(int rowNumber, ColumnName name, const Value& value)
 {
-    const int position = positionOf(name);
-    if (position < 0 || !data_->holds(rowNumber))
+    setAt(rowNumber, positionOf(name), value);
+}
+
+void Cursor::setAt(int rowNumber, int position, const Value& value)
+{
+    if (position < 0 || position >= data_->width || !data_->holds(rowNumber))
         return;
     Value fitted = columns()[position].fitted(value);
     // What does not change leaves the orders as they are.

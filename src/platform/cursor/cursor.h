@@ -145,6 +145,7 @@ public:
     void set(ColumnName name, const Value& value);
     void set(const ColumnValues& values);
     void setAt(int rowNumber, ColumnName name, const Value& value);
+    void setAt(int rowNumber, int position, const Value& value);
     /// Adds a row, empty but for the given values, and goes to it.
     void append(const ColumnValues& values = {});
     /// Adds a row with the source's values in the columns that both have, and goes to it.
