@@ -87,15 +87,16 @@ TEST_F(ProductPricesTest, EachRowShowsThePriceOfItsSaleAndItsOffer)
             EXPECT_EQ(listed(each.opening, each.offerMode), each.shown) << each.what << ", " << tables;
         }
     };
-    // Few offers and area prices are read whole; then both tables hold more rows than the list, read by its codes.
-    expectCases("tables read whole");
+    // A table with no more rows than the list is read whole, a larger one by the listed codes: as the fixture stands
+    // the offers in force and the area prices are read whole; then both tables hold more rows than any list here.
+    expectCases("the fixture's tables");
     for (const char* code : {"00011", "00012", "00013", "00014", "00015"}) {
         store.run(QString{"insert into AREAPRECAD (AREAVEND, CODPRO, PRECOVEN) values (2, '%1', 1)"}.arg(code));
         store.run(QString{"insert into OFERTASEST (CODPRO, PRECOUNIT, DTVALIDINI, DTVALIDFIN) values"
                           " ('%1', 1, '20250101', '20991231')"}
                       .arg(code));
     }
-    expectCases("tables read by the listed codes");
+    expectCases("tables larger than the list");
 }
 
 TEST_F(ProductPricesTest, TheStatementsDoNotGrowWithTheList)
@@ -107,7 +108,7 @@ TEST_F(ProductPricesTest, TheStatementsDoNotGrowWithTheList)
         listed(opening, "S", filter);
         return wiretap.sent.size() - before;
     };
-    // A short list may need one more statement, to read by its codes a table that holds more rows than it.
+    // A short list may need one more statement for each price table that holds more rows than it, read by its codes.
     EXPECT_LE(statementsFor({}), statementsFor({.description = "Cal"}));
     EXPECT_GT(listed(opening, "N", {}).count(','), 25);
 }
