@@ -55,6 +55,8 @@ Grid::Grid(Workstation& ws) : Field{ws}, model_{new GridModel{*this}}, editor_{n
     setHorizontalScrollMode(ScrollPerPixel);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Set before there are lines: a new height is given to every line there is.
+    verticalHeader()->setDefaultSectionSize(lineHeight());
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
@@ -80,7 +82,7 @@ void Grid::fitColumns()
 {
     constexpr int mostCharacters = 60;
     const int character = fontMetrics().horizontalAdvance('0');
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setDefaultSectionSize(lineHeight());
 
     fitted_.clear();
     fittedWidth_ = 0;
@@ -98,6 +100,11 @@ void Grid::fitColumns()
     }
     fitWidth();
     updateGeometry();
+}
+
+int Grid::lineHeight() const
+{
+    return fontMetrics().height() + 6;
 }
 
 void Grid::fitWidth()

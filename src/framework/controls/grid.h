@@ -80,6 +80,7 @@ private:
     class CellEditor;
 
     void followCursor();
+    int lineHeight() const;
     void fitColumns();
     void fitWidth();
     const GridColumn* editableColumn() const;
