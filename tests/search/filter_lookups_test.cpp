@@ -92,6 +92,16 @@ TEST_F(FilterLookupsTest, CustomersComeFromTheReportsOwnCursorWhenItHasOne)
     EXPECT_EQ(filter.row(1).pValor, "00002");
 }
 
+TEST_F(FilterLookupsTest, PriceListsOpenByCodeAndMaySwitchToTheirDescription)
+{
+    user.expectForm("Lista de Preços")
+        .check(listIs(0, "01|02"))
+        .click("Descrição")
+        .check(listIs(0, "02|01"))
+        .press(Qt::Key_Escape);
+    EXPECT_FALSE(lookUp("codlis"));
+}
+
 TEST_F(FilterLookupsTest, OrderSituationsAreThoseTheKeyNames)
 {
     for (const auto& [key, codes] : std::initializer_list<std::pair<const char*, const char*>>{

@@ -291,8 +291,10 @@ bool codlis(FilterLookup& lookup)
     if (Cursor* selected = ws.areas.selected())
         keepRow.emplace(*selected);
     Cursor lists = query(ws, ws.nh, "select * from LISTAPREST");
-    lists.addIndex("Descr", {"DESCR"});
+    // The code's order comes first, as its column does, and is the one in force.
     lists.addIndex("Codigo", {"CODIGO"});
+    lists.addIndex("Descr", {"DESCR"});
+    lists.setOrder("Codigo");
     return pick(lookup,
                 {"Lista de Preços",
                  "ListaPrAux",
