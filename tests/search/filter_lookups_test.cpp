@@ -102,6 +102,30 @@ TEST_F(FilterLookupsTest, PriceListsOpenByCodeAndMaySwitchToTheirDescription)
     EXPECT_FALSE(lookUp("codlis"));
 }
 
+TEST_F(FilterLookupsTest, ClassesAndStatusesComeFromTheReportsOwnTableWhichStaysOpen)
+{
+    const std::tuple<const char*, const char*, const char*, const char*, const char*> tables[] = {
+        {"clasprod", "Classif", "Classe dos Produtos", "CLASPROD", "DESCR"},
+        {"status", "statpro", "Status dos Produtos", "CODIGO", "DESCRICAO"},
+    };
+    for (const auto& [key, alias, title, code, description] : tables) {
+        SCOPED_TRACE(key);
+        Cursor own{Columns{Column::text(code, 5), Column::text(description, 30)}};
+        own.append({{code, "Z9"}, {description, "Da loja"}});
+        own.append({{code, "Z8"}, {description, "Do depósito"}});
+        ws.areas.open(alias, std::move(own));
+        ws.areas.open("Outro", Cursor{Columns{Column::text("X", 1)}});
+
+        user.expectForm(title).check(listIs(0, "Z9|Z8")).press(Qt::Key_Down).press(Qt::Key_Return);
+        EXPECT_TRUE(lookUp(key));
+        EXPECT_EQ(filter.row(1).pValor.text().trimmed(), "Z8");
+        ASSERT_TRUE(ws.areas.isOpen(alias));
+        EXPECT_EQ(ws.areas[alias].rowCount(), 2);
+        EXPECT_EQ(ws.areas.selectedAlias(), "Outro");
+        filter.row(1).pValor = QString{};
+    }
+}
+
 TEST_F(FilterLookupsTest, OrderSituationsAreThoseTheKeyNames)
 {
     for (const auto& [key, codes] : std::initializer_list<std::pair<const char*, const char*>>{

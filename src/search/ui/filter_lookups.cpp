@@ -491,16 +491,29 @@ bool tpo(FilterLookup& lookup)
     return true;
 }
 
+/// A register table of the company: the report's own cursor of the list's alias when it has one open, which stays
+/// open as it is, or else the table read for the search only, in the order of its code.
+bool pickRegister(FilterLookup& lookup, const ListLookup& list, const QString& table)
+{
+    Workstation& ws = lookup.ws;
+    if (Cursor* open = ws.areas.find(list.alias)) {
+        const KeepSelection keep{ws.areas};
+        ws.areas.select(list.alias);
+        return pickFrom(lookup, list, *open);
+    }
+    return pick(lookup, list, query(ws, ws.nhEmpresa, table));
+}
+
 bool clasprod(FilterLookup& lookup)
 {
-    return pick(lookup,
-                {"Classe dos Produtos",
-                 "Classif",
-                 {{"ClasProd", "Classe"}, {"Descr", "Descrição"}},
-                 "clasprod",
-                 After::Closes,
-                 true},
-                query(lookup.ws, lookup.ws.nhEmpresa, "select CLASPROD, DESCR from CLASSIFCAD order by CLASPROD"));
+    return pickRegister(lookup,
+                        {"Classe dos Produtos",
+                         "Classif",
+                         {{"ClasProd", "Classe"}, {"Descr", "Descrição"}},
+                         "clasprod",
+                         After::Closes,
+                         true},
+                        "select CLASPROD, DESCR from CLASSIFCAD order by CLASPROD");
 }
 
 bool filial(FilterLookup& lookup)
@@ -530,14 +543,14 @@ bool estado(FilterLookup& lookup)
 
 bool status(FilterLookup& lookup)
 {
-    return pick(lookup,
-                {"Status dos Produtos",
-                 "statpro",
-                 {{"Codigo", "Código"}, {"Descricao", "Descrição"}},
-                 "codigo",
-                 After::Closes,
-                 true},
-                query(lookup.ws, lookup.ws.nhEmpresa, "select CODIGO, DESCRICAO from STATPROCAD order by CODIGO"));
+    return pickRegister(lookup,
+                        {"Status dos Produtos",
+                         "statpro",
+                         {{"Codigo", "Código"}, {"Descricao", "Descrição"}},
+                         "codigo",
+                         After::Closes,
+                         true},
+                        "select CODIGO, DESCRICAO from STATPROCAD order by CODIGO");
 }
 
 /// The report's own orders, by code or by description.
