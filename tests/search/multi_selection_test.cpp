@@ -642,38 +642,132 @@ TEST_F(SelectionRulesTest, DocumentsAndNoteNumbersTakeTheirPunctuation)
     EXPECT_EQ(noteNumberOf("123/456"), "000123       ");
 }
 
-TEST_F(SelectionRulesTest, ACategoryTreeThatLoopsBackIsWalkedOnceAndTheSubcategoryBoxListsChildren)
-{
-    // Below the customers' root: two builders' categories, one with a child of its own; and the root made the child
-    // of that child, which closes a loop.
-    const std::tuple<int, int, const char*> categories[] = {
-        {990001, 2121, "Construtoras"}, {990002, 990001, "Construtoras de pequeno porte"}, {990003, 2121, "Varejo"}};
-    for (const auto& [category, parent, name] : categories) {
-        store.run({"insert into ITEM (OID, CID, NOME) values (?, 1, ?)", category, name});
-        store.run({"insert into CATEGORIA (OID, RSUPER) values (?, ?)", category, parent});
+/// Category trees below the roots of suppliers, customers and persons, with what each may get wrong.
+class CategoryTreeTest : public SelectionRulesTest {
+protected:
+    CategoryTreeTest()
+    {
+        const std::tuple<Oid, Oid, const char*> categories[] = {
+            // Suppliers. The children of the wholesalers come in another order than their names'; the paints have
+            // a child of their own.
+            {990010, 2125, "Varejistas"},
+            {990011, 2125, "Atacadistas"},
+            {990012, 990011, "Tintas"},
+            {990013, 990012, "Tintas a óleo"},
+            {990014, 990011, "Cimento"},
+            // The class of an attribute, with a child that is no more to be listed than it is.
+            {990015, 2125, "Cores"},
+            {990017, 990015, "Azul"},
+            // Customers, whose root is made the child of its own grandchild: a loop.
+            {990020, 2121, "Construtoras"},
+            {990021, 990020, "Construtoras de pequeno porte, com nome longo"},
+            // Persons, under each of the three roots, which are rows of their own below the first.
+            {44, 44, "Pessoas"},
+            {45, 44, "Pessoas físicas"},
+            {46, 44, "Pessoas jurídicas"},
+            {990030, 45, "Profissionais liberais"},
+            {990031, 46, "Empresas públicas"},
+            {990032, 44, "Estrangeiros"},
+            {990033, 990030, "Médicos"},
+        };
+        for (const auto& [category, parent, name] : categories) {
+            store.run({"insert into ITEM (OID, CID, NOME) values (?, 1, ?)", category, name});
+            store.run({"insert into CATEGORIA (OID, RSUPER) values (?, ?)", category, parent});
+        }
+        // The suppliers' root is its own parent, and two categories are the classes of attributes: one at the first
+        // level, which leaves the tree, and one below it, which stays.
+        store.run({"update CATEGORIA set RSUPER = 2125 where OID = 2125"});
+        store.run({"update CATEGORIA set RSUPER = 990021 where OID = 2121"});
+        for (const auto& [attribute, category] : {std::pair{990040, 990015}, {990041, 990014}}) {
+            store.run({"insert into ITEM (OID, CID, NOME) values (?, ?, 'Atributo')", attribute, category});
+            store.run({"insert into ATRIBUTO (OID) values (?)", attribute});
+        }
     }
-    store.run({"update CATEGORIA set RSUPER = 990002 where OID = 2121"});
+};
 
-    MultiSelection selection = selectionOf("CATEGORIACLIENTE");
+struct TreeRow {
+    QString name;
+    Oid oid;
+    Oid parent;
+    bool operator==(const TreeRow&) const = default;
+};
+
+void PrintTo(const TreeRow& row, std::ostream* out)
+{
+    *out << row.name.toStdString() << " " << row.oid << " " << row.parent;
+}
+
+std::vector<TreeRow> rowsOf(const Cursor& tree)
+{
+    std::vector<TreeRow> rows;
+    for (const Row& row : tree)
+        rows.push_back({row.trimmed("NOME"), row.integer("OID"), row.integer("RSUPER")});
+    return rows;
+}
+
+TEST_F(CategoryTreeTest, ATreeListsTheFirstLevelByNameAndEachCategoryFollowedByItsSubtree)
+{
+    const struct {
+        Oid root;
+        const char* cursor;
+        std::vector<TreeRow> rows;
+    } cases[] = {
+        {2125,
+         "CategoriaFor",
+         {{"Atacadistas", 990011, 2125},
+          {"Tintas", 990012, 990011},
+          {"Tintas a óleo", 990013, 990012},
+          {"Cimento", 990014, 990011},
+          {"Varejistas", 990010, 2125}}},
+        {2121, "CategoriaCli", {{"Construtoras", 990020, 2121}, {"Construtoras de pequeno porte,", 990021, 990020}}},
+        {44,
+         "CategoriaPessoa",
+         {{"Empresas públicas", 990031, 44},
+          {"Estrangeiros", 990032, 44},
+          {"Profissionais liberais", 990030, 44},
+          {"Médicos", 990033, 990030}}},
+        {22950, "CategoriaFam", {{"Revestimentos", 40139, 22950}, {"Porcelanatos", 40140, 40139}}},
+    };
+    ws.areas.open("Anterior", Cursor{});
+    for (const auto& [root, cursor, rows] : cases) {
+        SCOPED_TRACE(cursor);
+        const Cursor tree = CategFor_GeraTabela(ws, root);
+        EXPECT_EQ(rowsOf(tree), rows);
+        ASSERT_TRUE(ws.areas.isOpen(cursor));
+        EXPECT_EQ(rowsOf(ws.areas[cursor]), rows);
+        EXPECT_EQ(ws.areas.selectedAlias(), "Anterior");
+    }
+    EXPECT_EQ(CategFor_GeraTabela(ws, 2121).columns().list(),
+              (std::vector<Column>{Column::text("NOME", 30), Column::integer("OID"), Column::integer("RSUPER")}));
+}
+
+TEST_F(CategoryTreeTest, TheFormSearchesTheTreeByNameAndListsTheChildrenOfACategory)
+{
+    MultiSelection selection = selectionOf("CATEGORIAFORNECEDOR");
     const auto names = [&selection] {
         QStringList found;
         for (const SelectionItem& item : selection.found())
             found << item.name;
         return found;
     };
-    const QStringList everyOne{"Construtoras", "Construtoras de pequeno porte", "Varejo"};
-    QString typed = "*";
+    const QStringList everyOne{"Atacadistas", "Tintas", "Tintas a óleo", "Cimento", "Varejistas"};
+    for (const SelectionBox box : {SelectionBox::Name, SelectionBox::SubCategory}) {
+        QString typed = "*";
+        EXPECT_TRUE(selection.search(box, typed));
+        EXPECT_EQ(names(), everyOne);
+    }
+    QString typed = "tin";
     EXPECT_TRUE(selection.search(SelectionBox::Name, typed));
-    EXPECT_EQ(names(), everyOne);
+    EXPECT_EQ(names(), QStringList({"Tintas", "Tintas a óleo"}));
 
-    typed = "*";
-    EXPECT_TRUE(selection.search(SelectionBox::SubCategory, typed));
-    EXPECT_EQ(names(), everyOne);
     // The first category whose name begins so gives its direct children; one child goes straight to the chosen ones.
-    typed = "constru";
+    typed = "atac";
+    EXPECT_TRUE(selection.search(SelectionBox::SubCategory, typed));
+    EXPECT_EQ(names(), QStringList({"Tintas", "Cimento"}));
+    typed = "tintas";
     EXPECT_TRUE(selection.search(SelectionBox::SubCategory, typed));
     ASSERT_EQ(selection.chosen().size(), 1u);
-    EXPECT_EQ(selection.chosen().front().code, "990002");
+    EXPECT_EQ(selection.chosen().front().code, "990013");
     typed = "Varejo";
     prompts.expect("Nenhum Registro foi Encontrado!");
     EXPECT_FALSE(selection.search(SelectionBox::SubCategory, typed));

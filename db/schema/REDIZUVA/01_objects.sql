@@ -90,9 +90,20 @@ create table ADITIVO (
 create index ADITIVO_RITEM on ADITIVO (RITEM, RDEFINICAO);
 create index ADITIVO_SVALOR on ADITIVO (SVALOR, RDEFINICAO);
 
+-- A trait that an object is given. Its class (CID) is the category that names the trait, so such a category
+-- describes objects rather than grouping them, and the trees that reports choose from leave it out.
+create table ATRIBUTO (
+    OID int primary key
+);
+
 GO
 create view CATEGORIA_R as
 select c.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO, c.RSUPER, c.NOMEINTERNO
 from CATEGORIA c left join ITEM i on i.OID = c.OID
+where coalesce(i.EXCLUIDO, 0) = 0;
+GO
+create view ATRIBUTO_R as
+select a.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO
+from ATRIBUTO a join ITEM i on i.OID = a.OID
 where coalesce(i.EXCLUIDO, 0) = 0;
 GO

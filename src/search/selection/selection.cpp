@@ -7,6 +7,7 @@
 #include "search/filter.h"
 #include "search/temporary_tables.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace korvel {
@@ -18,6 +19,10 @@ constexpr Oid customerCategories = 2121;
 constexpr Oid resellerCategory = 2128;
 constexpr Oid productLines = 22945;
 constexpr Oid productFamilies = 22950;
+/// The classes of persons: any person, individuals and companies.
+constexpr Oid personClasses = 44;
+constexpr Oid individuals = 45;
+constexpr Oid companies = 46;
 constexpr Oid availabilities = 21066;
 constexpr Oid productMeasures = 22955;
 constexpr Oid employeeCategory = 1001;
@@ -37,29 +42,66 @@ bool isNumericType(const QString& type)
     return type == "I" || type == "N";
 }
 
-/// The category tree below a root, each child after its parent.
-Cursor categoryTree(Workstation& ws, Oid root)
-{
-    const Cursor all = query(ws, ws.nhHv, {"select OID, NOME, RSUPER from CATEGORIA_R order by NOME"});
-    std::multimap<Oid, std::pair<Oid, QString>> children; // in the order of their names
-    for (const Row& category : all)
-        children.emplace(category.integer("RSUPER"), std::pair{category.integer("OID"), category.trimmed("NOME")});
+/// A category as the trees read it, beside its parent.
+struct TreeCategory {
+    Oid oid;
+    QString name;
+    Oid parent;
+};
 
-    Cursor tree{{Column::text("NOME", 100), Column::integer("OID"), Column::integer("RSUPER")}};
-    // A category already in the tree is not entered again, so that a loop in the hierarchy cannot go on for ever.
-    std::set<Oid> placed{root};
-    const std::function<void(Oid)> below = [&](Oid parent) {
-        const auto [first, last] = children.equal_range(parent);
-        for (auto child = first; child != last; ++child) {
-            const auto& [category, name] = child->second;
-            if (!placed.insert(category).second)
-                continue;
-            tree.append({{"NOME", name}, {"OID", category}, {"RSUPER", parent}});
-            below(category);
-        }
+/// The children of each category, in the order the server gave them.
+using CategoryChildren = std::unordered_map<Oid, std::vector<TreeCategory>>;
+
+/// The cursor of each root that a tree is built for, and the roots whose first level it lists.
+struct TreeRoot {
+    Oid root;
+    const char* cursor;
+    std::vector<Oid> roots;
+};
+
+const std::vector<TreeRoot>& treeRoots()
+{
+    static const std::vector<TreeRoot> roots{
+        {supplierCategories, "CategoriaFor", {supplierCategories}},
+        {customerCategories, "CategoriaCli", {customerCategories}},
+        {productLines, "CategoriaLin", {productLines}},
+        {productFamilies, "CategoriaFam", {productFamilies}},
+        {personClasses, "CategoriaPessoa", {personClasses, individuals, companies}}};
+    return roots;
+}
+
+void CategFor_GravaCategoria(Cursor& tree, const QString& name, Oid category, Oid parent)
+{
+    tree.append({{"NOME", name}, {"OID", category}, {"RSUPER", parent}});
+}
+
+/// Appends the subtree of a category depth first: each child followed at once by its own children. A category that
+/// is in the tree already is passed over, so that a loop in the hierarchy ends.
+void CategFor_GravaSubNivel(Cursor& tree, const CategoryChildren& children, std::unordered_set<Oid>& placed,
+                            Oid category)
+{
+    static const std::vector<TreeCategory> none;
+    const auto childrenOf = [&](Oid parent) -> const std::vector<TreeCategory>& {
+        const auto found = children.find(parent);
+        return found == children.end() ? none : found->second;
     };
-    below(root);
-    return tree;
+    // The categories still to visit at each depth, without recursion, which a deep tree could exhaust.
+    using Next = std::vector<TreeCategory>::const_iterator;
+    const std::vector<TreeCategory>& first = childrenOf(category);
+    std::vector<std::pair<Next, Next>> pending{{first.begin(), first.end()}};
+    while (!pending.empty()) {
+        auto& [next, end] = pending.back();
+        if (next == end) {
+            pending.pop_back();
+            continue;
+        }
+        const TreeCategory& child = *next++;
+        if (!placed.insert(child.oid).second)
+            continue;
+        CategFor_GravaCategoria(tree, child.name, child.oid, child.parent);
+        const std::vector<TreeCategory>& below = childrenOf(child.oid);
+        pending.emplace_back(below.begin(), below.end());
+    }
 }
 
 SelectionItem itemOf(const Record& row, const QString& name, const QString& returned)
@@ -69,6 +111,40 @@ SelectionItem itemOf(const Record& row, const QString& name, const QString& retu
 }
 
 } // namespace
+
+Cursor CategFor_GeraTabela(Workstation& ws, Oid root)
+{
+    const auto known = std::ranges::find(treeRoots(), root, &TreeRoot::root);
+    const std::vector<Oid> roots = known == treeRoots().end() ? std::vector<Oid>{root} : known->roots;
+
+    // The first level leaves out the roots, which may be their own parents, and the categories that are the class of
+    // an attribute.
+    const Cursor firstLevel = query(ws, ws.nhHv,
+                                    {"select c.OID, c.NOME from CATEGORIA_R c where c.RSUPER in (?) and c.OID not in "
+                                     "(?) and not exists (select 1 from ATRIBUTO_R a where a.CID = c.OID) order by "
+                                     "c.NOME",
+                                     ValueList{roots}, ValueList{roots}});
+    CategoryChildren children;
+    for (const Row& category : query(ws, ws.nhHv, {"select OID, NOME, RSUPER from CATEGORIA_R"}))
+        children[category.integer("RSUPER")].push_back(
+            {category.integer("OID"), category.trimmed("NOME"), category.integer("RSUPER")});
+
+    Cursor tree{{Column::text("NOME", 30), Column::integer("OID"), Column::integer("RSUPER")}};
+    // The roots head the tree, so none of them is listed below it either.
+    std::unordered_set<Oid> placed{roots.begin(), roots.end()};
+    for (const Row& category : firstLevel) {
+        const Oid oid = category.integer("OID");
+        if (!placed.insert(oid).second)
+            continue;
+        CategFor_GravaCategoria(tree, category.trimmed("NOME"), oid, root);
+        CategFor_GravaSubNivel(tree, children, placed, oid);
+    }
+    if (known != treeRoots().end()) {
+        const KeepSelection keep{ws.areas};
+        ws.areas.open(known->cursor, tree);
+    }
+    return tree;
+}
 
 SelectionCall callOf(const SelectionKind& kind, const QString& cursor, bool all, const QString& chart, bool inTable)
 {
@@ -224,9 +300,9 @@ void MultiSelection::loadSetUp()
             found_.push_back(itemOf(row, call_.PPNome, call_.PPCampoRet));
     };
     if (alias_ == "CATEGORIAFOR" || alias_ == "CATEGORIACLI") {
-        local_ = categoryTree(ws_, alias_ == "CATEGORIAFOR" ? supplierCategories : customerCategories);
+        local_ = CategFor_GeraTabela(ws_, alias_ == "CATEGORIAFOR" ? supplierCategories : customerCategories);
     } else if (alias_ == "CATEGORIALIN" || alias_ == "CATEGORIAFAM") {
-        local_ = categoryTree(ws_, alias_ == "CATEGORIALIN" ? productLines : productFamilies);
+        local_ = CategFor_GeraTabela(ws_, alias_ == "CATEGORIALIN" ? productLines : productFamilies);
     } else if (alias_ == "CIDAREASUFRA") {
         local_ = query(ws_, ws_.nhHv,
                        {"select i.NOME as Nome, i.OID from ITEM i where exists (select 1 from ADITIVO a where "

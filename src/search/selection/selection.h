@@ -37,6 +37,13 @@ struct SelectionCall {
     bool lImpEtiq = false;                     ///< labels: the chosen records keep the order of choosing
 };
 
+/// The tree of the categories below a root, depth first, as the category kinds search it: NOME, OID and RSUPER.
+/// The first level is in name order and carries the root as its parent; below it each category is followed at once
+/// by its children, in the server's order. The person classes 44 take in the first levels of 45 and 46 as well. The
+/// tree of a root the kinds know is opened under its name too: `CategoriaFor` (2125), `CategoriaCli` (2121),
+/// `CategoriaLin` (22945), `CategoriaFam` (22950), `CategoriaPessoa` (44).
+Cursor CategFor_GeraTabela(Workstation& ws, Oid root);
+
 /// The call that a kind makes. `cursor` replaces the kind's own when it is not empty.
 SelectionCall callOf(const SelectionKind& kind, const QString& cursor = {}, bool all = false, const QString& chart = {},
                      bool inTable = false);
