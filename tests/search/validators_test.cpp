@@ -265,6 +265,43 @@ TEST_F(FilterValidatorsTest, CodeChecksOfOlderScreensReadTheirArgumentsAndTheRep
     EXPECT_FALSE(ws.areas.isOpen("cadacfo"));
 }
 
+TEST_F(FilterValidatorsTest, AProductCodeTellsTheScreenTheProductsCodeAndCheckDigit)
+{
+    Cursor items{Columns{Column::text("CODPRO", 5), Column::text("DV", 1)}};
+    items.append({{"CODPRO", "00013"}, {"DV", "2"}});
+    ws.areas.open("ITENS", std::move(items));
+    struct Case {
+        const char* expression;
+        QString value;
+        bool accepted;
+        QString warning; ///< empty for none
+        QString mcodpro;
+        QString mdv;
+    };
+    const Case cases[] = {
+        {"vcodint(value, 0, 0, 0, 1)", "00012", true, {}, "00012", "4"},
+        {"vcodint(value, 0, 0, 0, 1)", "00099", false, "Produto não cadastrado!", blanks(5), blanks(1)},
+        {"vcodint(value, 0, 0, 0, 0)", "00099", true, {}, "00013", "2"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(QString{"%1 %2"}.arg(test.expression, test.value).toStdString());
+        filter.rows = {{.pValor = test.value}};
+        if (!test.warning.isEmpty())
+            prompts.expect(test.warning);
+        EXPECT_EQ(runFilterCheck(ws, filter, 1, test.expression), test.accepted);
+        EXPECT_EQ(filter.variable("mcodpro"), test.mcodpro);
+        EXPECT_EQ(filter.variable("mdv"), test.mdv);
+        EXPECT_EQ(ws.areas.selectedAlias(), "ITENS");
+    }
+
+    filter.rows = {{.pValor = "00011"}};
+    EXPECT_TRUE(runFilterCheck(ws, filter, 1, "vcodint(value, 0, 0, 0, 1)"));
+    EXPECT_EQ(ws.areas["produto"].trimmed("CODINTERNO"), "ARG-AC1-20");
+    filter.rows = {{.pValor = "  "}};
+    prompts.expect("Código Inválido!");
+    EXPECT_FALSE(runFilterCheck(ws, filter, 1, "vcodint(value, 0, 0, 1, 1)"));
+}
+
 TEST_F(FilterValidatorsTest, AnotherLibraryAddsItsChecksAsRows)
 {
     const std::vector<FilterValidatorRow> more{

@@ -4,7 +4,7 @@
 #include "datalayer/format/formatting.h"
 #include "datalayer/messages.h"
 #include "datalayer/sql/legacy_tables.h"
-#include "datalayer/sql/sql.h"
+#include "datalayer/sql/named_cursors.h"
 #include "platform/value/text.h"
 
 namespace korvel {
@@ -95,21 +95,27 @@ bool verListaPreco(FilterCheck& check, CheckArguments arguments)
            refuse(check, "Código de Lista de Preço não encontrado.");
 }
 
+/// A product code: arguments the code, a row and column pair, whether it is obligatory, and whether to look it up (not
+/// zero). The screen reads `mcodpro` and `mdv` of the product: of the row found, which is left in `produto`, or,
+/// without a look-up, of the row that its own cursor stands on.
 bool vcodint(FilterCheck& check, CheckArguments arguments)
 {
+    Workstation& ws = check.ws;
     const QString code = argument(arguments, 0).text();
     const bool isObligatory = argument(arguments, 3).flag();
     const bool looksUp = !argument(arguments, 4).isEmpty();
     if (isBlank(code))
         return !isObligatory || refuse(check, "Código Inválido!");
-    if (!looksUp)
-        return true;
 
-    const Cursor product =
-        query(check.ws, check.ws.nhEmpresa, {"select CODPRO, DV from PRODUTOCAD where CODPRO = ?", code.trimmed()});
-    check.filter.variables["mcodpro"] = product.isEmpty() ? QString{} : product.current().text("CODPRO");
-    check.filter.variables["mdv"] = product.isEmpty() ? QString{} : product.current().text("DV");
-    return !product.isEmpty() || refuse(check, "Produto não cadastrado!");
+    const KeepSelection keep{ws.areas};
+    const bool isFound = !looksUp || sqlseek(ws, "PRODUTOCAD", {"CODPRO = ?", code.trimmed()});
+    const Cursor* product = looksUp ? ws.areas.find("produto") : ws.areas.selected();
+    const auto column = [product](const QString& name) {
+        return product && product->has(name) ? product->text(name) : QString{};
+    };
+    check.filter.variables["mcodpro"] = column("CODPRO");
+    check.filter.variables["mdv"] = column("DV");
+    return isFound || refuse(check, "Produto não cadastrado!");
 }
 
 bool vmoeacum(FilterCheck& check, CheckArguments arguments)
