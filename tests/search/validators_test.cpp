@@ -72,6 +72,36 @@ TEST_F(FilterValidatorsTest, RecordChecksAcceptWhatTheStoreHasAndEmptyTheRowOthe
     }
 }
 
+TEST_F(FilterValidatorsTest, TheAuxiliaryDocumentTableOffersEveryKindTheLookupLists)
+{
+    ASSERT_TRUE(execute(ws, ws.nhHv,
+                        "create table DOCUMENTO_AUX (OID int, TIPO int, DOCUMEN varchar(30), "
+                        "CAMPOOBRIGATORIO varchar(10))"));
+    struct Document {
+        Oid kind;
+        const char* name;
+        const char* flags;
+        bool accepted;
+    };
+    const Document documents[] = {
+        {oid_compromisso, "Carnê de obra", "001", true},
+        {oid_tipo_car, "Cartão Aurora", "001", true},
+        {oid_tipo_din, "Vale", "000", false},
+        {Oid{21519}, "Multa", "001", false},
+    };
+    for (const Document& document : documents)
+        ASSERT_TRUE(execute(ws, ws.nhHv,
+                            {"insert into DOCUMENTO_AUX (OID, TIPO, DOCUMEN, CAMPOOBRIGATORIO) values (?, ?, ?, ?)",
+                             document.kind + 90000, document.kind, document.name, document.flags}));
+    ws.server.gltemdocumentoaux = true;
+    for (const Document& document : documents) {
+        SCOPED_TRACE(document.name);
+        if (!document.accepted)
+            prompts.expect("Tipo de Documento inválido");
+        EXPECT_EQ(check("vFiltDocumento", document.name), document.accepted);
+    }
+}
+
 TEST_F(FilterValidatorsTest, OperationTypesAndReportOrdersCompareWholeValues)
 {
     prompts.expect("Tipo de Operação inválido.");
