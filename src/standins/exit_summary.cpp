@@ -2,6 +2,7 @@
 
 #include "datalayer/messages.h"
 #include "datalayer/printers.h"
+#include "datalayer/sql/sql.h"
 #include "platform/value/picture.h"
 #include "platform/value/text.h"
 #include "search/report_completion.h"
@@ -85,6 +86,9 @@ Filter exitSummaryFilter()
     filter.variables = {{"JaPesqCli", false}, {"mListaCli", QString{}}};
     return filter;
 }
+
+/// The order in which the invoices are listed.
+constexpr auto invoiceOrder = "FILIAL, DTEMIS, NUMNOTA";
 
 /// The row that offers the choice of customers.
 constexpr int customerRow = 5;
@@ -178,9 +182,13 @@ void resumoDeSaidas(Workstation& ws, const OutsidePrograms::Arguments&)
                   .popcao = "RESA",
                   .psistema = "FAT",
                   .pcaption = "Resumo de Saídas",
-                  .porder1 = "FILIAL, DTEMIS, NUMNOTA",
+                  .porder1 = invoiceOrder,
                   .pcursor1 = "Resumo"}))
         return;
+    // With no row filled in there is no condition, and the dialog reads nothing: the summary lists every invoice.
+    if (filter.filtro.isEmpty())
+        ws.areas.open("Resumo", query(ws, handleOf(ws, "NFSAIDACAD"),
+                                      {QString{"select * from NFSAIDACAD order by "} + invoiceOrder}));
 
     const Cursor invoices = ofCustomers(ws.areas.isOpen("Resumo") ? ws.areas["Resumo"] : Cursor{}, filter);
     const bool finished = SummaryPrint{ws, filter}.print(invoices);

@@ -76,6 +76,20 @@ TEST_F(ExitSummaryTest, OnTheScreenItShowsInTheViewerAndLeavesNoFile)
     EXPECT_EQ(screenFiles(), screenFilesBefore);
 }
 
+TEST_F(ExitSummaryTest, WithNothingFilledInItListsEveryInvoice)
+{
+    storeOption({.disp = "V"});
+    user.expectForm("Filtro -> Resumo de Saídas").press(Qt::ALT | Qt::Key_I);
+    user.expectForm("Relatório em Vídeo")
+        .check([&] {
+            const QString text = user.form().findChild<QPlainTextEdit*>()->toPlainText();
+            EXPECT_TRUE(text.contains("1001"));
+            EXPECT_TRUE(text.contains("1140"));
+        })
+        .press(Qt::Key_Escape);
+    resumoDeSaidas(ws, {});
+}
+
 TEST_F(ExitSummaryTest, ItsFiscalCodeAndOperationTypeAreThoseOfExitsOnRecord)
 {
     store.run({"update NFSAIDACAD set CFO = '5102', TPO = '201' where NUMORD in (7001, 7003)"});
