@@ -96,6 +96,7 @@ TEST(Entry, ShortYearsFollowTheToleranceAndFullOnesStay)
     EXPECT_EQ(completeYear("01/02/5", 10, 0), Date(2005, 2, 1));
     EXPECT_EQ(completeYear("01/02/10", 10, 10), Date(2010, 2, 1));
     EXPECT_EQ(completeYear("01/02/11", 10, 10), Date(1911, 2, 1));
+    EXPECT_EQ(completeYear("01/02/205", 10, 0), Date(2005, 2, 1));
     EXPECT_EQ(completeYear("01/02/1940", 50, 50), Date(1940, 2, 1));
     EXPECT_EQ(completeYear("29/02/00", 10, 0), Date(2000, 2, 29));
     EXPECT_EQ(completeYear("30/02/05", 10, 10), Date{});

@@ -177,9 +177,12 @@ std::optional<QString> conformDate(const QString& typed)
 
 Date completeYear(const QString& typed, int tolerance, int yearWindow)
 {
+    // Of a year typed short, its last two digits count.
     const QString year = typed.section('/', 2).trimmed();
-    const bool isNear = !year.isEmpty() && year.size() <= 2 && year.toInt() <= tolerance;
-    return Date::parse(typed, isNear ? 100 : yearWindow);
+    const QString lastDigits = year.right(2);
+    if (!year.isEmpty() && year.size() < 4 && lastDigits.toInt() <= tolerance)
+        return Date::parse(typed.section('/', 0, 1) + '/' + lastDigits, 100);
+    return Date::parse(typed, yearWindow);
 }
 
 bool isStorable(Date date)

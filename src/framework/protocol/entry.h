@@ -51,8 +51,9 @@ private:
 /// The start of a date with its slashes in place: "0102" gives "01/02", and "1/" gives "01/".
 std::optional<QString> conformDate(const QString& typed);
 
-/// The date of a search or filter box. A year of one or two digits that is not above the tolerance lies in the 2000s,
-/// any other short one follows the window, and one of four digits stays. Empty when the text is no date.
+/// The date of a search or filter box. A year typed with fewer than four digits whose last two are not above the
+/// tolerance lies in the 2000s, any other short one follows the window, and one of four digits stays. Empty when the
+/// text is no date.
 Date completeYear(const QString& typed, int tolerance, int yearWindow);
 
 /// Whether the server can store the date: it is empty or lies in the years 1753 to 9999.
