@@ -236,7 +236,8 @@ bool deposito(FilterLookup& lookup)
                  {{"Deposito", "Depósito"}, {"Nome", "Nome"}},
                  "deposito",
                  wasOpen ? After::StaysOpen : After::Closes},
-                query(ws, ws.nhEmpresa, "select * from DEPFECHCAD where DEPOSITO <> '' order by DEPOSITO"));
+                // Against a blank: an Oracle server takes the empty text for NULL, which equals nothing.
+                query(ws, ws.nhEmpresa, "select * from DEPFECHCAD where DEPOSITO <> ' ' order by DEPOSITO"));
 }
 
 bool codvend(FilterLookup& lookup)
