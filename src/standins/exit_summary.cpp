@@ -82,28 +82,59 @@ Filter exitSummaryFilter()
          .RotValid = R"(vtpo(value, 0, 0, 0, "", ""))",
          .pTrata = "E",
          .pAbrir = "9"},
+        {.pNomCampo = "Seleciona Categorias de Clientes",
+         .pOper = "=",
+         .pMudaOper = false,
+         .pValor = "N",
+         .pPictur = "'!'",
+         .RotValid = R"(ListaMultipla(value, "CATEGORIACLIENTE"))",
+         .pTrata = "*",
+         .pAbrir = "9"},
     };
-    filter.variables = {{"JaPesqCli", false}, {"mListaCli", QString{}}};
+    filter.variables = {
+        {"JaPesqCli", false}, {"mListaCli", QString{}}, {"JaPesqCatF", false}, {"mListaCatF", QString{}}};
     return filter;
 }
 
 /// The order in which the invoices are listed.
 constexpr auto invoiceOrder = "FILIAL, DTEMIS, NUMNOTA";
 
-/// The row that offers the choice of customers.
+/// The rows that offer the choice of customers, by name and by category.
 constexpr int customerRow = 5;
+constexpr int categoryRow = 9;
 
-/// Only the invoices of the chosen customers, when the user chose some.
-Cursor ofCustomers(Cursor invoices, const Filter& filter)
+/// What a choice row chose: nothing when it says "N" or the user chose none.
+std::optional<std::set<Oid>> chosenBy(const Filter& filter, int row, const QString& list)
 {
-    if (filter.row(customerRow).pValor.text().trimmed() != "S")
-        return invoices;
-    const QStringList chosen = filter.variable("mListaCli").text().split(',', Qt::SkipEmptyParts);
-    if (chosen.isEmpty())
+    if (filter.row(row).pValor.text().trimmed() != "S")
+        return std::nullopt;
+    std::set<Oid> chosen;
+    for (const QString& oid : filter.variable(list).text().split(',', Qt::SkipEmptyParts))
+        chosen.insert(oid.trimmed().toLongLong());
+    if (chosen.empty())
+        return std::nullopt;
+    return chosen;
+}
+
+/// Only the invoices of the customers that both choice rows allow: those chosen by name, and those classified under
+/// one of the chosen categories. A row that chose nothing allows every customer.
+Cursor ofCustomers(Workstation& ws, Cursor invoices, const Filter& filter)
+{
+    std::vector<std::set<Oid>> allowed;
+    if (std::optional<std::set<Oid>> customers = chosenBy(filter, customerRow, "mListaCli"))
+        allowed.push_back(std::move(*customers));
+    if (const std::optional<std::set<Oid>> categories = chosenBy(filter, categoryRow, "mListaCatF")) {
+        std::set<Oid>& classified = allowed.emplace_back();
+        for (const Row& tag :
+             query(ws, ws.nhHv, {"select RITEM from CLASSIFICACAO where RCATEGORIA in (?)", ValueList{*categories}}))
+            classified.insert(tag.integer("RITEM"));
+    }
+    if (allowed.empty())
         return invoices;
     Cursor kept{invoices.columns()};
     for (const Row& invoice : invoices)
-        if (chosen.contains(QString::number(invoice.integer("CODCLIE"))))
+        if (std::ranges::all_of(allowed,
+                                [&](const std::set<Oid>& oids) { return oids.contains(invoice.integer("CODCLIE")); }))
             kept.appendFrom(invoice);
     return kept;
 }
@@ -190,7 +221,7 @@ void resumoDeSaidas(Workstation& ws, const OutsidePrograms::Arguments&)
         ws.areas.open("Resumo", query(ws, handleOf(ws, "NFSAIDACAD"),
                                       {QString{"select * from NFSAIDACAD order by "} + invoiceOrder}));
 
-    const Cursor invoices = ofCustomers(ws.areas.isOpen("Resumo") ? ws.areas["Resumo"] : Cursor{}, filter);
+    const Cursor invoices = ofCustomers(ws, ws.areas.isOpen("Resumo") ? ws.areas["Resumo"] : Cursor{}, filter);
     const bool finished = SummaryPrint{ws, filter}.print(invoices);
     ws.areas.close("Resumo");
     Finalizar_Relatorio(ws);
