@@ -250,7 +250,7 @@ bool fEdit(Workstation& ws)
     if (graphic.device == "A" && !isBlank(graphic.output))
         screens->writeDocument(report, ws.path(graphic.output.trimmed()));
     else if (graphic.device == "V")
-        screens->preview(report, "Vantrel Informática - Relatório em Vídeo");
+        screens->preview(report, "Vantrel Informática - Relatório em Vídeo", print.mimpsaida);
     else
         screens->print(report, print.mimpsaida);
     return true;

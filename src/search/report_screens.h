@@ -25,8 +25,9 @@ public:
 
     /// The viewer of a text report; returns when the user closes it.
     virtual void view(const QString& text) = 0;
-    /// A preview, from which the user may print.
-    virtual void preview(const ReportPages& report, const QString& title) = 0;
+    /// A preview, from which the user may print: on the named printer unless another is chosen; on the system's
+    /// default one when the name is blank or names no printer.
+    virtual void preview(const ReportPages& report, const QString& title, const QString& printer) = 0;
     virtual void print(const ReportPages& report, const QString& printer) = 0;
     /// A word-processor document, one page per page.
     virtual void writeDocument(const ReportPages& report, const QString& file) = 0;

@@ -34,12 +34,20 @@ bool isLandscape(const ReportPages& report)
     return report.layout == PageLayout::Landscape;
 }
 
+/// The named printer, when there is one by that name; the system's default one otherwise.
+void choosePrinter(QPrinter& device, const QString& printer)
+{
+    if (const QPrinterInfo named = QPrinterInfo::printerInfo(printer.trimmed()); !named.isNull())
+        device.setPrinterName(named.printerName());
+}
+
 /// A window over the main one, in which the report is seen page by page before it is printed.
 class ReportPreview : public tform {
 public:
-    ReportPreview(Workstation& ws, const ReportPages& report, const QString& title)
+    ReportPreview(Workstation& ws, const ReportPages& report, const QString& title, const QString& printer)
         : tform{ws, title, "VisualizaRelatorio"}, report_{report}, printer_{QPrinter::HighResolution}
     {
+        choosePrinter(printer_, printer);
         printer_.setPageOrientation(isLandscape(report) ? QPageLayout::Landscape : QPageLayout::Portrait);
         preview_ = new QPrintPreviewWidget{&printer_, this};
         preview_->setObjectName("Páginas");
@@ -124,16 +132,15 @@ void DrawnReports::view(const QString& text)
     FRMEDITREL{ws_, text}.run();
 }
 
-void DrawnReports::preview(const ReportPages& report, const QString& title)
+void DrawnReports::preview(const ReportPages& report, const QString& title, const QString& printer)
 {
-    ReportPreview{ws_, report, reportWindowTitle(ws_, title)}.run();
+    ReportPreview{ws_, report, reportWindowTitle(ws_, title), printer}.run();
 }
 
 void DrawnReports::print(const ReportPages& report, const QString& printer)
 {
     QPrinter device{QPrinter::HighResolution};
-    if (const QPrinterInfo named = QPrinterInfo::printerInfo(printer.trimmed()); !named.isNull())
-        device.setPrinterName(named.printerName());
+    choosePrinter(device, printer);
     drawReport(device, report);
 }
 

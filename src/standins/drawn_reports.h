@@ -17,7 +17,7 @@ public:
     explicit DrawnReports(Workstation& ws) : ws_{ws} {}
 
     void view(const QString& text) override;
-    void preview(const ReportPages& report, const QString& title) override;
+    void preview(const ReportPages& report, const QString& title, const QString& printer) override;
     void print(const ReportPages& report, const QString& printer) override;
     void writeDocument(const ReportPages& report, const QString& file) override;
 

@@ -144,9 +144,9 @@ TEST_F(ReportCompletionTest, TheLayoutFollowsTheFirstLineAndTheOrientation)
 class RecordedScreens : public ReportScreens {
 public:
     void view(const QString& text) override { shown << "view:" + text; }
-    void preview(const ReportPages& report, const QString& title) override
+    void preview(const ReportPages& report, const QString& title, const QString& printer) override
     {
-        shown << QString{"preview:%1:%2"}.arg(title).arg(report.pages.size());
+        shown << QString{"preview:%1:%2:%3"}.arg(title, printer).arg(report.pages.size());
     }
     void print(const ReportPages& report, const QString& printer) override
     {
@@ -171,7 +171,7 @@ TEST_F(ReportCompletionTest, TheScreenFileGoesToItsDeviceAndIsErased)
     };
     const Case cases[] = {
         {{}, "view:Vendas\nlinha 1 ç\nV A N T R E L\n\nVendas\nlinha 2\n"},
-        {GraphicReport{"V", "", 1}, "preview:Vantrel Informática - Relatório em Vídeo:2"},
+        {GraphicReport{"V", "", 1}, "preview:Vantrel Informática - Relatório em Vídeo:Laser:2"},
         {GraphicReport{"P", "", 1}, "print:Laser:2"},
         {GraphicReport{"A", "vendas.odt", 1}, "document:vendas.odt:2"},
         {GraphicReport{"A", " ", 1}, "print:Laser:2"},

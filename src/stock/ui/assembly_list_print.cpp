@@ -41,7 +41,7 @@ AssemblyReport gatherWithNotice(Workstation& ws, const std::vector<std::int64_t>
 void show(Workstation& ws, const std::vector<QStringList>& pages)
 {
     if (ReportScreens* screens = ws.component<ReportScreenSet>().screens.get())
-        return screens->preview({PageLayout::Portrait80, pages}, reportTitle);
+        return screens->preview({PageLayout::Portrait80, pages}, reportTitle, {});
 
     Printers& printers = ws.component<Printers>();
     printers.directTo(PrintTarget::defaultPrinter());

@@ -12,7 +12,7 @@ namespace {
 class RecordingScreens : public ReportScreens {
 public:
     void view(const QString&) override {}
-    void preview(const ReportPages& report, const QString& title) override
+    void preview(const ReportPages& report, const QString& title, const QString&) override
     {
         titles << title;
         previews.push_back(report.pages);
