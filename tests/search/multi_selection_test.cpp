@@ -1,4 +1,6 @@
+#include "datalayer/connection_container.h"
 #include "datalayer/services/code_structures.h"
+#include "platform/embedded/inspection.h"
 #include "search/temporary_tables.h"
 #include "search/ui/multi_selection.h"
 #include "search/ui/note_selection.h"
@@ -682,6 +684,8 @@ protected:
             store.run({"insert into ITEM (OID, CID, NOME) values (?, ?, 'Atributo')", attribute, category});
             store.run({"insert into ATRIBUTO (OID) values (?)", attribute});
         }
+        // An attribute whose object is gone has no class, and leaves out no category.
+        store.run({"insert into ATRIBUTO (OID) values (990042)"});
     }
 };
 
@@ -739,6 +743,23 @@ TEST_F(CategoryTreeTest, ATreeListsTheFirstLevelByNameAndEachCategoryFollowedByI
     }
     EXPECT_EQ(CategFor_GeraTabela(ws, 2121).columns().list(),
               (std::vector<Column>{Column::text("NOME", 30), Column::integer("OID"), Column::integer("RSUPER")}));
+}
+
+TEST_F(CategoryTreeTest, ATreeReadsTheObjectsOnlyByTheirKey)
+{
+    // ITEM grows with every sale and has no index on the class of an object: each view over it, one per "_R", must
+    // reach it by its key.
+    CategFor_GeraTabela(ws, 44);
+    const Handle server = connectNamed(store.folder(), "hv", store.clock).handle;
+    int explained = 0;
+    for (const Statement& statement : wiretap.sent) {
+        const QString plan = embedded::queryPlan(*server, statement);
+        EXPECT_EQ(plan.count("USING INDEX ITEM.OID"), statement.text().count("_R"))
+            << statement.text().toStdString() << "\n"
+            << plan.toStdString();
+        ++explained;
+    }
+    EXPECT_EQ(explained, 2);
 }
 
 TEST_F(CategoryTreeTest, TheFormSearchesTheTreeByNameAndListsTheChildrenOfACategory)

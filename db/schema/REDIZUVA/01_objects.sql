@@ -104,6 +104,6 @@ where coalesce(i.EXCLUIDO, 0) = 0;
 GO
 create view ATRIBUTO_R as
 select a.OID, i.CID, i.CODIGO, i.NOME, i.RESCOPO
-from ATRIBUTO a join ITEM i on i.OID = a.OID
+from ATRIBUTO a left join ITEM i on i.OID = a.OID
 where coalesce(i.EXCLUIDO, 0) = 0;
 GO

@@ -118,11 +118,11 @@ Cursor CategFor_GeraTabela(Workstation& ws, Oid root)
     const std::vector<Oid> roots = known == treeRoots().end() ? std::vector<Oid>{root} : known->roots;
 
     // The first level leaves out the roots, which may be their own parents, and the categories that are the class of
-    // an attribute.
+    // an attribute. Those classes are gathered once, from the attributes: ITEM has no index on the class.
     const Cursor firstLevel = query(ws, ws.nhHv,
                                     {"select c.OID, c.NOME from CATEGORIA_R c where c.RSUPER in (?) and c.OID not in "
-                                     "(?) and not exists (select 1 from ATRIBUTO_R a where a.CID = c.OID) order by "
-                                     "c.NOME",
+                                     "(?) and c.OID not in (select a.CID from ATRIBUTO_R a where a.CID is not null) "
+                                     "order by c.NOME",
                                      ValueList{roots}, ValueList{roots}});
     CategoryChildren children;
     for (const Row& category : query(ws, ws.nhHv, {"select OID, NOME, RSUPER from CATEGORIA_R"}))
