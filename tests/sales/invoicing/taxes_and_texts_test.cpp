@@ -241,6 +241,17 @@ TEST_F(InvoiceTextsTest, EachInvoiceGetsTheObservationAndItsOwnMessages)
     EXPECT_TRUE(sale.mtexto.front().isEmpty());
 }
 
+TEST_F(InvoiceTextsTest, AnItemWithoutClassificationBringsNoMessageOfOne)
+{
+    store.run("insert into CLAFISCCAD (CF, CM) values (' ', '05')");
+    store.run("update PRODUTOCAD set CF = ' ' where CODPRO = '00016'");
+    ws.areas.close("clafisc");
+    store.setParameter("MENLOCDIF", "S");
+    store.setParameter("NLTEXLIV", "2");
+    sell(counter().item("00016", 1));
+    EXPECT_THAT(freeText(), IsEmpty());
+}
+
 TEST(LegalMessagesTest, NoneIsLost)
 {
     EXPECT_THAT(listMessages({{"01", "03"}, {"02", ""}}, 30), ElementsAre("02", "03", "01"));

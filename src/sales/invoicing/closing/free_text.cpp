@@ -40,9 +40,13 @@ QString messagesText(const InvoiceRun& run, const Cursor& items)
 {
     Workstation& ws = run.ws;
     std::vector<ItemMessages> messages;
-    for (const Row& item : items)
-        if (!item.is("CODPRO", "00000"))
-            messages.push_back({item.trimmed("CM"), classificationMessage(ws, item.text("CF"))});
+    for (const Row& item : items) {
+        if (item.is("CODPRO", "00000"))
+            continue;
+        // A product without a classification has no message of one, whatever a blank row of the table says.
+        const QString cf = item.text("CF");
+        messages.push_back({item.trimmed("CM"), isBlank(cf) ? QString{} : classificationMessage(ws, cf)});
+    }
 
     const int width = lineWidth(ws);
     QString text;
