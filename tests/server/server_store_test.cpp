@@ -58,7 +58,7 @@ TEST(ServerBulkStore, HasTheHistoryOfTheSameStoreOnTheEmbeddedServer)
         .products = 25, .invoices = 11, .movements = 7, .sync = false, .budgetDay = {2025, 3, 10}};
     StoreOptions onServer = options;
     onServer.server = testServer();
-    makeStore(folder.filePath("servidor"), onServer);
+    makeTestStore(folder.filePath("servidor"), onServer);
     makeStore(folder.filePath("arquivos"), options);
     {
         Store server{folder.filePath("servidor")}, embedded{folder.filePath("arquivos")};

@@ -46,6 +46,17 @@ QString oracleTestServer()
     return qEnvironmentVariable("KORVEL_ORACLE_SERVER").trimmed();
 }
 
+void makeTestStore(const QString& folder, const StoreOptions& options)
+{
+    try {
+        makeStore(folder, options);
+    } catch (const RuntimeError& error) {
+        if (options.server.isEmpty() || options.oracle || !error.message.contains("deleted while still in use"))
+            throw;
+        makeStore(folder, options);
+    }
+}
+
 Store::Store(Databases databases, Place place, QDate budgetDay)
     : copy_{std::in_place}, folder_{copy_->path()}, place_{place}
 {
@@ -58,13 +69,13 @@ Store::Store(Databases databases, Place place, QDate budgetDay)
     }
     const QDate templateDay{2025, 3, 10};
     if (place_ != Place::Embedded || (budgetDay.isValid() && budgetDay != templateDay)) {
-        makeStore(folder_, {.single = databases == Databases::Single,
-                            .sync = false,
-                            .budgetDay = budgetDay.isValid() ? budgetDay : templateDay,
-                            .server = place_ == Place::Server   ? testServer()
-                                      : place_ == Place::Oracle ? oracleTestServer()
-                                                                : QString{},
-                            .oracle = place_ == Place::Oracle});
+        makeTestStore(folder_, {.single = databases == Databases::Single,
+                                .sync = false,
+                                .budgetDay = budgetDay.isValid() ? budgetDay : templateDay,
+                                .server = place_ == Place::Server   ? testServer()
+                                          : place_ == Place::Oracle ? oracleTestServer()
+                                                                    : QString{},
+                                .oracle = place_ == Place::Oracle});
         return;
     }
     const QString source =

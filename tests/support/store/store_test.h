@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datalayer/sql/sql.h"
+#include "mkstore/make_store.h"
 #include "platform/value/text.h"
 #include "support/printing.h"
 
@@ -69,6 +70,11 @@ QString testServer();
 
 /// The same for the Oracle-compatible server, from KORVEL_ORACLE_SERVER.
 QString oracleTestServer();
+
+/// Makes a store as `makeStore` does, once more when the T-SQL server of the tests lost one of its own catalogue rows
+/// under a script while other tests made and dropped their stores beside it. A store that fails leaves nothing behind,
+/// so the second try starts clean; any other failure is thrown at once.
+void makeTestStore(const QString& folder, const StoreOptions& options);
 
 #define KORVEL_REQUIRE_ORACLE_SERVER()                                                                                 \
     if (::korvel::test::oracleTestServer().isEmpty())                                                                  \
