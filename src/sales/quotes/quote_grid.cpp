@@ -189,7 +189,7 @@ void deleteLine(Workstation& ws, QuoteForm& form, Cursor& lines)
     deleteServicesOf(ws, form, lines, lineNumber);
     deleteDependentsOf(ws, lines, lineNumber);
     Del_Reserva_Lote_Item(ws, {.filial = form.cFilAnt,
-                               .numPed = form.nNumPed,
+                               .numPed = form.isnew ? form.nNumPedResLote : form.nNumPed,
                                .isNew = form.isnew,
                                .product = line.trimmed("codinterno"),
                                .item = line.integer("numite")});

@@ -38,6 +38,8 @@ public:
     /// The branch and number of the stored quote.
     QString cFilAnt;
     std::int64_t nNumPed = 0;
+    /// The number under which a quote that is not stored yet reserves its lots.
+    std::int64_t nNumPedResLote = 0;
     /// The delivery type that the form gives new lines, when it has one.
     std::optional<QString> cEntrDefa;
     /// The code of the line that the grid was left on.

@@ -94,6 +94,42 @@ TEST_F(QuoteGridTest, DeletingAStoredLineReleasesItsReservationOnce)
     EXPECT_EQ(ws.areas["CurItApagado"].rowCount(), 1);
 }
 
+TEST_F(QuoteGridTest, ALinesLotsAreReleasedUnderTheNumberThatReservedThem)
+{
+    // The tiles 00028 are kept by lot at branch 01; order 1006 reserves 50 of its lot 000001.
+    const std::int64_t item = store.value("select ITEM from ITEMCLICAD where NUMPED = 1006").integer();
+    const struct {
+        bool isNew;
+        std::int64_t stored;
+        std::int64_t reserving;
+        std::vector<std::string> screenLeft;
+    } cases[]{{true, 0, 1006, {}}, {false, 1006, 0, {"000001|1"}}};
+    for (const auto& quote : cases) {
+        store.run("delete from RESERVALOTE");
+        store.run({"insert into RESERVALOTE (FILIAL, NUMPED, RITEM, CODPRO, LOTEINTERNO, QUANT, RESERVADOPOR)"
+                   " values ('01', 1006, ?, '00028', '000001', 50, '1')",
+                   item});
+        Cursor& screen = ws.areas.open("CurReservaLote", store.rows("select top 0 * from RESERVALOTE"));
+        screen.addColumns({Column::number("QTDERESERVADA", 15, 3), Column::logical("REFAZERRESERVA")});
+        screen.append({{"FILIAL", "01"},
+                       {"NUMPED", 1006},
+                       {"CODPRO", "00028"},
+                       {"RITEM", item},
+                       {"LOTEINTERNO", "000001"},
+                       {"QUANT", 50},
+                       {"QTDERESERVADA", quote.isNew ? 0 : 50}});
+        form.isnew = quote.isNew;
+        form.nNumPed = quote.stored;
+        form.nNumPedResLote = quote.reserving;
+        lines.clear();
+        add("00028", item);
+
+        DelProduto(ws, form);
+        EXPECT_THAT(stored("select count(*) from RESERVALOTE"), ElementsAre("0")) << quote.isNew;
+        EXPECT_EQ(test::lines(screen, "LOTEINTERNO REFAZERRESERVA"), quote.screenLeft);
+    }
+}
+
 TEST_F(QuoteGridTest, PromotionsAndServicesGoWithTheirProductAndAreNotDeletedAlone)
 {
     form.isnew = false;
