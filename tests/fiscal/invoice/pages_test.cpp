@@ -203,6 +203,21 @@ TEST_F(InvoicePagesTest, ServicesPrintedApartLeaveNoGapAndHideNoGoods)
     EXPECT_THAT(print(), HasText(" 8 Item 8"));
 }
 
+TEST_F(InvoicePagesTest, AServicePrintedApartLeavesNoLineWhereTheGoodsBeginOrGoOn)
+{
+    store.setParameter("SERVDIFE", "S");
+    addItem("00000", 2, 30, {}, {"Frete"});
+    addItem("T0002", 1, 12, {}, {"Corte"});
+    addLooseItems(2);
+    EXPECT_EQ(printPages(), Pages{page("1", {" 3 Item 3", " 4 Item 4"}, "90,00")});
+
+    addLooseItems(2);
+    addItem("00000", 1, 5, {}, {"Montagem"});
+    addLooseItems(1);
+    EXPECT_EQ(printPages(), (Pages{page("01/02", {" 3 Item 3", " 4 Item 4", " 5 Item 5", " 6 Item 6"}, "*****"),
+                                   page("02/02", {" 8 Item 8"}, "90,00")}));
+}
+
 // Whatever the mix, the body is the same text cut into pages.
 TEST_F(InvoicePagesTest, NoMixOfTextsMessagesAndDiscountLosesOrRepeatsALine)
 {

@@ -43,6 +43,13 @@ bool advance(PrintRun& run)
     return run.hasItem();
 }
 
+/// They have a block of their own, so the line where the goods begin goes to the next goods item.
+void passServicesPrintedApart(PrintRun& run)
+{
+    while (run.hasItem() && run.item().isServiceApart)
+        ++run.body.item;
+}
+
 void goodsHaveEnded(PrintRun& run, Field& field)
 {
     run.page.acabmercad = true;
@@ -186,9 +193,14 @@ void startGoods(PrintRun& run, Field& field)
     if (run.isFirstPage()) {
         run.body.item = 0;
         run.page.mquantlin = 1;
-    } else if (!run.body.mquebrafora && !advance(run)) {
-        goodsHaveEnded(run, field);
-        showDiscountOnPageWithoutItems(run, field);
+        passServicesPrintedApart(run);
+    } else if (!run.body.mquebrafora) {
+        advance(run);
+        passServicesPrintedApart(run);
+        if (!run.hasItem()) {
+            goodsHaveEnded(run, field);
+            showDiscountOnPageWithoutItems(run, field);
+        }
     }
 }
 
