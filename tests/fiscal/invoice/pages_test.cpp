@@ -203,19 +203,24 @@ TEST_F(InvoicePagesTest, ServicesPrintedApartLeaveNoGapAndHideNoGoods)
     EXPECT_THAT(print(), HasText(" 8 Item 8"));
 }
 
-TEST_F(InvoicePagesTest, AServicePrintedApartLeavesNoLineWhereTheGoodsBeginOrGoOn)
+TEST_F(InvoicePagesTest, AServicePrintedApartTakesNoGoodsLineWhereverItComes)
 {
     store.setParameter("SERVDIFE", "S");
     addItem("00000", 2, 30, {}, {"Frete"});
     addItem("T0002", 1, 12, {}, {"Corte"});
     addLooseItems(2);
-    EXPECT_EQ(printPages(), Pages{page("1", {" 3 Item 3", " 4 Item 4"}, "90,00")});
+    EXPECT_EQ(printPages(), Pages{page("1", {" 3 Item 3", " 4 Item 4"}, "90,00")}) << "before the goods";
 
-    addLooseItems(2);
+    addLooseItems(1);
     addItem("00000", 1, 5, {}, {"Montagem"});
     addLooseItems(1);
-    EXPECT_EQ(printPages(), (Pages{page("01/02", {" 3 Item 3", " 4 Item 4", " 5 Item 5", " 6 Item 6"}, "*****"),
-                                   page("02/02", {" 8 Item 8"}, "90,00")}));
+    const QStringList four{" 3 Item 3", " 4 Item 4", " 5 Item 5", " 7 Item 7"};
+    EXPECT_EQ(printPages(), Pages{page("1", four, "90,00")}) << "among them";
+
+    addItem("00000", 1, 5, {}, {"Entrega"});
+    addLooseItems(1);
+    EXPECT_EQ(printPages(), (Pages{page("01/02", four, "*****"), page("02/02", {" 9 Item 9"}, "90,00")}))
+        << "where a page goes on with them";
 }
 
 // Whatever the mix, the body is the same text cut into pages.

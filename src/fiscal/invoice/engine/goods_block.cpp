@@ -43,7 +43,7 @@ bool advance(PrintRun& run)
     return run.hasItem();
 }
 
-/// They have a block of their own, so the line where the goods begin goes to the next goods item.
+/// They have a block of their own, and take no line of the goods.
 void passServicesPrintedApart(PrintRun& run)
 {
     while (run.hasItem() && run.item().isServiceApart)
@@ -210,23 +210,22 @@ void nextItem(PrintRun& run, Field& field)
         return skipItemLines(run, field);
 
     run.withSaleText = field.codInst == nextItemWithSaleText;
+    const int lastPrinted = run.body.item;
     const bool goodsFollow = goodsRemain(run);
     if (!goodsFollow)
         run.body.item = run.items.printedCount();
     advance(run);
+    passServicesPrintedApart(run);
 
     if (!goodsFollow) {
         goodsHaveEnded(run, field);
         showDiscountAfterLastItem(run, field);
     } else if (run.isBodyFull()) {
         run.page.proxpag = run.page.mquebratex = run.page.acabmercad = true;
-        --run.body.item;
+        run.body.item = lastPrinted;
         field.skip();
-    } else {
-        if (needsLegend(run))
-            deferLegendWithoutRoom(run);
-        if (run.item().isServiceApart)
-            field.goTo(field.index);
+    } else if (needsLegend(run)) {
+        deferLegendWithoutRoom(run);
     }
 }
 
