@@ -8,6 +8,7 @@
 #include "datalayer/sql/dialect.h"
 #include "datalayer/sql/sql.h"
 #include "fiscal/rules/standard_history.h"
+#include "platform/value/text.h"
 
 #include <set>
 
@@ -37,14 +38,14 @@ Oid institutionOf(Workstation& ws, Oid type, Oid attribute)
     return isNumber && institution != 0 ? institution : oid::none;
 }
 
-/// The rate of the first band of that tax for the institution; 0 without one.
+/// The rate of the first band of that tax for the institution: the number its text begins with; 0 without one.
 Decimal taxRate(Workstation& ws, Oid tax, Oid institution)
 {
     const Cursor band =
         query(ws, ws.nhHv,
               SqlSintaxeNRegistros(
                   ws, {"select FORMULA from TAXAFAIXA_R where RTAXA = ? and RINSTITUICAO = ?", tax, institution}, 1));
-    return Decimal::parse(band.trimmed("FORMULA").replace(',', '.')).value_or(Decimal{});
+    return leadingNumber(band.trimmed("FORMULA").replace(',', '.'));
 }
 
 /// The payment form of the note: an exit note has it in its header, an entry note in its origin document.

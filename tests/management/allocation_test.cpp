@@ -1,4 +1,5 @@
 #include "allocation_fixture.h"
+#include "datalayer/services/operation_types.h"
 #include "fiscal/rules/note_support.h"
 
 namespace korvel::test {
@@ -236,6 +237,28 @@ TEST_F(LancarRateioGerencialTest, EverySourceOfTheNoteIsAllocatedAndOnlyExactlyZ
         recorded << QString::number(row.integer("RFONTEDOVALOR")) + "=" + row.number("VALOR").toString(2);
     // PIS of (-110 - 10) x 1.65 %; COFINS has no rate for the type's institution, and the note has no ISS.
     EXPECT_EQ(recorded, (QStringList{"2954=-110.00", "2895=12.34", "2896=10.00", "18477=-1.98"}));
+}
+
+TEST_F(LancarRateioGerencialTest, TheContributionRateIsTheNumberItsTextBeginsWith)
+{
+    struct Case {
+        const char* formula;
+        const char* pis;
+    };
+    const std::vector<Case> cases{
+        {"1.65", "1.82"}, {"1,65", "1.82"}, {" 1.65 %", "1.82"}, {"1.65 * BASE", "1.82"}, {"", "0"}, {"isento", "0"},
+    };
+    store.run("insert into TPOINTERFERENCIA (RTPO, RTPOINTEGRACAO, VALOR) values (50452, 19942, '95001')");
+    exitNote("110");
+    operationType(ws, "201");
+    for (const Case& test : cases) {
+        store.run("delete from TAXAFAIXA");
+        store.run({"insert into TAXAFAIXA (OID, RTAXA, RINSTITUICAO, FORMULA) values (95002, 19944, 95001, ?)",
+                   test.formula});
+        const SourceValue pis = noteValues(ws, NoteKind::Exit, ws.areas["NFSaida"])[3];
+        EXPECT_EQ(pis.source, source::pis);
+        EXPECT_EQ(pis.value, number(test.pis)) << test.formula;
+    }
 }
 
 TEST_F(LancarRateioGerencialTest, AnObligatoryAllocationStartsEmptyAndRecordsWhatTheFormEntered)
