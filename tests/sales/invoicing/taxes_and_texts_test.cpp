@@ -306,6 +306,12 @@ TEST_F(InvoiceTextsTest, CodedUnitsTellWhereTheyWereBought)
               "| Engenharia Ipê Roxo - CNPJ:63.948.521/0001-95 - I.E.:110.639.485.113 NF. Aquis.:"
               " - 77 de 02/01/25 - 78 de 03/02/25 - A - B - C");
     EXPECT_EQ(TextoTecHexa(ws, {"00030", "01", 7, true}), "");
+
+    store.run("insert into ITEMHEXCAD (CODHEXA, CODPRO, FILIAL, NUMPED, NOTAENT, SERIEENT, FORNENT) values"
+              " ('D', '00030', '01', 1002, '79', '1', 50103)");
+    EXPECT_EQ(TextoTecHexa(ws, {"00030", "01", 1002}),
+              "| Engenharia Ipê Roxo - CNPJ:63.948.521/0001-95 - I.E.:110.639.485.113 NF. Aquis.: -  de ")
+        << "an entry invoice that is not on file";
 }
 
 } // namespace

@@ -52,7 +52,9 @@ QString purchasesOf(Workstation& ws, const OrderedProduct& ordered)
             query(ws, ws.nhEmpresa,
                   {"select NUMNOTA, DTCHEG from NFENTRACAD where NUMNOTA = ? and SERIE = ? and CODFOR = ?",
                    purchase["NOTAENT"], purchase["SERIEENT"], *supplier});
-        text += " - " + note.trimmed("NUMNOTA") + " de " + note.date("DTCHEG").toShortText();
+        // An invoice that is not found still has its place, with neither number nor date.
+        const Date arrived = note.date("DTCHEG");
+        text += " - " + note.trimmed("NUMNOTA") + " de " + (arrived.isEmpty() ? QString{} : arrived.toShortText());
     }
     return text;
 }
