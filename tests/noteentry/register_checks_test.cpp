@@ -57,6 +57,18 @@ TEST_F(RegisterChecksTest, AClassIsLookedForAtItsLevelOrWholeWhenItMustBeAnalyti
     EXPECT_FALSE(vclasses(ws, odd, "01"));
 }
 
+TEST_F(RegisterChecksTest, OnOracleTheClassesThatACodeBeginsAreSoughtInCapitals)
+{
+    ws.server.sServidor = "ORACLE";
+    wiretap.recordOnly();
+    ClassField field{.parquivo = "CLASSIFCAD"};
+    prompts.expect("Classe não cadastrada !");
+    vclasses(ws, field, "ab_1");
+    const Statement& sent = wiretap.sent.back();
+    EXPECT_THAT(sent.text().toStdString(), testing::HasSubstr("upper(CLASPROD) like ?"));
+    EXPECT_EQ(sent.values().front(), "AB\\_1%");
+}
+
 TEST_F(RegisterChecksTest, F3OffersTheClassesAndTheCheckStillRunsOnTheCodeAsTyped)
 {
     FormDriver user;

@@ -41,9 +41,13 @@ bool hasClass(Workstation& ws, const QString& parquivo, const QString& code, boo
         programmerBox(ws, "Tabela de classes inválida: " + parquivo);
         return false;
     }
-    const Statement found = exact ? Statement{"select * from " + table->second + " where CLASPROD = ?", code}
-                                  : Statement{"select * from " + table->second + " where CLASPROD like ? escape '\\'",
-                                              escapeLike(code) + "%"};
+    // The classes that a code begins are sought in capitals on Oracle, whose LIKE tells the letters apart.
+    const bool inCapitals = ws.server.isOracle();
+    const QString column = inCapitals ? "upper(CLASPROD)" : "CLASPROD";
+    const Statement found =
+        exact ? Statement{"select * from " + table->second + " where CLASPROD = ?", code}
+              : Statement{"select * from " + table->second + " where " + column + " like ? escape '\\'",
+                          escapeLike(inCapitals ? code.toUpper() : code) + "%"};
     Cursor& classes = ws.areas.open(parquivo, query(ws, table->first, found));
     return !classes.isEmpty();
 }
