@@ -6,6 +6,7 @@
 #include "datalayer/sql/sql.h"
 #include "lookups/persons/customer_search.h"
 #include "lookups/persons/person_queries.h"
+#include "platform/value/text.h"
 
 #include <QRegularExpression>
 
@@ -82,7 +83,8 @@ QString cnt_lista_combobox::getfielddescriptionvalue() const
 
 void cnt_lista_combobox::myrefreshvalue(const QString& key)
 {
-    if (key.isEmpty())
+    // A blank code, as a record without one holds it, is no key.
+    if (isBlank(key))
         return;
     const Choices& entries = cbo.choices();
     const auto chosen = std::ranges::find_if(

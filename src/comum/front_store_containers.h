@@ -35,7 +35,8 @@ public:
     QString getfieldkeyvalue() const;
     /// The text after its first "-"; the whole text without one.
     QString getfielddescriptionvalue() const;
-    /// Chooses the entry of that very key, trailing blanks included; none when no entry has it.
+    /// Chooses the entry of that very key, trailing blanks included; none when no entry has it. A blank key changes
+    /// nothing.
     void myrefreshvalue(const QString& key);
 
     lbl lblTexto;

@@ -68,6 +68,10 @@ TEST_F(FrontStoreContainersTest, AListOfKeysLeavesOutTheEmptyOnesAndCutsAtTheFir
     EXPECT_EQ(list.cbo.trimmed(), "") << "only the key with its blanks is equal";
     list.myrefreshvalue("A  ");
     EXPECT_EQ(list.getfielddescriptionvalue().trimmed(), "Centro");
+    for (const char* none : {"", "   "}) {
+        list.myrefreshvalue(none);
+        EXPECT_EQ(list.getfieldkeyvalue(), "A  ") << "no key keeps the entry chosen: \"" << none << "\"";
+    }
 
     ws.areas.open("tabrote", Cursor{routes.columns()});
     cnt_lista_roteiros empty{ws};
