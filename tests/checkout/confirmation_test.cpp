@@ -87,15 +87,23 @@ TEST_F(ConfirmationTest, GoodsGoByTheirReferenceWhenTheCompanySaysSo)
 TEST_F(ConfirmationTest, OnlyValidOffersReachTheItems)
 {
     Cashier cashier{desk};
+    // The first line is on offer, the second on an offer that no longer holds.
+    const auto withOffers = [&](Ticket& ticket) -> Ticket& {
+        ticket.customer.glTrataOfertaProdutosPorCondPagto = true;
+        Cursor& goods = ws.areas["ItensConf"];
+        goods.addColumns({Column::integer("ItemOferta"), Column::logical("OfertaInvalida")});
+        goods.setAt(1, "ItemOferta", 31);
+        goods.setAt(2, "ItemOferta", 32);
+        goods.setAt(2, "OfertaInvalida", true);
+        return ticket;
+    };
     Ticket ticket = cashier.sell({{"00011", 1}, {"00012", 1}});
-    ticket.customer.glTrataOfertaProdutosPorCondPagto = true;
-    Cursor& goods = ws.areas["ItensConf"];
-    goods.addColumns({Column::integer("ItemOferta"), Column::logical("OfertaInvalida")});
-    goods.setAt(1, "ItemOferta", 31);
-    goods.setAt(2, "ItemOferta", 32);
-    goods.setAt(2, "OfertaInvalida", true);
-    ticket.confirm();
+    withOffers(ticket).confirm();
     EXPECT_THAT(lines(ws.areas["ItemCliVen"], "ItemOferta"), ElementsAre("31", "0"));
+    // The button with transfers knows no offers.
+    Ticket withTransfers = cashier.sell({{"00011", 1}, {"00012", 1}});
+    ASSERT_TRUE(withOffers(withTransfers).confirm(Confirmation::WithTransfers).isComplete());
+    EXPECT_FALSE(ws.areas["ItemCliVen"].has("ItemOferta"));
 
     store.run("insert into ITEMCLICOMPLEMENTO (NUMPED, RITEM, ITEMOFERTA)"
               " select NUMPED, ITEM, 33 from ITEMCLICAD where NUMPED = 1001 and CODPRO = '00016'");

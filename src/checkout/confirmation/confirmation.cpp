@@ -17,7 +17,7 @@ namespace {
 /// Reads the sale into the hand-off cursors, and puts `tipoper` and `Cliente` on its operation type and customer.
 Missing readSale(Workstation& ws, Customer& customer, Confirmation kind)
 {
-    if (Missing missing = customer.hasBudget() ? readBudget(ws, customer, kind) : fillCounterSale(ws, customer))
+    if (Missing missing = customer.hasBudget() ? readBudget(ws, customer, kind) : fillCounterSale(ws, customer, kind))
         return missing;
 
     const Cursor& order = ws.areas["PediCliVen"];

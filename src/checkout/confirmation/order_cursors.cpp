@@ -51,6 +51,12 @@ Missing fillHeader(Workstation& ws, const Customer& customer)
     return std::nullopt;
 }
 
+/// The variant with transfers knows no offers by payment condition.
+bool takesOffers(const Customer& customer, Confirmation kind)
+{
+    return kind == Confirmation::Standard && customer.glTrataOfertaProdutosPorCondPagto;
+}
+
 struct Product {
     QString codPro;
     QString dv;
@@ -77,11 +83,11 @@ std::map<QString, Product> readProducts(Workstation& ws, const Cursor& goods)
     return products;
 }
 
-Missing fillItems(Workstation& ws, const Customer& customer)
+Missing fillItems(Workstation& ws, const Customer& customer, Confirmation kind)
 {
     const Cursor& goods = ws.areas["ItensConf"];
     Cursor& items = ws.areas["ItemCliVen"];
-    const bool hasOffers = customer.glTrataOfertaProdutosPorCondPagto && goods.has("ItemOferta");
+    const bool hasOffers = takesOffers(customer, kind) && goods.has("ItemOferta");
     if (hasOffers && !items.has("ItemOferta"))
         items.addColumns({Column::integer("ItemOferta")});
 
@@ -145,7 +151,7 @@ QString itemSelection(const Record& budget, const Customer& customer, Confirmati
     if (budget.has("EMPENHO") && budget.integer("EMPENHO") == 1)
         return "select i.*, e.UNIDADENF, e.QUANTNF, e.PRECOUNITNF, e.ORDEM, e.TEXTOTECNICO"
                " from ITEMCLICAD i, ITEMCLIEMPENHO e where e.ITEM = i.ITEM and e.COTACAOPERDIDA = 0 and";
-    if (customer.glTrataOfertaProdutosPorCondPagto)
+    if (takesOffers(customer, kind))
         return "select i.*, c.ITEMOFERTA from ITEMCLICAD i"
                " left outer join ITEMCLICOMPLEMENTO c on c.NUMPED = i.NUMPED and c.RITEM = i.ITEM where";
     return "select i.* from ITEMCLICAD i where";
@@ -153,13 +159,13 @@ QString itemSelection(const Record& budget, const Customer& customer, Confirmati
 
 } // namespace
 
-Missing fillCounterSale(Workstation& ws, const Customer& customer)
+Missing fillCounterSale(Workstation& ws, const Customer& customer, Confirmation kind)
 {
     if (!createHandOffCursors(ws))
         return "As tabelas de pedidos não estão disponíveis.";
     if (Missing missing = fillHeader(ws, customer))
         return missing;
-    if (Missing missing = fillItems(ws, customer))
+    if (Missing missing = fillItems(ws, customer, kind))
         return missing;
     return fillPayments(ws);
 }

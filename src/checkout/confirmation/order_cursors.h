@@ -11,7 +11,7 @@ namespace korvel {
 using Missing = std::optional<QString>;
 
 /// From the goods in `ItensConf` and the payments in `ItensaVista`. `filiais` stands on the working branch.
-Missing fillCounterSale(Workstation& ws, const Customer& customer);
+Missing fillCounterSale(Workstation& ws, const Customer& customer, Confirmation kind);
 
 /// From the stored rows of the customer's budget, with the operation type of a manual note, which is then released.
 Missing readBudget(Workstation& ws, Customer& customer, Confirmation kind);
