@@ -51,16 +51,17 @@ TEST_F(CustomerIdentityTest, TheDocumentIsCheckedMaskedAndLookedUp)
         DocumentCheck check;
         QString shown;
         QString kind;
+        Oid customer; ///< where `Cliente` stands after the check: a lookup replaces it, an unknown one by nobody
     } cases[] = {
-        {"  ", DocumentCheck::Empty, "", "F"},
-        {"1234567890", DocumentCheck::Refused, "", "F"},
-        {"52998224724", DocumentCheck::Refused, "", "F"}, // a wrong check digit
-        {"52998224725", DocumentCheck::Unknown, newCpf, "F"},
-        {"11222333000181", DocumentCheck::Unknown, "11.222.333/0001-81", "J"},
-        {"63948521000195", DocumentCheck::Found, "63.948.521/0001-95", "J"},
-        {"318.472.956-73", DocumentCheck::Found, "318.472.956-73", "F"},
+        {"  ", DocumentCheck::Empty, "", "F", maria},
+        {"1234567890", DocumentCheck::Refused, "", "F", maria},
+        {"52998224724", DocumentCheck::Refused, "", "F", maria}, // a wrong check digit
+        {"52998224725", DocumentCheck::Unknown, newCpf, "F", 0},
+        {"63948521000195", DocumentCheck::Found, "63.948.521/0001-95", "J", ipeRoxo},
+        {"11222333000181", DocumentCheck::Unknown, "11.222.333/0001-81", "J", 0},
+        {"318.472.956-73", DocumentCheck::Found, "318.472.956-73", "F", maria},
     };
-    for (const auto& [typed, check, shown, kind] : cases) {
+    for (const auto& [typed, check, shown, kind, customer] : cases) {
         note.typed.mcgccpf = typed;
         note.typed.mpessoa = "F";
         if (typed == "1234567890")
@@ -71,8 +72,8 @@ TEST_F(CustomerIdentityTest, TheDocumentIsCheckedMaskedAndLookedUp)
         EXPECT_EQ(note.typed.mcgccpf, shown);
         EXPECT_EQ(note.typed.mpessoa, kind);
         EXPECT_EQ(dialog.InclusaoCli, check == DocumentCheck::Unknown) << qPrintable(typed);
+        EXPECT_EQ(note.Cliente.integer("OID"), customer) << qPrintable(typed);
     }
-    EXPECT_EQ(note.Cliente.integer("OID"), maria);
 
     // A registered company fills the dialog, address and contributor flag included.
     note.typed.mcgccpf = "63.948.521/0001-95";

@@ -2,6 +2,7 @@
 #include "datalayer/sql/sql.h"
 #include "noteentry/header/carrier.h"
 #include "noteentry/header/counterpart.h"
+#include "noteentry/header/customer_identity.h"
 #include "noteentry/header/general_checks.h"
 #include "noteentry/header/orders.h"
 #include "noteentry/header/totals.h"
@@ -364,6 +365,14 @@ TEST_F(NoteCounterpartTest, WithoutACustomerTheTypedIdentityStandsOrIsCleared)
     EXPECT_EQ(note.maliqfte, 12) << "the customer in Cliente is a contributor";
     EXPECT_TRUE(vclihor(ws, note, oid::none));
     EXPECT_EQ(note.mrazsoc + note.mestado, "Obra Avulsa LtdaSP");
+
+    // A document that no customer has leaves the note on none: the rate is then a non-contributor's.
+    IdentityDialogState dialog;
+    note.typed.mcgccpf = "52998224725";
+    ASSERT_EQ(checkIdentityDocument(ws, note, dialog), DocumentCheck::Unknown);
+    note.consclie = true;
+    EXPECT_TRUE(vclihor(ws, note, oid::none));
+    EXPECT_EQ(note.maliqfte, 11);
 }
 
 } // namespace

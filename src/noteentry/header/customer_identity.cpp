@@ -89,8 +89,11 @@ DocumentCheck checkIdentityDocument(Workstation& ws, NoteScreen& note, IdentityD
     dialog.checked = document;
     const Cursor found = query(ws, ws.nhHv, customersWithDocument(document));
     dialog.InclusaoCli = found.isEmpty();
-    if (dialog.InclusaoCli)
+    if (dialog.InclusaoCli) {
+        // No one has that document: the note stands on no customer, whose tax status its freight would take.
+        note.Cliente.clear();
         return DocumentCheck::Unknown;
+    }
     readCustomer(ws, note, found.integer("RITEM"));
     return DocumentCheck::Found;
 }
