@@ -756,5 +756,33 @@ TEST_F(NoteLinesTest, EntryCodesFindProductsTextsAndWarnOfARepeatedOne)
     EXPECT_FALSE(vproden(ws, entry, "12"));
 }
 
+TEST_F(NoteLinesTest, AnEntryTextPickedFromTheSearchIsATextOnANewItem)
+{
+    store.run("insert into CADTEXTCAD (CODPRO, DESCR, DESCTEXT2, DESCTEXT3, UNID1, PRECOVEN, TAXISS) values "
+              "('T0040', 'Frete de retorno', 'coleta no cliente', 'e entrega na loja', 'SV', 20.00, 0)");
+    struct Case {
+        const char* screen;
+        QString message;
+        int lines;
+    };
+    // On the item screen a new item under codes takes a code beginning with "T" for a product's.
+    const Case cases[] = {
+        {screen::entryNote, "", 3},
+        {screen::entryItem, "Texto Padrao nao cadastrado", 0},
+    };
+    for (const Case& c : cases) {
+        EntryNote note;
+        ready(note);
+        note.screen = c.screen;
+        note.mimpnfent = true;
+        note.mcodpro = "";
+        user.expectForm("Texto Livre").press(Qt::Key_Return);
+        if (!c.message.isEmpty())
+            prompts.expect(c.message);
+        EXPECT_EQ(vproden(ws, note, "T004"), c.message.isEmpty()) << c.screen;
+        EXPECT_EQ(note.mqtdeitem, c.lines) << c.screen;
+    }
+}
+
 } // namespace
 } // namespace korvel::test

@@ -197,7 +197,9 @@ bool vproden(Workstation& ws, EntryNote& note, const QString& pcodpro)
         aviso(ws, "TPO nao possui integracao com Estoque");
         entry.result = false;
     }
-    const bool mentrou = (!entry.beginsWithT() && !entry.mrefert) || (!entry.mverast && blankBefore);
+    // A text picked from the search has put its code into `mcodpro` by now.
+    const bool mentrou =
+        (!entry.beginsWithT() && !entry.mrefert) || (!entry.mverast && note.mcodpro.trimmed().isEmpty());
     const bool inProducts = !entry.beginsWithT() || entry.mrefert;
     lookUp(ws, note, entry);
 
