@@ -260,6 +260,57 @@ TEST_F(NoteLinesTest, AThirdUnitAndRmaStockCountInFirstUnits)
     EXPECT_TRUE(vquantsa(ws, exit, 300, true)) << "invoicing checks no stock";
 }
 
+TEST_F(NoteLinesTest, ADepositCountsWithTheBranchWhenItsKindAndTheOperationTypeSaySo)
+{
+    constexpr Oid cashSale{50401};
+    store.run("update ITEMFILEST set QUANT = 10, QTDERESERV = 0 where CODPRO = '00029' and FILIAL = '01'");
+    store.run("insert into ITEMDEPEST (CODPRO, FILIAL, DEPOSITO, QUANT, ESTESTRATE) values "
+              "('00029', '01', 'R01', 20, 20), ('00029', '01', 'D01', 20, 20)");
+    legacyTable(ws, "tipoper.cad").locate("OID", cashSale);
+    struct Case {
+        const char* deposit;
+        const char* attribute;
+        bool generated;
+        bool counted;
+    };
+    const Case cases[] = {
+        {"R01", "1", true, true},       //
+        {"R01", "1 - Sim", true, true}, // read as the number it begins with
+        {"R01", "7", true, false},      // 0 and 7 name no deposit
+        {"R01", "0", true, false},      //
+        {"D01", "1", true, false},      // a kind whose stock stays apart
+        {"R01", "1", false, false},     // without mgeranfout
+        {"", "1", true, false},         //
+    };
+    for (const Case& c : cases) {
+        store.run({"delete from TPOINTERFERENCIA where RTPO = ? and RTPOINTEGRACAO = 20023", cashSale});
+        store.run(
+            {"insert into TPOINTERFERENCIA (RTPO, RTPOINTEGRACAO, VALOR) values (?, 20023, ?)", cashSale, c.attribute});
+        ready(exit);
+        exit.line = {.munid = "UN"};
+        take(exit, "00029");
+        exit.mestfiscal = "S";
+        exit.mtrabaiest = "B";
+        exit.mgeranfout = c.generated;
+        exit.mdeporigem = c.deposit;
+        if (!c.counted)
+            prompts.expect("Saldo Atual = 10,000");
+        EXPECT_EQ(vquantsa(ws, exit, 25, true), c.counted) << c.deposit << " " << c.attribute << " " << c.generated;
+    }
+
+    // A note that a deposit issues takes the deposit's own stock.
+    ready(exit);
+    exit.mfilial = "DA";
+    exit.line = {.munid = "UN"};
+    take(exit, "00029");
+    exit.itemdep = query(ws, ws.nhEmpresa, "select * from ITEMDEPEST where CODPRO = '00013' and DEPOSITO = 'DA'");
+    exit.mestreal = "S";
+    exit.mtrabaiest = "B";
+    EXPECT_TRUE(vquantsa(ws, exit, 3000, true));
+    prompts.expect("Saldo Atual = 3000,000");
+    EXPECT_FALSE(vquantsa(ws, exit, 3001, true));
+}
+
 TEST_F(NoteLinesTest, TheWeightFollowsTheLineWhicheverValidatorChangedIt)
 {
     take(exit, "00011"); // 20 kg a bag

@@ -4,6 +4,7 @@
 #include "datalayer/services/operation_types.h"
 #include "datalayer/sql/legacy_tables.h"
 #include "datalayer/sql/sql.h"
+#include "platform/value/text.h"
 
 namespace korvel {
 namespace {
@@ -40,8 +41,7 @@ Decimal depositQuantity(Workstation& ws, const NoteScreen& note)
     if (!note.mgeranfout || note.mdeporigem.trimmed().isEmpty())
         return 0;
     Cursor& tipoper = legacyTable(ws, "tipoper.cad");
-    const Decimal attribute =
-        Decimal::parse(fObterValorTpo(ws, tipoper.integer("OID"), depositStockAttribute)).value_or(Decimal{});
+    const Decimal attribute = leadingNumber(fObterValorTpo(ws, tipoper.integer("OID"), depositStockAttribute));
     if (attribute.isZero() || attribute == 7)
         return 0;
     const Cursor kind =
