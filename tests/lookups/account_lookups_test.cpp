@@ -75,6 +75,24 @@ TEST_F(AccountLookupTest, TheAccountOpensWithAChartAndGoesWithIt)
     EXPECT_EQ(accounts.txtContaContabil.trimmed(), "");
 }
 
+TEST_F(AccountLookupTest, LeavingTheChartAndItsAccountSelectsTheCallersWorkArea)
+{
+    tplanosecontas accounts{ws};
+    ws.areas.open("Nota", Cursor{{Column::integer("N")}});
+    user.type("Plano\t").press(Qt::Key_F3).click("Passivo").click("Fornecedores").click("OK");
+    user.expectForm("Nota").press(Qt::Key_Tab).expectFocus("Outro:").check([&] {
+        EXPECT_EQ(accounts.txtContaContabil.oid, 51011);
+        EXPECT_EQ(ws.areas.selectedAlias(), "Nota");
+    });
+    user.click("OK");
+    run(accounts);
+
+    accounts.TPlaCont1.oid = chart;
+    accounts.refresh();
+    EXPECT_EQ(accounts.TPlaCont1.cboPlanoDeContas.trimmed(), "Plano de contas da loja");
+    EXPECT_EQ(ws.areas.selectedAlias(), "Nota");
+}
+
 TEST_F(AccountLookupTest, AFinanceCompanyPickedIsReadByItsOidUntilTheNameChanges)
 {
     store.run("insert into ITEM (OID, CID, NOME) values (99101, 46, 'Financeira Jatobá Norte')");

@@ -48,5 +48,26 @@ TEST_F(ProductLookupTest, ByReferenceTheBoxTakesTheInternalCodeAlsoFromTheQuery)
     run(product);
 }
 
+TEST_F(ProductLookupTest, ItsSearchesKeepTheCallersSelection)
+{
+    tproduto product{ws};
+    product.KorCsEst = [] { return QString{"00013"}; };
+    tclasse productClass{ws};
+    ws.areas.open("Nota", Cursor{{Column::integer("N")}});
+    const auto expectNota = [this] { EXPECT_EQ(ws.areas.selectedAlias(), "Nota"); };
+
+    user.press(Qt::Key_F3).expectForm("Cadastro de Produtos").doubleClickCell(0);
+    user.expectForm("Nota").check(expectNota);
+    erase().press(Qt::Key_F4).check(expectNota);
+    expectProduct(product, "00013", "").press(Qt::Key_Tab).check(expectNota);
+    user.press(Qt::Key_F3).click("Material básico").click("Estrutura").click("OK");
+    user.expectForm("Nota").check([&] {
+        EXPECT_EQ(productClass.txtClasse.trimmed(), "0102");
+        expectNota();
+    });
+    user.click("OK");
+    run(vertical({product, productClass}));
+}
+
 } // namespace
 } // namespace korvel::test

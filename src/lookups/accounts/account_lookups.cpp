@@ -97,7 +97,9 @@ tplanosecontas::tplanosecontas(Workstation& ws, bool lSoContasDoAtivo)
 {
     TPlaCont1.Label1.setCaption("Plano Contábil");
     const auto chartCheck = TPlaCont1.cboPlanoDeContas.onValid;
+    // The caller's work area stays selected through the check of a chart, a refresh and the pick of an account.
     TPlaCont1.cboPlanoDeContas.onValid = [this, chartCheck] {
+        const KeepSelection keep{this->ws.areas};
         chartCheck();
         return checkChart();
     };
@@ -138,6 +140,7 @@ Verdict tplanosecontas::checkChart()
 
 void tplanosecontas::refresh()
 {
+    const KeepSelection keep{ws.areas};
     Container::refresh();
     chart_ = TPlaCont1.oid;
     if (!isSet(TPlaCont1.oid))
@@ -177,6 +180,7 @@ Verdict tplanosecontas::checkAccount()
 
 bool tplanosecontas::pickInTree()
 {
+    const KeepSelection keep{ws.areas};
     Cursor accounts =
         lSoContasDoAtivo ? assetAccountsTree(ws, TPlaCont1.oid, kinds_)
                          : query(ws, ws.nhHv,

@@ -110,6 +110,7 @@ void tproduto::showReference()
 
 bool tproduto::pickInRegister()
 {
+    const auto selection = borrowSelection();
     ws.areas.close(products);
     const QString opcao = ws.menu.opcao;
     CadwProd(ws);
@@ -121,6 +122,7 @@ bool tproduto::pickInRegister()
 
 bool tproduto::pickInQuery()
 {
+    const auto selection = borrowSelection();
     const QString code = KorCsEst ? KorCsEst() : QString{};
     if (code.isEmpty())
         return true;
@@ -180,6 +182,7 @@ void tclasse::showReference()
 
 bool tclasse::pickInTree()
 {
+    const auto selection = borrowSelection();
     Cursor classes = query(ws, ws.nhEmpresa,
                            "select CLASPROD as HierarquiaMascara, 1 as Nivel, substring(DESCR, 1, 30) as Nome,"
                            " CLASPROD, 0 as Atualizado from CLASSIFCAD order by CLASPROD");
