@@ -53,7 +53,8 @@ public:
     QString result() const;
 
 private:
-    bool isOutOfStockMode() const { return cmdDentroForaEstoque_.text() == "Produto"; }
+    /// Standard texts are listed, under which goods out of stock are sold; the toggle's caption reads "Produto".
+    bool isOutOfStockMode() const { return isOutOfStock_; }
     ProductOrder order() const { return static_cast<ProductOrder>(sgfOrdem_.chosen()); }
     ProductFilter filter() const;
 
@@ -85,6 +86,7 @@ private:
     const bool hasSets_ =
         ws.company.mOrcConjunto.toUpper() == "S" && !startsWith(opening_.callingForm, "FRMITENSCONJUNTO");
     bool isConfirmed_ = false;
+    bool isOutOfStock_ = false;
     /// Where the user goes back to when a search finds nothing.
     Field* lastFilter_ = &txtfDescricao_;
     /// Standard texts have no reference.
@@ -346,11 +348,14 @@ void ProductQueryForm::reorder()
 void ProductQueryForm::toggleOutOfStock()
 {
     const bool entering = !isOutOfStockMode();
+    isOutOfStock_ = entering;
     cmdDentroForaEstoque_.setCaption(entering ? "\\<Produto" : "Fora do \\<Estoque");
-    for (Element* hidden :
-         std::initializer_list<Element*>{&Tfornecedor1_, &Tfornecedor1_.Label1, &lblCodinterno_, &txtCodinterno_,
-                                         &lblClasse_, &cbofClasse_, &labfDescClasse_})
+    // Texts have no similar products, stock, parts or technical text, nor a reference, supplier or class.
+    for (Element* hidden : std::initializer_list<Element*>{
+             &cmdSimilar_, &cmdQuantidade_, &cmdTextoTecnico_, &Tfornecedor1_, &Tfornecedor1_.Label1, &lblCodinterno_,
+             &txtCodinterno_, &lblClasse_, &cbofClasse_, &labfDescClasse_})
         hidden->setShown(!entering);
+    cmdConjuntos_.setShown(!entering && hasSets_);
     for (const int option : {3, 4})
         sgfOrdem_.option(option).setVisible(!entering);
     if (entering && order() != ProductOrder::Alphabetical && order() != ProductOrder::Code)

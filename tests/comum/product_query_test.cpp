@@ -4,6 +4,7 @@
 #include "support/store/store_test.h"
 
 #include <QLayout>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -240,6 +241,36 @@ TEST_F(ProductQueryTest, EveryColumnShowsWithinTheDialogAndOnlyTextIsCut)
         });
         user.press(Qt::Key_Escape);
         KorCsEst(ws, {.tcFilial = branch});
+    }
+}
+
+TEST_F(ProductQueryTest, TextsOutOfStockOfferNoneOfTheDialogsOfAProduct)
+{
+    ws.company.cProd_Fora_Est = "S";
+    // The buttons that open a dialog for the current row, of those on the screen.
+    const auto rowButtons = [this] {
+        const QStringList all{"Similares", "Quantidades", "Conjuntos", "Texto Técnico"};
+        QStringList shown;
+        for (const QPushButton* button : user.form().findChildren<QPushButton*>())
+            if (const QString caption = button->text().remove('&'); button->isVisible() && all.contains(caption))
+                shown << caption;
+        shown.sort();
+        return shown.join(", ");
+    };
+    using Case = std::pair<const char*, QString>;
+    for (const auto& [sets, withProducts] : {Case{"S", "Conjuntos, Quantidades, Similares, Texto Técnico"},
+                                             Case{"N", "Quantidades, Similares, Texto Técnico"}}) {
+        SCOPED_TRACE(sets);
+        ws.company.mOrcConjunto = sets;
+        user.check([&] { EXPECT_EQ(rowButtons(), withProducts); }).click("Fora do Estoque");
+        user.check([&] { EXPECT_EQ(rowButtons(), ""); }).click("Descrição:").type("Ins\n");
+        // A text's code is not a product's, which is padded.
+        expectColumn(0, "T0001").click("Código:").type("T1\t").check([&] {
+            EXPECT_EQ(user.field("Código:").value().text().trimmed(), "T1");
+        });
+        user.click("Produto");
+        expectColumn(0, "").check([&] { EXPECT_EQ(rowButtons(), withProducts); }).press(Qt::Key_Escape);
+        KorCsEst(ws, {.callingForm = "frmorcavask"});
     }
 }
 
