@@ -835,5 +835,16 @@ TEST_F(NoteLinesTest, AnEntryTextPickedFromTheSearchIsATextOnANewItem)
     }
 }
 
+TEST_F(NoteLinesTest, AnEntryReferenceBeginningWithTIsAProductOfOneLine)
+{
+    store.run("update PRODUTOCAD set CODINTERNO = 'TUB-20' where CODPRO = '00011'");
+    ws.company.mChaveMovim = "R";
+    entry.mimpnfent = true;
+    entry.mcodpro = "00012";
+    ASSERT_TRUE(vproden(ws, entry, "TUB-20"));
+    EXPECT_EQ(entry.mcodpro, "00011");
+    EXPECT_EQ(entry.mqtdeitem, 1);
+}
+
 } // namespace
 } // namespace korvel::test

@@ -61,7 +61,7 @@ int standardTextLines(const Record& text, int lines)
 {
     int counted = 0;
     for (const char* column : {"DESCR", "DESCTEXT2", "DESCTEXT3", "DESCTEXT4", "DESCTEXT5"}) {
-        if (counted == lines || text.trimmed(column).isEmpty())
+        if (counted == lines || !text.has(column) || text.trimmed(column).isEmpty())
             break;
         ++counted;
     }

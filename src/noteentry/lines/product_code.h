@@ -23,6 +23,7 @@ std::optional<QString> chooseStandardText(Workstation& ws, const QString& typed)
 int productCodeWidth(const Cursor& produto);
 
 /// The lines of a standard text that are filled, from its description up to the first blank one, at most `lines`.
+/// A product has its description only.
 int standardTextLines(const Record& text, int lines = 5);
 
 /// A product by its code, or by internal code and then by reference; no row when there is none.
