@@ -404,10 +404,13 @@ TEST_F(NoteLinesTest, OnOracleTheTextSearchTrimsEachPart)
     ws.server.sServidor = "ORACLE";
     wiretap.recordOnly();
     prompts.expect("Não há registros para pesquisar!");
-    EXPECT_FALSE(vprodsa(ws, exit, "T1"));
+    EXPECT_FALSE(vprodsa(ws, exit, "t1"));
     const QStringList sent = wiretap.textsWith("CADTEXTCAD");
     ASSERT_EQ(sent.size(), 1);
     EXPECT_THAT(sent.first().toLower().toStdString(), testing::HasSubstr("substr(rtrim(descr) || rtrim(desctext2) ||"));
+    // Its LIKE tells the letters apart: the codes that a lower-case "t1" begins are sought in capitals.
+    EXPECT_THAT(sent.first().toStdString(), testing::HasSubstr("upper(CODPRO) like ?"));
+    EXPECT_EQ(wiretap.sent.back().values().front(), "T1%");
 }
 
 TEST_F(NoteLinesTest, OnTheBillingNoteAStandardTextIsLookedUpAsTyped)

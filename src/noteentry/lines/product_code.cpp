@@ -30,16 +30,18 @@ std::optional<QString> chooseStandardText(Workstation& ws, const QString& typed)
     QString start = typed.trimmed();
     start.remove('*');
     // On Oracle each part loses its blanks, and the text is cut to what that server returns. The concatenation of
-    // columns is written in its own form, which the rewriting does not give.
+    // columns is written in its own form, which the rewriting does not give. Its LIKE tells the letters apart, so
+    // "t1" is sought there in capitals.
+    const bool oracle = ws.server.isOracle();
     const QString description =
-        ws.server.isOracle()
+        oracle
             ? "substr(rtrim(DESCR) || rtrim(DESCTEXT2) || rtrim(DESCTEXT3) || rtrim(DESCTEXT4) || rtrim(DESCTEXT5), 1, 254)"
             : "DESCR + DESCTEXT2 + DESCTEXT3 + DESCTEXT4 + DESCTEXT5";
-    Cursor texts =
-        query(ws, ws.nh,
-              {"select CODPRO, " + description +
-                   " as DESCR, UNID1, PRECOVEN from CADTEXTCAD where CODPRO like ? escape '\\' order by CODPRO",
-               escapeLike(start) + '%'});
+    const QString code = oracle ? "upper(CODPRO)" : "CODPRO";
+    Cursor texts = query(ws, ws.nh,
+                         {"select CODPRO, " + description + " as DESCR, UNID1, PRECOVEN from CADTEXTCAD where " + code +
+                              " like ? escape '\\' order by CODPRO",
+                          escapeLike(oracle ? start.toUpper() : start) + '%'});
     if (texts.failed())
         return {};
     const SearchColumns columns{{"CODPRO", "Texto"},
