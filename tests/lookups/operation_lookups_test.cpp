@@ -44,6 +44,18 @@ TEST_F(OperationLookupTest, TheDigitsOfferOnlyTheirTypesAndEscLeavesAWrongCode)
     EXPECT_EQ(type.Valid(), Verdict::Accept) << "after Esc nothing is checked";
 }
 
+TEST_F(OperationLookupTest, ARefreshNamesTheKeptCodeAlsoWhenItIsNotOffered)
+{
+    ttpo type{ws, {.HierarquiaNumero1 = "5"}};
+    const std::pair<QString, QString> named[] = {
+        {"501", "Entrada por transferência"}, {"201", "Venda à vista"}, {"2", "Vendas"}, {"299", ""}, {"", ""}};
+    for (const auto& [code, name] : named) {
+        type.cboTPO.setValue(code);
+        type.refresh();
+        EXPECT_EQ(type.lblDescr.text(), name) << code.toStdString();
+    }
+}
+
 TEST_F(OperationLookupTest, AReducedCodeNamesTheTypeWhoseCodeTheComboKeeps)
 {
     store.setParameter("TPO_POR_CODIGO_REDUZIDO", "S");

@@ -81,8 +81,13 @@ QString ttpo::normalised(const QString& text) const
 void ttpo::showReference()
 {
     CodeLookup::showReference();
-    const Cursor* types = UsaTPOReduzido ? ws.areas.find("tipoper") : nullptr;
+    const Cursor* types = ws.areas.find("tipoper");
     if (!types || types->failed())
+        return;
+    // A code kept in the combo shows its name also when it is a heading, or a type that is not offered here.
+    if (!entry().isEmpty() && lblDescr.text().isEmpty())
+        lblDescr.setText(nameOf(entry()));
+    if (!UsaTPOReduzido)
         return;
     Choices choices;
     for (const Row& type : *types)
@@ -95,9 +100,13 @@ void ttpo::showReference()
 
 QString ttpo::describe(const Record& type)
 {
+    return nameOf(type.trimmed("tpo"));
+}
+
+QString ttpo::nameOf(const QString& code)
+{
     const Cursor named =
-        query(ws, ws.nhHv,
-              {"select substring(NOME, 1, 100) as NOME from TPO_R where HIERARQUIANUMERO = ?", type.trimmed("tpo")});
+        query(ws, ws.nhHv, {"select substring(NOME, 1, 100) as NOME from TPO_R where HIERARQUIANUMERO = ?", code});
     return named.trimmed("NOME");
 }
 

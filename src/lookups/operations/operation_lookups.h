@@ -36,6 +36,8 @@ protected:
 
 private:
     bool isOffered(const QString& code) const;
+    /// The name of a code in the tree of types; empty when it has none.
+    QString nameOf(const QString& code);
     void readTree();
     bool pickInTree();
 
