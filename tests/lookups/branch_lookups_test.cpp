@@ -89,13 +89,15 @@ TEST_F(BranchLookupTest, WiderCodesAreTypedAndPaddedToTheirWidth)
     EXPECT_EQ(place.lblDescr.text(), "Centro");
 }
 
-TEST_F(BranchLookupTest, BranchesThatCannotBeReadAreReported)
+TEST_F(BranchLookupTest, BranchesThatCannotBeReadAreReportedAndTheBoxKeepsWhatItHolds)
 {
     tfilial branch{ws};
     wiretap.fail("select * from FILIALCAD");
     prompts.expect("FILIALCAD");
     prompts.expect("Arquivo de filiais não foi aberto!");
     branch.refresh();
+    EXPECT_EQ(branch.cboFilial.trimmed(), "") << "no default branch without the branches";
+    EXPECT_EQ(branch.lblDescr.text(), "");
 }
 
 TEST_F(BranchLookupTest, ADepositIsTakenByItsStartAndLeavesTheParametersAlone)

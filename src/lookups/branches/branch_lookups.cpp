@@ -26,6 +26,16 @@ tfilial::tfilial(Workstation& ws, QString miss)
     place(cboFilial);
 }
 
+void tfilial::refresh()
+{
+    {
+        const auto selection = borrowSelection();
+        if (!openCodes())
+            return;
+    }
+    CodeLookup::refresh();
+}
+
 void tfilial::fillWithDefaultBranch()
 {
     if (!entry().isEmpty())

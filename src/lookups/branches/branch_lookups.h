@@ -16,6 +16,9 @@ public:
     /// Every accepted entry loads its branch's parameters into the context.
     bool trocarparametrofilial = true;
 
+    /// Without the branches the box keeps what it holds.
+    void refresh() override;
+
 protected:
     void accepted(const Record& branch) override;
 
