@@ -4,17 +4,10 @@
 // product and item displays, the CPF/CNPJ boxes that find the customer, and the grids of stock and auxiliary prices.
 
 #include "framework/forms/front_store.h"
+#include "framework/forms/front_store_customer.h"
 #include "framework/query/editors.h"
 
 namespace korvel {
-
-/// The customer in hand at the front store and the F8 flag of its code boxes: `ws.component<FrontStoreCustomer>()`.
-struct FrontStoreCustomer {
-    /// The customer found by a CPF/CNPJ box; 7 for none.
-    Oid cCodClie = oid::none;
-    /// F8 was pressed in a code box, which Tab then left.
-    bool f8pressed = false;
-};
 
 /// A caption and a list whose entries are "key-description", from a work area that the host opened. Rows without a
 /// key are left out; the entries are in the order of the keys.

@@ -6,6 +6,7 @@
 #include "datalayer/services/parameters.h"
 #include "datalayer/sql/legacy_tables.h"
 #include "datalayer/sql/sql.h"
+#include "framework/forms/front_store_customer.h"
 #include "framework/protocol/keyboard.h"
 #include "platform/value/text.h"
 #include "stock/lots/lot_reservations.h"
@@ -304,6 +305,7 @@ bool DelFormPag(Workstation& ws, const QString& activeForm)
 bool f8Process(Workstation& ws, const QString& activeControl)
 {
     const bool isCodeBox = !activeControl.isEmpty() && QString{codeBoxes}.contains(activeControl.toUpper());
+    ws.component<FrontStoreCustomer>().f8pressed = isCodeBox;
     if (isCodeBox)
         ws.component<Keyboard>().push(Qt::Key_Tab);
     return isCodeBox;

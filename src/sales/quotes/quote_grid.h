@@ -64,7 +64,8 @@ void AddProduto(Workstation& ws, QuoteForm& form);
 bool DelFormPag(Workstation& ws, const QString& activeForm);
 
 /// The F8 of the front store's code boxes: on the box of an item, supplier, order, customer document or note number
-/// it queues a Tab, so that the box's own check opens its search. Tells whether it did, which is `f8pressed`.
+/// it queues a Tab, so that the box's own check opens its search. Sets `f8pressed` of `FrontStoreCustomer` to whether
+/// it did, and returns it.
 bool f8Process(Workstation& ws, const QString& activeControl);
 
 } // namespace korvel

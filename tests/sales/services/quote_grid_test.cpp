@@ -1,3 +1,4 @@
+#include "framework/forms/front_store_customer.h"
 #include "framework/protocol/keyboard.h"
 #include "sales/quotes/quote_grid.h"
 #include "sales/services/services_test.h"
@@ -266,8 +267,12 @@ TEST_F(QuoteGridTest, PaymentLinesAndTheF8OfCodeBoxes)
     DelFormPag(ws, "frmnota");
     EXPECT_THAT(test::lines(formPayments), ElementsAre("1"));
 
+    // The flag is what the code box reads when the Tab takes the focus from it.
+    const bool& f8pressed = ws.component<FrontStoreCustomer>().f8pressed;
     EXPECT_TRUE(f8Process(ws, "txtfNumPed"));
+    EXPECT_TRUE(f8pressed);
     EXPECT_FALSE(f8Process(ws, "txtfqtd"));
+    EXPECT_FALSE(f8pressed);
     EXPECT_EQ(ws.component<Keyboard>().take()->key, QKeyCombination{Qt::Key_Tab});
     EXPECT_FALSE(ws.component<Keyboard>().hasKeys());
 }
