@@ -121,13 +121,16 @@ void forgetChangedAccount(Cursor& level, const Plan& plan)
         level.set({{"nome", ""}, {"oidconta", noAccount}});
 }
 
-void convertEdited(AllocationTree& tree, int levelNumber, EditedColumn edited, Decimal formValue)
+void convertEdited(AllocationTree& tree, int levelNumber, EditedColumn edited, Decimal formValue, Decimal entered)
 {
+    Cursor& level = tree.level(levelNumber);
+    const bool isShare = edited == EditedColumn::Percentage;
+    if (level.number(isShare ? "percentual" : "valor") == entered.rounded(isShare ? 3 : 2))
+        return;
     const Decimal reference = levelNumber == 1   ? formValue
                               : levelNumber == 2 ? tree.Plano1.number("valor")
                                                  : tree.Plano2.number("valor");
-    Cursor& level = tree.level(levelNumber);
-    if (edited == EditedColumn::Percentage) {
+    if (isShare) {
         level.set("valor", (level.number("percentual") * reference / hundred).rounded(2));
     } else {
         const Decimal share = ratioOrZero(level.number("valor") * hundred, reference).rounded(7);

@@ -47,8 +47,9 @@ void forgetChangedAccount(Cursor& level, const Plan& plan);
 enum class EditedColumn { Percentage, Value };
 
 /// The current row of `levelNumber` was given a new share or value: the other of the two follows, against the
-/// parent's value, and the levels below are recomputed against the form's value.
-void convertEdited(AllocationTree& tree, int levelNumber, EditedColumn edited, Decimal formValue);
+/// parent's value, and the levels below are recomputed against the form's value. Nothing changes when the typed
+/// figure is what the cell held when it was entered (`entered`), as a share of three decimals or a value of two.
+void convertEdited(AllocationTree& tree, int levelNumber, EditedColumn edited, Decimal formValue, Decimal entered);
 
 /// Adds a row without an account under the current parent, or goes to the one there is. `lastOid` numbers the rows
 /// added in the form.

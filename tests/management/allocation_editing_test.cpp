@@ -93,23 +93,52 @@ TEST_F(AllocationEditingTest, AShareOrAValueTypedIntoARowGivesTheOtherAndRecompu
     tree.Plano1.goTop();
 
     tree.Plano1.set("percentual", 40);
-    convertEdited(tree, 1, EditedColumn::Percentage, 100);
+    convertEdited(tree, 1, EditedColumn::Percentage, 100, 50);
     EXPECT_EQ(tree.Plano1.number("valor"), 40);
     EXPECT_EQ(tree.Plano2.row(1).number("valor"), 12);
     EXPECT_EQ(tree.Plano2.row(2).number("valor"), 28);
 
     tree.Plano2.goTo(1);
     tree.Plano2.set("valor", 10);
-    convertEdited(tree, 2, EditedColumn::Value, 100);
+    convertEdited(tree, 2, EditedColumn::Value, 100, 12);
     EXPECT_EQ(tree.Plano2.number("percentual"), 25);
     tree.Plano2.set("valor", 4000);
-    convertEdited(tree, 2, EditedColumn::Value, 100);
+    convertEdited(tree, 2, EditedColumn::Value, 100, 10);
     EXPECT_EQ(tree.Plano2.number("percentual"), number("999.9999999"));
 
     tree.Plano1.set("valor", 0);
     tree.Plano2.set("valor", 5);
-    convertEdited(tree, 2, EditedColumn::Value, 100);
+    convertEdited(tree, 2, EditedColumn::Value, 100, 4000);
     EXPECT_EQ(tree.Plano2.number("percentual"), 0);
+}
+
+TEST_F(AllocationEditingTest, TypingWhatTheCellHeldConvertsNothing)
+{
+    struct Case {
+        EditedColumn edited;
+        const char* share;
+        const char* value;
+        const char* typed;
+        const char* shareAfter;
+        const char* valueAfter;
+    };
+    // A last row that took the rounding difference, and shares of more decimals than a cell shows.
+    for (const Case& edit : std::initializer_list<Case>{
+             {EditedColumn::Percentage, "33.34", "33.35", "33.34", "33.34", "33.35"},
+             {EditedColumn::Percentage, "33.3333333", "33.34", "33.33", "33.33", "33.33"},
+             {EditedColumn::Value, "33.3333333", "33.33", "33.33", "33.3333333", "33.33"},
+             {EditedColumn::Value, "33.3333333", "33.33", "50", "50", "50"},
+         }) {
+        SCOPED_TRACE(edit.typed);
+        tree.Plano1.clear();
+        row(1, "1.1-5", 91102, edit.share, edit.value);
+        const bool isShare = edit.edited == EditedColumn::Percentage;
+        const Decimal entered = tree.Plano1.number(isShare ? "percentual" : "valor");
+        tree.Plano1.set(isShare ? "percentual" : "valor", number(edit.typed));
+        convertEdited(tree, 1, edit.edited, 100, entered);
+        EXPECT_EQ(tree.Plano1.number("percentual"), number(edit.shareAfter));
+        EXPECT_EQ(tree.Plano1.number("valor"), number(edit.valueAfter));
+    }
 }
 
 TEST_F(AllocationEditingTest, AddingReusesTheEmptyRowOfTheParentAndDeletingTakesTheBranch)

@@ -77,5 +77,19 @@ TEST_F(AllocationFormTest, ACommandKeyLeavesAHalfTypedAccountUnchecked)
     EXPECT_EQ(form->show(), FormExit::Cancelled);
 }
 
+TEST_F(AllocationFormTest, RetypingTheShareThatACellHeldKeepsTheRowsValue)
+{
+    tree.Plano1.set("valor", number("99.99"));
+    user.expectForm("Lançamentos Gerenciais").clickCell(0, 2).type("100").press(Qt::Key_Return);
+    user.expectForm("Lançamentos Gerenciais").check([this] {
+        EXPECT_EQ(tree.Plano1.number("valor"), number("99.99"));
+    });
+    user.clickCell(0, 2).type("50").press(Qt::Key_Return);
+    user.expectForm("Lançamentos Gerenciais").check([this] { EXPECT_EQ(tree.Plano1.number("valor"), 50); });
+    prompts.expect("O rateio não será gravado, deseja realmente cancelar ?", Answer::Yes);
+    user.click("Cancelar");
+    EXPECT_EQ(form->show(), FormExit::Cancelled);
+}
+
 } // namespace
 } // namespace korvel::test

@@ -343,6 +343,7 @@ bool Grid::store(const GridColumn& column, const Value& value)
 {
     const int rowNumber = cursor()->rowNumber();
     const Value before = (*cursor())[column.field];
+    valueBeforeEdit_ = before;
     cursor()->set(column.field, value);
     const bool isAccepted = !column.onValid || column.onValid() != Verdict::Refuse;
     if (!isAccepted)

@@ -44,6 +44,8 @@ public:
     void setCursor(Cursor& cursor, std::vector<GridColumn> columns);
     /// Null until one is set.
     Cursor* cursor() const;
+    /// What the cell held before the edit that a column's `onValid` sees.
+    const Value& valueBeforeEdit() const { return valueBeforeEdit_; }
     /// The height that the grid asks for.
     void setLines(int lines) { lines_ = lines; }
     /// Counted from 0.
@@ -98,6 +100,7 @@ private:
     std::vector<std::pair<int, int>> fitted_;
     int fittedWidth_ = 0;
     bool isFollowing_ = false;
+    Value valueBeforeEdit_;
 };
 
 } // namespace korvel

@@ -95,14 +95,16 @@ void KorwRGer::setUpGrid(int number)
     };
     GridColumn share{.field = "percentual", .title = "%", .picture = "999.99", .width = 7, .editable = editable};
     share.onValid = [this, number] {
-        convertEdited(tree_, number, EditedColumn::Percentage, request_.value);
+        convertEdited(tree_, number, EditedColumn::Percentage, request_.value,
+                      grdPlano[number - 1].valueBeforeEdit().number());
         refreshGrids();
         return Verdict::Accept;
     };
     GridColumn value{
         .field = "valor", .title = "Valor", .picture = "999,999,999.99", .width = 14, .editable = editable};
     value.onValid = [this, number] {
-        convertEdited(tree_, number, EditedColumn::Value, request_.value);
+        convertEdited(tree_, number, EditedColumn::Value, request_.value,
+                      grdPlano[number - 1].valueBeforeEdit().number());
         refreshGrids();
         return Verdict::Accept;
     };
