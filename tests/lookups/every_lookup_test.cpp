@@ -577,6 +577,18 @@ TEST_P(EveryLookupTest, TakesAKnownEntryRefusesAnUnknownOneSearchesAndLetsEscCan
     EXPECT_TRUE(form.wasCancelled());
 }
 
+TEST_F(LookupTest, ARefreshedSellerBoxConfirmsItsCodeAndNamesTheSeller)
+{
+    tvendedor seller{ws};
+    const std::pair<QString, QString> refreshed[] = {{"00002", "Rafael Antunes Melo"}, {"00009", ""}, {"", ""}};
+    for (const auto& [code, name] : refreshed) {
+        seller.txtCodVen.setValue(code);
+        seller.refresh();
+        EXPECT_EQ(seller.lblDescr.text(), name) << code.toStdString();
+    }
+    EXPECT_EQ(seller.value, "00009") << "an emptied box keeps the code confirmed last";
+}
+
 INSTANTIATE_TEST_SUITE_P(Lookups, EveryLookupTest, testing::ValuesIn(cases()),
                          [](const testing::TestParamInfo<LookupCase>& info) { return info.param.name; });
 

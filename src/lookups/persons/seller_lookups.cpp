@@ -42,6 +42,16 @@ QString tvendedor::normalised(const QString& text) const
     return StrZero(Decimal{leadingInteger(text.trimmed())}, 5);
 }
 
+/// A refresh takes the box's code as the one confirmed; an empty box leaves it as it was.
+void tvendedor::showReference()
+{
+    if (!openCodes())
+        return;
+    if (!entry().isEmpty())
+        value = entry();
+    showName();
+}
+
 bool tvendedor::search()
 {
     const KeepSelection keep{ws.areas};

@@ -18,6 +18,7 @@ public:
 protected:
     Cursor* openCodes() override;
     QString normalised(const QString& text) const override;
+    void showReference() override;
 
 private:
     bool search();
