@@ -9,8 +9,10 @@ namespace {
 /// Leaves the table's current row alone, since screens and print layouts read it.
 QString lookUp(const Cursor& table, ColumnName keyColumn, const QString& key, ColumnName column)
 {
+    // The key's column is found once: a note's line count reads these tables through for every item.
+    const int keyAt = table.columns().find(keyColumn);
     for (const Row& row : table)
-        if (row.is(keyColumn, key))
+        if (keyAt < 0 ? row.is(keyColumn, key) : sameText(row.at(keyAt).text(), key))
             return row.trimmed(column);
     return {};
 }

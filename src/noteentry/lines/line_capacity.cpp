@@ -52,6 +52,17 @@ void learnItems(Workstation& ws, NoteScreen& note)
     }
 }
 
+/// `LinMens` of a message code, worked out once for the note.
+int messageLinesOf(Workstation& ws, NoteItemFacts& facts, const QString& cm, int width)
+{
+    if (facts.messageWidth != width) {
+        facts.messageLines.clear();
+        facts.messageWidth = width;
+    }
+    const auto known = facts.messageLines.constFind(cm);
+    return known != facts.messageLines.cend() ? *known : *facts.messageLines.insert(cm, LinMens(ws, cm, width));
+}
+
 bool issuedBySystem(const Workstation& ws, const NoteScreen& note)
 {
     return note.mfat == "S" && (ws.branch.mPadEmisNF == "0" || ws.branch.mPadEmisNF == "1");
@@ -109,7 +120,7 @@ bool MaisItensNF(Workstation& ws, NoteScreen& note, bool pcodproatual)
     note.mqtdeserv = note.mqtdeitem = note.mqtdemens = 0;
 
     learnItems(ws, note);
-    const NoteItemFacts& items = note.itemFacts;
+    NoteItemFacts& items = note.itemFacts;
     const auto itemNumber = [](int position) { return QString::number(position).rightJustified(5, '0'); };
     const QString itemInHand = itemNumber(note.nitem);
     bool counted = !pcodproatual;
@@ -117,7 +128,7 @@ bool MaisItensNF(Workstation& ws, NoteScreen& note, bool pcodproatual)
     const Columns& columns = note.itnfsai.columns();
     const int numOrd = columns.find("NUMORD"), item = columns.find("ITEM"), product = columns.find("CODPRO"),
               message = columns.find("CM"), classification = columns.find("CF");
-    QHash<QString, QString> classMessages;
+    QHash<QString, QString>& classMessages = note.itemFacts.classMessage;
     for (const Row& line : note.itnfsai) {
         if (line.at(numOrd).integer() != note.mnumord)
             break;
@@ -145,7 +156,7 @@ bool MaisItensNF(Workstation& ws, NoteScreen& note, bool pcodproatual)
         if (countsMessages && (!cm.isEmpty() || !classMessage.isEmpty())) {
             int messageLines = 0;
             if (!cm.isEmpty() && codes.record(cm))
-                messageLines = LinMens(ws, cm, ntamdesccm);
+                messageLines = messageLinesOf(ws, items, cm, ntamdesccm);
             if (!classMessage.isEmpty() && codes.record(classMessage))
                 messageLines += 1;
             if (messagesInItemArea)

@@ -30,6 +30,9 @@ struct NoteItemFacts {
     QHash<QString, QString> textOnInvoice; ///< TEXTONF of each product
     QHash<QString, Decimal> issRate;       ///< TAXISS of each standard text
     QHash<QString, int> descriptionLines;  ///< FORAESTFAT rows of each item number
+    QHash<QString, QString> classMessage;  ///< the message code of each fiscal class met
+    QHash<QString, int> messageLines;      ///< the lines of each message code met, at `messageWidth` a line
+    int messageWidth = -1;
 };
 
 /// An item of the note's customer order that is still to be delivered.
