@@ -20,6 +20,8 @@ protected:
 
 TEST_F(NoteScreensTest, AnExitLineTypedByKeysCarriesTheNoteTotalsToTheCentAndOnlyOnce)
 {
+    // The store's types block an exit beyond the balance.
+    store.run({"update TPOINTERFERENCIA set VALOR = '17729' where RTPOINTEGRACAO = 17747"});
     user.expectForm("Nota Fiscal de Saída")
         .expectFocus("Filial")
         .click("Código")
@@ -121,8 +123,6 @@ TEST_F(NoteScreensTest, DownOffersTheClassificationsAndF3TheMessageCodes)
         .expectForm("Nota Fiscal de Saída")
         .expectText("01")
         .press(Qt::Key_Escape);
-    // Exempt, but the item's full base gives the situation 00.
-    prompts.expect("Codigo de mensagem incorreto");
     KorwSaid(ws, {});
 }
 
@@ -304,20 +304,25 @@ TEST_F(NoteScreensTest, TheTotalsWorkOutWhatFollowsAndStepOverIt)
         .type("12\n")
         .expectText("00012")
         .expectText("Loja")
-        .click("Valor da nota")
-        .press(Qt::CTRL | Qt::Key_A)
-        .type("1100\n")
+        // Ten tubes of grout make a note of 100,00, and 50,00 of freight one of 150,00.
+        .click("Código")
+        .type("12\nUN\n10\n")
+        .press(Qt::Key_F5)
         .click("Frete")
         .press(Qt::CTRL | Qt::Key_A)
         .type("50\n")
+        .expectText("150,00")
         .click("Comissão % da nota")
         .press(Qt::CTRL | Qt::Key_A)
         .type("2\n")
-        .expectText("21,00")
+        .expectText("2,00")
         .check([&] { EXPECT_TRUE(user.field("Desconto %").isCurrent()) << "over the commission's value"; })
         .press(Qt::CTRL | Qt::Key_A)
         .type("10\n")
-        .expectText("105,00")
+        // The discount of the goods, and the note's value and commission less it.
+        .expectText("10,00")
+        .expectText("140,00")
+        .expectText("1,80")
         .press(Qt::Key_Escape);
     KorwSaid(ws, {});
 }
@@ -404,9 +409,9 @@ TEST_F(NoteScreensTest, WhereTheCostFollowsThePaymentsTheConditionsPlanIsOffered
     // 30 now, 35 in 30 days and 35 in 60, at 3 % a month.
     prompts.expect("Confirma processamento?", Answer::Yes);
     user.expectForm("Nota Fiscal de Saída")
-        .click("Valor da nota")
-        .press(Qt::CTRL | Qt::Key_A)
-        .type("100\n")
+        .click("Código")
+        .type("12\nUN\n10\n")
+        .press(Qt::Key_F5)
         .click("Condição de pagamento")
         .type("40\n")
         .press(Qt::CTRL | Qt::Key_A)

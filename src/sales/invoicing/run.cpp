@@ -40,6 +40,8 @@ int formLines(Workstation& ws)
     return lines > 0 ? lines : usualLines;
 }
 
+} // namespace
+
 ExitType exitType(Workstation& ws, const QString& code)
 {
     const Cursor& row = operationType(ws, code);
@@ -62,8 +64,6 @@ ExitType exitType(Workstation& ws, const QString& code)
         .crec = row.is("crec", "S"),
     };
 }
-
-} // namespace
 
 InvoiceRun::InvoiceRun(Workstation& ws, Sale& sale, FailureWatch watch, RunKind kind, std::int64_t pnumped,
                        QString pfilial)

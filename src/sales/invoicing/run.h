@@ -51,6 +51,9 @@ struct ExitType {
     bool isTransfer() const { return code.startsWith('9'); }
 };
 
+/// The operation type of that code, with what its attributes say of an exit.
+ExitType exitType(Workstation& ws, const QString& code);
+
 /// One of the invoices into which a sale is split.
 struct Invoice {
     QString deliveryType;

@@ -1,8 +1,11 @@
 #include "standins/notes/exit_note_screen.h"
 
 #include "datalayer/format/formatting.h"
+#include "datalayer/messages.h"
+#include "datalayer/services/operation_types.h"
 #include "datalayer/sql/legacy_tables.h"
 #include "datalayer/sql/sql.h"
+#include "framework/procura/procura.h"
 #include "noteentry/header/carrier.h"
 #include "noteentry/header/counterpart.h"
 #include "noteentry/header/customer_identity.h"
@@ -17,7 +20,9 @@
 #include "noteentry/lines/product_code.h"
 #include "noteentry/lines/tax_codes.h"
 #include "noteentry/release/sale_cancel.h"
+#include "platform/value/text.h"
 #include "standins/host_fields.h"
+#include "standins/notes/exit_effects.h"
 #include "standins/notes/note_item.h"
 #include "standins/notes/recorded_note.h"
 
@@ -55,6 +60,30 @@ void dropItem(Workstation& ws, ExitNote& note)
     recalsai(ws, note, true);
 }
 
+/// Whether the operation type is one of goods that leave: a sale, a return to the supplier, an other exit or a
+/// transfer.
+bool isExitType(const QString& code)
+{
+    return !code.isEmpty() && QString{"2389"}.contains(code.front());
+}
+
+/// The type that a new note starts on: the one that the settings name, else the store's first sale.
+QString startingType(Workstation& ws, const QString& named)
+{
+    Cursor& types = legacyTable(ws, "tipoper.cad");
+    const KeepRow keep{types};
+    if (isExitType(named) && types.locate([&](const Record& type) { return type.trimmed("tpo") == named; }))
+        return named;
+    return types.locate([](const Record& type) { return type.trimmed("tpo").startsWith('2'); }) ? types.trimmed("tpo")
+                                                                                                : QString{};
+}
+
+/// A flag box's letter.
+QString yesNo(bool flag)
+{
+    return flag ? "S" : "N";
+}
+
 } // namespace
 
 ExitNoteScreen::ExitNoteScreen(Workstation& ws)
@@ -67,16 +96,24 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
     note_.mfilial = ws.branch.mFilUsua;
     note_.mdtemis = ws.program.mDataProc;
     note_.tiposaida = "12";
-    note_.mfat = note_.mest = note_.mestfiscal = "S";
-    note_.mestreal = "N";
-    note_.mtrabaiest = "B";
-    note_.mtraitemres = "A";
+    note_.mtpo = startingType(ws, screenSetting("TpoSaida", ""));
+    applyType();
     note_.mlimpedud = true;
     note_.itnfsai = emptyCursorOf(ws, ws.nhEmpresa, "ITNFSAICAD");
     note_.itnfsai.addColumns({Column::text("DESCR", 35), Column::number("TOTAL", 15, 2)});
 
     filial_.bind(note_.mfilial);
     numOrd_.bind(note_.mnumord);
+    tpo_.setLength(30);
+    tpo_.setMinimumWidth(tpo_.fontMetrics().horizontalAdvance("9999999"));
+    bindRule(tpo_, note_.mtpo, [this] { return takeType(); });
+    // F3 offers the store's exit types.
+    tpo_.onKey = [this](QKeyCombination key) {
+        if (key != Qt::Key_F3)
+            return false;
+        offerTypes();
+        return true;
+    };
     tiposaida_.bind(note_.tiposaida);
     tiposaida_.setLength(3);
     subgrupo_.bind(note_.msubgrupo);
@@ -113,7 +150,12 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
         customer_.focus();
     };
     seller_.setLength(5);
-    bindRule(seller_, note_.mcodvend, [this, &ws] { return vvend(ws, note_, note_.mcodvend); });
+    bindRule(seller_, note_.mcodvend, [this, &ws] {
+        if (!vvend(ws, note_, note_.mcodvend))
+            return false;
+        settle();
+        return true;
+    });
     carrier_.setLength(3);
     bindRule(carrier_, note_.mcodtrans, [this, &ws] { return vcodtra(ws, note_, note_.mcodtrans); });
     meansOfTransport_.setLength(2);
@@ -184,7 +226,8 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
     // that the columns of names do not widen the flags.
     const Layout header = vertical(
         {horizontal(
-             {table({{"Filial", filial_, "Ordem", numOrd_, "Tipo de saída", tiposaida_, "Subgrupo", subgrupo_},
+             {table({{"Filial", filial_, "Ordem", numOrd_, "Tipo de operação", horizontal({tpo_, typeName_}),
+                      "Tipo de saída", tiposaida_, "Subgrupo", subgrupo_},
                      {"Fatura", mfat_, "Estoque", mest_, "Alíquotas de ICMS", horizontal({icms1_, icms2_, icms3_})},
                      {"Estoque fiscal", mestfiscal_, "Estoque real", mestreal_, "Falta de saldo", mtrabaiest_,
                       "Falta de disponível", mtraitemres_}}),
@@ -225,6 +268,72 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
     filial_.focus();
 }
 
+bool ExitNoteScreen::takeType()
+{
+    const QString code = note_.mtpo.trimmed();
+    Cursor& types = operationType(ws, code);
+    if (code.isEmpty() || types.atEnd()) {
+        aviso(ws, "Código de TPO inválido!");
+        return false;
+    }
+    if (!isExitType(code)) {
+        aviso(ws, "O tipo de operação " + code + " não é de saída.");
+        return false;
+    }
+    applyType();
+    refresh();
+    return true;
+}
+
+void ExitNoteScreen::applyType()
+{
+    const Cursor& type = operationType(ws, note_.mtpo.trimmed());
+    type_ = type.atEnd() ? ExitType{} : exitType(ws, note_.mtpo.trimmed());
+    const StockRule& stock = type_.stock;
+    note_.mfat = yesNo(type_.fat);
+    note_.mest = yesNo(stock.est);
+    note_.mestfiscal = yesNo(stock.flagestnor);
+    note_.mestreal = yesNo(stock.flagestpro);
+    note_.mtrabaiest = type.trimmed("tratbaiest");
+    note_.mtraitemres = type.trimmed("traitemres");
+    note_.mtipocc = type.trimmed("tipocc");
+    note_.mcrec = yesNo(type_.crec);
+    note_.mctb = yesNo(type_.ctb);
+    note_.mcxa = yesNo(type_.cxa);
+}
+
+void ExitNoteScreen::offerTypes()
+{
+    Cursor types = legacyTable(ws, "tipoper.cad");
+    types.setFilter([](const Record& type) { return isExitType(type.trimmed("tpo")); });
+    types.goTop();
+    if (!Procura(ws, types, "Tipos de Operação", {{"tpo", "TPO"}, {"nome", "Descrição"}}))
+        return;
+    note_.mtpo = types.trimmed("tpo");
+    refresh();
+    if (takeType())
+        tiposaida_.focus();
+}
+
+QString ExitNoteScreen::typeName() const
+{
+    if (type_.code.isEmpty())
+        return {};
+    const Cursor* types = ws.areas.find("tipoper");
+    if (!types)
+        return {};
+    for (const Row& type : *types)
+        if (type.trimmed("tpo") == type_.code)
+            return type.trimmed("nome");
+    return {};
+}
+
+void ExitNoteScreen::settle()
+{
+    workOutFigures(ws, note_);
+    refresh();
+}
+
 bool ExitNoteScreen::takeCode()
 {
     const QString typed = note_.mcodpro;
@@ -241,6 +350,7 @@ bool ExitNoteScreen::takeCode()
     note_.itemdep =
         query(ws, ws.nhEmpresa, {"select * from ITEMDEPEST where CODPRO = ? and DEPOSITO = ?", product, note_.mfilial});
     description_.setText(productCaption(note_));
+    inHand_ = taxProductInHand(ws, note_, taxedExitOf(ws, note_, type_));
     if (note_.voltaant) {
         refresh(); // the code as found stands behind the dialog
         vdescitem(ws, note_);
@@ -296,9 +406,14 @@ void ExitNoteScreen::addItem()
                                          {"ALIQIPI", line.mpercipi},
                                          {"ALIQICMS", note_.mpercicms},
                                          {"BASEICMS", note_.mbaseicms},
+                                         {"CFO", itemCfo(ws, taxedExitOf(ws, note_, type_), note_.mcm)},
                                          {"TOTAL", line.mprecodesc}}));
+    // A situation left blank is the one that the sale gives the product.
+    if (note_.mct.trimmed().isEmpty())
+        note_.itnfsai.setAt(note_.itnfsai.rowCount(), "CT", inHand_.ct);
     ++note_.nitem;
     startItem();
+    settle();
 }
 
 ExitNoteScreen::IcmsSlot::IcmsSlot(Workstation& ws)
@@ -317,17 +432,20 @@ Layout ExitNoteScreen::bindTotals()
     vehicleState_.setLength(2);
     totals_.add(vehicleState_, note_.muf_veic, "muf_veic");
 
+    // What follows from a figure is worked out again once it is left.
+    const auto settled = [this] { settle(); };
+    noteValue_.setReadOnly(true);
     totals_.add(noteValue_, note_.mvalcontab, "mvalcontab");
     totals_.add(freightRate_, note_.mpercfrete, "mpercfrete");
-    totals_.add(freight_, note_.mvalfrete, "mvalfrete");
-    totals_.add(insuranceRate_, note_.mpercsegur, "mpercsegur");
-    totals_.add(insurance_, note_.mvalseguro, "mvalseguro");
+    totals_.add(freight_, note_.mvalfrete, "mvalfrete", 0, settled);
+    totals_.add(insuranceRate_, note_.mpercsegur, "mpercsegur", 0, settled);
+    totals_.add(insurance_, note_.mvalseguro, "mvalseguro", 0, settled);
     costCentre_.setLength(5);
     totals_.add(costCentre_, note_.mccusto, "mccusto", 1);
-    totals_.add(commissionRate_, note_.mpercomven, "mpercomven");
-    totals_.add(commissionValue_, note_.mcomissao, "mcomissao");
-    totals_.add(noteDiscountRate_, note_.mpercdesc, "mpercdesc");
-    totals_.add(discount_, note_.mdesconto, "mdesconto");
+    totals_.add(commissionRate_, note_.mpercomven, "mpercomven", 0, settled);
+    totals_.add(commissionValue_, note_.mcomissao, "mcomissao", 0, settled);
+    totals_.add(noteDiscountRate_, note_.mpercdesc, "mpercdesc", 0, settled);
+    totals_.add(discount_, note_.mdesconto, "mdesconto", 0, settled);
     substitution_.bind(note_.substtrib);
     substitution_.onChange = [this] { refresh(); };
     totals_.add(substitutionRate_, note_.mpercsubst, "mpercsubst");
@@ -374,6 +492,7 @@ Layout ExitNoteScreen::bindTotals()
 void ExitNoteScreen::startItem()
 {
     note_.line = {};
+    inHand_ = {};
     clearItem(ws, note_);
     description_.clear();
     refresh();
@@ -392,7 +511,7 @@ void ExitNoteScreen::offerService()
         dropItem(ws, note_);
         startItem();
     }
-    refresh();
+    settle();
 }
 
 void ExitNoteScreen::alterItem()
@@ -410,24 +529,33 @@ void ExitNoteScreen::alterItem()
     if (returns)
         priceItem(ws, note_, row);
     service_.keep(note_, items);
-    refresh();
+    settle();
 }
 
 void ExitNoteScreen::record()
 {
     if (recorded_)
         return;
+    // Each item's CFOP follows the type and the customer that the note has now.
+    const TaxedExit exit = taxedExitOf(ws, note_, type_);
+    for (const int row : note_.itnfsai.visibleRows())
+        note_.itnfsai.setAt(row, "CFO", itemCfo(ws, exit, note_.itnfsai.row(row).text("CM")));
     if (!service_.record(note_, note_.itnfsai, NoteSide::Exit))
         return;
+    writeExitHeader(ws, note_, type_);
+    moveNoteStock(ws, note_, note_.itnfsai, StockWay::Out);
+    bookNote(ws, note_);
     recorded_ = true;
     service_.close();
-    state_.setText("Nota gravada.");
+    state_.setText((QStringList{"Nota gravada."} << effectsLeftOut(ws, note_, note_.itnfsai)).join(' '));
 }
 
 void ExitNoteScreen::takeBack()
 {
     if (!recorded_)
         return;
+    unbookNote(ws, note_.mnumord);
+    moveNoteStock(ws, note_, note_.itnfsai, StockWay::Back);
     service_.reopen();
     eraseNote(ws, note_.mnumord, NoteSide::Exit);
     recorded_ = false;

@@ -2,6 +2,7 @@
 
 #include "noteentry/lines/exit_line.h"
 #include "shell/program/outside_programs.h"
+#include "standins/notes/exit_figures.h"
 #include "standins/notes/note_host.h"
 #include "standins/notes/service_return.h"
 
@@ -16,6 +17,13 @@ public:
     explicit ExitNoteScreen(Workstation& ws);
 
 private:
+    /// The operation type typed: it must be an exit type of the store, and it sets the note's flags.
+    bool takeType();
+    void applyType();
+    void offerTypes();
+    /// Works out the note's figures again, after an item or a totals field changed them.
+    void settle();
+    QString typeName() const;
     bool takeCode();
     void addItem();
     void startItem();
@@ -29,12 +37,16 @@ private:
     void takeBack();
 
     ExitNote note_;
+    ExitType type_;    ///< the note's operation type, as the sale reads it
+    ItemTaxes inHand_; ///< the taxes that a sale gives the product in hand
 
     // The header
     Editor filial_{ws, "", "99"};
     Editor order_{ws, 0, "99999999"};
     Editor noteNumber_{ws, "", "@!"};
     Editor numOrd_{ws, 0, "99999999"};
+    Editor tpo_{ws, "", "@!"};
+    ShownText typeName_{[this] { return typeName(); }, 24};
     Editor tiposaida_{ws, "", "@!"};
     Editor subgrupo_{ws, "", "@!"};
     Editor mfat_{ws, "", "!"};
@@ -90,7 +102,7 @@ private:
     Shown goods_{note_.mtotmerc, "999,999,999.99"};
     Shown ipi_{note_.mtotipi, "999,999,999.99"};
     Shown weight_{note_.mtotpeso, "999,999.999"};
-    Editor noteValue_{ws, 0, "999,999,999.99"};
+    Editor noteValue_{ws, 0, "999,999,999.99"}; ///< worked out, not typed: the focus passes through it
     Editor freightRate_{ws, 0, "999.99"};
     Editor freight_{ws, 0, "999,999,999.99"};
     Editor insuranceRate_{ws, 0, "999.99"};

@@ -69,11 +69,18 @@ class TotalsPart {
 public:
     TotalsPart(Workstation& ws, NoteScreen& note) : ws_{ws}, note_{note} {}
 
-    /// `porigem` as the screen hands it to `vpercval`.
+    /// `porigem` as the screen hands it to `vpercval`. `then` runs after the field is accepted, before the focus
+    /// moves on: the screen works out what follows from the value.
     template<class Variable>
-    void add(Field& box, Variable& variable, const QString& name, int porigem = 0)
+    void add(Field& box, Variable& variable, const QString& name, int porigem = 0, std::function<void()> then = {})
     {
-        bindRule(box, variable, [this, &box, name, porigem] { return check(box, name, porigem); });
+        bindRule(box, variable, [this, &box, name, porigem, then = std::move(then)] {
+            if (!check(box, name, porigem))
+                return false;
+            if (then)
+                then();
+            return true;
+        });
     }
 
 private:

@@ -12,44 +12,44 @@ namespace {
 constexpr auto nationalOrigin = "0";
 constexpr auto serviceSituation = "09";
 
-bool isWithinState(const InvoiceRun& run)
+bool isWithinState(const TaxedExit& exit)
 {
-    return sameText(run.recipient.address.state, run.mestfil);
+    return sameText(exit.recipientState, exit.branchState);
 }
 
-Decimal rateOf(const InvoiceRun& run, const InvoiceLine& line)
+Decimal rateOf(Workstation& ws, const TaxedExit& exit, const Record& product, const Record& item)
 {
     // A service item brings its ISS rate in the place of the IPI rate.
-    if (run.isService())
-        return line.item.number("ALIQIPI");
-    if (!run.isCheckout() && !isWithinState(run))
-        return stateRate(run);
+    if (exit.isService)
+        return item.number("ALIQIPI");
+    if (!exit.isCheckout && !isWithinState(exit))
+        return stateRate(ws, exit);
 
-    const Decimal own = line.product.number("ALIQICMS");
-    return !own.isZero() || line.product.number("INCICMS").isZero() ? own : stateRate(run);
+    const Decimal own = product.number("ALIQICMS");
+    return !own.isZero() || product.number("INCICMS").isZero() ? own : stateRate(ws, exit);
 }
 
-void applyIcmsRule(const InvoiceRun& run, const InvoiceLine& line, ItemTaxes& taxes)
+void applyIcmsRule(Workstation& ws, const TaxedExit& exit, const Record& product, ItemTaxes& taxes)
 {
-    const IcmsRuleSearch search{.product = line.code(),
-                                .tpo = run.type.code,
-                                .customerState = run.recipient.address.state,
-                                .branchState = run.mestfil,
-                                .glOrdenaBase = run.sale.glOrdenaBase};
-    if (!PosicionaBaseCal(run.ws, search))
+    const IcmsRuleSearch search{.product = product.text("CODPRO"),
+                                .tpo = exit.tpo,
+                                .customerState = exit.recipientState,
+                                .branchState = exit.branchState,
+                                .glOrdenaBase = exit.glOrdenaBase};
+    if (!PosicionaBaseCal(ws, search))
         return;
 
-    const Record& rule = run.ws.areas["BaseCal"];
-    const Decimal rate = rule.number(run.recipient.isContributor ? "ALIQCONT" : "ALIQNCONT");
-    const Decimal base = rule.number(run.recipient.isContributor ? "BASECONT" : "BASENCONT");
-    if (!rule.is("ALIQUOTAPRODUTO", "S") && !run.isService())
+    const Record& rule = ws.areas["BaseCal"];
+    const Decimal rate = rule.number(exit.isContributor ? "ALIQCONT" : "ALIQNCONT");
+    const Decimal base = rule.number(exit.isContributor ? "BASECONT" : "BASENCONT");
+    if (!rule.is("ALIQUOTAPRODUTO", "S") && !exit.isService)
         taxes.rate = rate;
     if (!rule.is("BASECALCPRODUTO", "S"))
         taxes.base = base;
 
     // At the checkout a rule that taxes in full also takes the product's message of exemption away.
     const bool taxesInFull = base == 100 && !rate.isZero();
-    if (!rule["CODMENS"].isEmpty() || (run.isCheckout() && taxesInFull))
+    if (!rule["CODMENS"].isEmpty() || (exit.isCheckout && taxesInFull))
         taxes.cm = rule.text("CODMENS");
 }
 
@@ -76,62 +76,100 @@ void exempt(ItemTaxes& taxes, const QString& message)
     taxes.base = taxes.rate = 0;
 }
 
+bool isSparedIcms(const TaxedExit& exit, const Record& item)
+{
+    return exit.plorgaopublico && item.number("VALORICMS") > 0 && item.number("PRECOCOMICMS") > 0;
+}
+
 } // namespace
 
-ItemTaxes taxesOf(const InvoiceRun& run, const InvoiceLine& line)
+ItemTaxes taxesOf(Workstation& ws, const TaxedExit& exit, const Record& product, const Record& item)
 {
-    Workstation& ws = run.ws;
-    ItemTaxes taxes{.rate = rateOf(run, line), .base = line.product.number("INCICMS"), .cm = line.product.text("CM")};
-    applyIcmsRule(run, line, taxes);
-    QString situation = situationOf(ws, line.product, taxes);
-    QString origin = originDigit(line.product.trimmed("ORIGEM"));
+    ItemTaxes taxes{
+        .rate = rateOf(ws, exit, product, item), .base = product.number("INCICMS"), .cm = product.text("CM")};
+    applyIcmsRule(ws, exit, product, taxes);
+    QString situation = situationOf(ws, product, taxes);
+    QString origin = originDigit(product.trimmed("ORIGEM"));
 
     // A message forced on an other exit changes the CFOP, but leaves the product its situation.
-    if (run.type.isOtherExit() && !run.order["CODMENS"].isEmpty())
-        exempt(taxes, run.order.text("CODMENS"));
+    if (exit.isOtherExit && !exit.forcedMessage.isEmpty())
+        exempt(taxes, exit.forcedMessage);
     const bool wasChargedBefore = messageUsage(ws, taxes.cm) == "A";
-    taxes.cfo = exitCfo(run, wasChargedBefore ? run.type.substitutionCfo : run.type.itemCfo, run.type.itemCfo);
+    taxes.cfo = exitCfo(exit, wasChargedBefore ? exit.substitutionCfo : exit.itemCfo, exit.itemCfo);
 
     const auto grantBenefit = [&](const char* messageParameter) {
-        exempt(taxes, run.branchParameter(messageParameter));
-        situation = situationOf(ws, line.product, taxes);
+        exempt(taxes, exit.branchParameter ? exit.branchParameter(messageParameter) : QString{});
+        situation = situationOf(ws, product, taxes);
         origin = nationalOrigin;
     };
-    taxes.hasSuframaBenefit = run.recipient.msuframa && origin == nationalOrigin;
+    taxes.hasSuframaBenefit = exit.msuframa && origin == nationalOrigin;
     if (taxes.hasSuframaBenefit)
         grantBenefit("MENSAGEMSUFRAMA");
-    if (isSparedIcms(run, line.item))
+    if (isSparedIcms(exit, item))
         grantBenefit("CM_ORGAO_PUBLICO");
 
-    if (run.isService())
+    if (exit.isService)
         situation = serviceSituation;
     if (sameText(ws.company.mnovalegis, "S"))
         taxes.ct = origin + situation;
     else
-        taxes.ct = run.isCheckout() ? situationOf(ws, line.product, taxes) : situation;
+        taxes.ct = exit.isCheckout ? situationOf(ws, product, taxes) : situation;
     return taxes;
+}
+
+TaxedExit taxedExitOf(const InvoiceRun& run)
+{
+    return {.tpo = run.type.code,
+            .itemCfo = run.type.itemCfo,
+            .substitutionCfo = run.type.substitutionCfo,
+            .isOtherExit = run.type.isOtherExit(),
+            .branchState = run.mestfil,
+            .recipientState = run.recipient.address.state,
+            .isContributor = run.recipient.isContributor,
+            .msuframa = run.recipient.msuframa,
+            .plorgaopublico = run.recipient.plorgaopublico,
+            .isCheckout = run.isCheckout(),
+            .isService = run.isService(),
+            .glOrdenaBase = run.sale.glOrdenaBase,
+            .forcedMessage = run.type.isOtherExit() ? run.order.text("CODMENS") : QString{},
+            .branchParameter = [&run](const char* name) { return run.branchParameter(name); }};
+}
+
+ItemTaxes taxesOf(const InvoiceRun& run, const InvoiceLine& line)
+{
+    return taxesOf(run.ws, taxedExitOf(run), line.product, line.item);
+}
+
+Decimal stateRate(Workstation& ws, const TaxedExit& exit)
+{
+    Cursor& estados = legacyTable(ws, "estados.cad");
+    const bool isElsewhere = !isWithinState(exit) && estados.locate("SIGLA", exit.recipientState);
+    const std::int64_t group = isElsewhere ? leadingInteger(estados.text("CODICMS")) + 1 : 1;
+
+    estados.locate("SIGLA", exit.branchState);
+    return estados.number(QString{exit.isContributor ? "CONICM%1MER" : "NCOICM%1MER"}.arg(group));
 }
 
 Decimal stateRate(const InvoiceRun& run)
 {
-    Cursor& estados = legacyTable(run.ws, "estados.cad");
-    const bool isElsewhere = !isWithinState(run) && estados.locate("SIGLA", run.recipient.address.state);
-    const std::int64_t group = isElsewhere ? leadingInteger(estados.text("CODICMS")) + 1 : 1;
+    return stateRate(run.ws, taxedExitOf(run));
+}
 
-    estados.locate("SIGLA", run.mestfil);
-    return estados.number(QString{run.recipient.isContributor ? "CONICM%1MER" : "NCOICM%1MER"}.arg(group));
+QString exitCfo(const TaxedExit& exit, const QString& cfo, const QString& usual)
+{
+    if (usual.startsWith('7'))
+        return cfo;
+    return (isWithinState(exit) ? '5' : '6') + cfo.mid(1, 3);
 }
 
 QString exitCfo(const InvoiceRun& run, const QString& cfo, const QString& usual)
 {
-    if (usual.startsWith('7'))
-        return cfo;
-    return (isWithinState(run) ? '5' : '6') + cfo.mid(1, 3);
+    return exitCfo(taxedExitOf(run), cfo, usual);
 }
 
 bool isSparedIcms(const InvoiceRun& run, const Record& item)
 {
-    return run.recipient.plorgaopublico && item.number("VALORICMS") > 0 && item.number("PRECOCOMICMS") > 0;
+    return isSparedIcms(taxedExitOf(run), item);
 }
 
 } // namespace korvel

@@ -1,0 +1,167 @@
+#include "datalayer/format/formatting.h"
+#include "standins/notes/exit_note_screen.h"
+#include "support/forms/form_driver.h"
+#include "support/notes/note_context.h"
+#include "support/store/store_test.h"
+
+namespace korvel::test {
+namespace {
+
+/// A sale within Minas Gerais to Construtora Serra Azul (50102, a contributor) by Helena (00001, 2 % of her own):
+/// five tubes of grout 00012 at R$ 10,00 and three LED lamps 00029 at R$ 8,00, both taxed at 18 %, with 5 % off.
+class ExitNotePostingTest : public StoreTest {
+protected:
+    ExitNotePostingTest() { prepareNoteContext(ws); }
+
+    /// Types the header and the two items of the sale.
+    FormDriver& typeSale()
+    {
+        return user.expectForm("Nota Fiscal de Saída")
+            .click("Cliente")
+            .press(Qt::CTRL | Qt::Key_A)
+            .type("50102\n")
+            .expectText("Construtora Serra Azul Ltda")
+            .click("Vendedor")
+            .press(Qt::CTRL | Qt::Key_A)
+            .type("1\n")
+            .click("Código")
+            .type("12\nUN\n5\n")
+            .press(Qt::Key_F5)
+            .type("29\nUN\n3\n")
+            .press(Qt::Key_F5)
+            .click("Desconto %")
+            .press(Qt::CTRL | Qt::Key_A)
+            .type("5\n");
+    }
+
+    Decimal number(const QString& box) const { return user.field(box).value().number(); }
+
+    Cursor header() { return store.rows({"select * from NFSAIDACAD where NUMORD = ?", numOrd}); }
+    Decimal stockOf(const QString& product, const char* column)
+    {
+        return store
+            .value({QString{"select %1 from ITEMFILEST where CODPRO = ? and FILIAL = '01'"}.arg(column), product})
+            .number();
+    }
+
+    FormDriver user;
+    std::int64_t numOrd = 0;
+};
+
+TEST_F(ExitNotePostingTest, TheSaleShowsAndRecordsItsValueTaxesSellerAndCommission)
+{
+    const Decimal fiscal = stockOf("00012", "QUANT"), real = stockOf("00012", "ESTESTRATE");
+    typeSale()
+        // 74,00 of goods less 3,70: the value, and the ICMS at Minas Gerais's 18 % in the first slot.
+        .expectText("74,00")
+        .expectText("3,70")
+        .expectText("70,30")
+        .check([&] {
+            EXPECT_EQ(number("Comissão % da nota"), 2);
+            EXPECT_EQ(number("Comissão"), 1.406_d) << "2 % of 70,30, kept to more than the cents";
+        })
+        .press(Qt::ALT | Qt::Key_M)
+        .check([&] {
+            EXPECT_EQ(number("Base 1"), 70.30_d);
+            EXPECT_EQ(number("Alíquota 1"), 18);
+            EXPECT_EQ(number("ICMS 1"), 12.65_d);
+            EXPECT_EQ(number("Base 2"), 0);
+            numOrd = number("Ordem").toInteger();
+        })
+        .press(Qt::Key_F6)
+        .expectText("Nota gravada.")
+        .check([&] {
+            const Cursor note = header();
+            ASSERT_EQ(note.rowCount(), 1);
+            EXPECT_EQ(note.trimmed("TPO"), "201");
+            EXPECT_EQ(note.integer("CODCLIE"), 50102);
+            EXPECT_EQ(note.text("CODVEND"), "00001");
+            EXPECT_EQ(note.number("COMISSAO"), 1.406_d);
+            EXPECT_EQ(note.number("VALCONTAB"), 70.30_d);
+            EXPECT_EQ(note.number("DESCONTO"), 3.70_d);
+            EXPECT_EQ(note.number("BASEICM"), 70.30_d);
+            EXPECT_EQ(note.number("ALQICM"), 18);
+            EXPECT_EQ(note.number("VALICM"), 12.65_d);
+            EXPECT_EQ(note.trimmed("CFO"), "5102");
+            EXPECT_EQ(note.trimmed("ESTADO"), "MG");
+            EXPECT_EQ(note.text("EST"), "3");
+            EXPECT_EQ(note.integer("ATUALIZ"), 1);
+
+            const Cursor items = store.rows(
+                {"select CODPRO, CFO, ALIQICMS, BASEICMS from ITNFSAICAD where NUMORD = ? order by ITEM", numOrd});
+            ASSERT_EQ(items.rowCount(), 2);
+            for (const Row& item : items) {
+                EXPECT_EQ(item.trimmed("CFO"), "5102") << item.text("CODPRO").toStdString();
+                EXPECT_EQ(item.number("ALIQICMS"), 18);
+                EXPECT_EQ(item.number("BASEICMS"), 100);
+            }
+
+            // One row of the fiscal book for the one CFOP, with the header's ICMS.
+            const Cursor book = store.rows({"select * from CFOSAIDCAD where NUMORD = ?", numOrd});
+            ASSERT_EQ(book.rowCount(), 1);
+            EXPECT_EQ(book.trimmed("CFO"), "5102");
+            EXPECT_EQ(book.number("BASEICM"), 70.30_d);
+            EXPECT_EQ(book.number("VALICM"), 12.65_d);
+
+            // The sale's types move both stocks.
+            EXPECT_EQ(stockOf("00012", "QUANT"), fiscal - 5);
+            EXPECT_EQ(stockOf("00012", "ESTESTRATE"), real - 5);
+        })
+        .press(Qt::Key_F7)
+        .expectText("Nota estornada.")
+        .check([&] {
+            EXPECT_TRUE(header().isEmpty());
+            EXPECT_TRUE(store.rows({"select * from ITNFSAICAD where NUMORD = ?", numOrd}).isEmpty());
+            EXPECT_TRUE(store.rows({"select * from CFOSAIDCAD where NUMORD = ?", numOrd}).isEmpty());
+            EXPECT_EQ(stockOf("00012", "QUANT"), fiscal);
+            EXPECT_EQ(stockOf("00012", "ESTESTRATE"), real);
+        })
+        .press(Qt::Key_Escape);
+    KorwSaid(ws, {});
+}
+
+TEST_F(ExitNotePostingTest, TheNoteStartsOnASaleTypeAndTakesOnlyExitTypesWithTheirFlags)
+{
+    // Gifts leave no trace in the real stock.
+    store.run({"insert into TPOINTERFERENCIA (OID, RTPO, RTPOINTEGRACAO, VALOR) values (66001, 50414, 15885, 'N')"});
+    prompts.expect("Código de TPO inválido!");
+    prompts.expect("O tipo de operação 101 não é de saída.");
+    user.expectForm("Nota Fiscal de Saída")
+        .expectText("Venda à vista")
+        .check([&] {
+            EXPECT_EQ(user.field("Tipo de operação").value().text().trimmed(), "201");
+            EXPECT_EQ(user.field("Estoque real").value().text(), "S");
+        })
+        .click("Tipo de operação")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("999\n")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("101\n")
+        .check([&] { EXPECT_TRUE(user.field("Tipo de operação").isCurrent()); })
+        .press(Qt::CTRL | Qt::Key_A)
+        .press(Qt::Key_Delete)
+        .press(Qt::Key_F3)
+        .expectForm("Tipos de Operação")
+        .check([&] {
+            QStringList offered;
+            for (const Row& type : *user.grid().cursor())
+                offered << type.trimmed("tpo");
+            EXPECT_TRUE(offered.contains("804"));
+            for (const QString& type : offered)
+                EXPECT_TRUE(QString{"2389"}.contains(type.front())) << type.toStdString();
+        })
+        .press(Qt::Key_Escape)
+        .expectForm("Nota Fiscal de Saída")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("804\n")
+        .expectText("Remessa de brinde")
+        .check([&] {
+            EXPECT_EQ(user.field("Estoque real").value().text(), "N");
+            EXPECT_EQ(user.field("Estoque fiscal").value().text(), "S");
+        })
+        .press(Qt::Key_Escape);
+    KorwSaid(ws, {});
+}
+
+} // namespace
+} // namespace korvel::test
