@@ -120,6 +120,43 @@ TEST_F(ExitNotePostingTest, TheSaleShowsAndRecordsItsValueTaxesSellerAndCommissi
     KorwSaid(ws, {});
 }
 
+TEST_F(ExitNotePostingTest, FreightAndInsuranceAreTaxedWithTheGoodsButEarnNoCommission)
+{
+    typeSale()
+        .click("Frete")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("10\n")
+        .click("Seguro")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("2\n")
+        .expectText("82,30")
+        .check([&] {
+            EXPECT_EQ(number("Comissão"), 1.406_d) << "2 % of the goods less their discount, as before";
+            numOrd = number("Ordem").toInteger();
+        })
+        .press(Qt::ALT | Qt::Key_M)
+        .check([&] {
+            EXPECT_EQ(number("Base 1"), 82.30_d);
+            EXPECT_EQ(number("ICMS 1"), 14.81_d);
+        })
+        .press(Qt::Key_F6)
+        .expectText("Nota gravada.")
+        .check([&] {
+            const Cursor note = header();
+            EXPECT_EQ(note.number("VALCONTAB"), 82.30_d);
+            EXPECT_EQ(note.number("VALFRETE"), 10);
+            EXPECT_EQ(note.number("VALSEGURO"), 2);
+            EXPECT_EQ(note.number("BASEICM"), 82.30_d);
+            EXPECT_EQ(note.number("VALICM"), 14.81_d);
+            const Cursor book = store.rows({"select BASEICM, VALICM from CFOSAIDCAD where NUMORD = ?", numOrd});
+            ASSERT_EQ(book.rowCount(), 1);
+            EXPECT_EQ(book.number("BASEICM"), 82.30_d);
+            EXPECT_EQ(book.number("VALICM"), 14.81_d);
+        })
+        .press(Qt::Key_Escape);
+    KorwSaid(ws, {});
+}
+
 TEST_F(ExitNotePostingTest, TheNoteStartsOnASaleTypeAndTakesOnlyExitTypesWithTheirFlags)
 {
     // Gifts leave no trace in the real stock.

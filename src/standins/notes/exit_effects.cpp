@@ -43,7 +43,7 @@ Cursor productsOf(Workstation& ws, const Cursor& items)
 ColumnValues exitNoteHeader(Workstation& ws, const ExitNote& note, const ExitType& type)
 {
     const TaxedExit exit = taxedExitOf(ws, note, type);
-    TaxTotals taxes = exitTotals(ws, note).taxes;
+    TaxTotals taxes = exitTotals(ws, note).sums.taxes;
     // The slots as the screen shows them, where a value typed within ten cents of the computed one stays.
     const std::array rates{note.malqicm, note.malqicm2, note.malqicm3, note.malqicm4, note.malqicm5};
     for (std::size_t place = 0; place < rates.size(); ++place)
@@ -126,7 +126,8 @@ bool moveNoteStock(Workstation& ws, const ExitNote& note, const Cursor& items, S
 
 void bookNote(Workstation& ws, const ExitNote& note)
 {
-    gercfops(ws, note.mnumord, branchOid(ws, note.mfilial.trimmed()), {.msuframa = note.msuframa});
+    gercfops(ws, note.mnumord, branchOid(ws, note.mfilial.trimmed()),
+             {.msuframa = note.msuframa, .freight = exitTotals(ws, note).freight});
 }
 
 void unbookNote(Workstation& ws, std::int64_t numOrd)

@@ -3,6 +3,7 @@
 #include "datalayer/services/branches.h"
 #include "datalayer/services/parameters.h"
 #include "fiscal/invoice/invoice_helpers.h"
+#include "fiscal/rules/freight.h"
 #include "fiscal/rules/legal_messages.h"
 #include "platform/value/text.h"
 #include "sales/invoicing/closing/invoice_arithmetic.h"
@@ -40,7 +41,7 @@ std::vector<BilledItem> billedItems(Workstation& ws, const Cursor& items)
 
 void fillSlots(Workstation& ws, ExitNote& note)
 {
-    const InvoiceTotals totals = exitTotals(ws, note);
+    const InvoiceTotals totals = exitTotals(ws, note).sums;
     const std::array rates{&note.malqicm, &note.malqicm2, &note.malqicm3, &note.malqicm4, &note.malqicm5};
     for (std::size_t place = 0; place < rates.size(); ++place) {
         const IcmsSlot& slot = totals.taxes.icms.at(place);
@@ -78,7 +79,7 @@ ItemTaxes taxProductInHand(Workstation& ws, ExitNote& note, const TaxedExit& exi
     return taxes;
 }
 
-InvoiceTotals exitTotals(Workstation& ws, const ExitNote& note)
+ExitTotals exitTotals(Workstation& ws, const ExitNote& note)
 {
     const int decimals = amountDecimals(ws);
     const InvoiceTerms terms{.decimals = decimals,
@@ -87,10 +88,14 @@ InvoiceTotals exitTotals(Workstation& ws, const ExitNote& note)
                              .assessesIpi = sameText(ws.company.mApuraIpi, "S")};
     DiscountSpread discount = DiscountSpread::of(DiscountRule::OnGoods, note.mdesconto,
                                                  note.mtotmerc - note.mdesconto + note.mvalfrete, note.mvalfrete);
-    InvoiceTotals totals = sumInvoice(billedItems(ws, note.itnfsai), terms, discount);
-    // The note's value holds its insurance too, which the slots take as the sale's take its freight.
-    totals.valcontab = note.mvalcontab;
-    settleIcms(totals, decimals);
+    ExitTotals totals{sumInvoice(billedItems(ws, note.itnfsai), terms, discount)};
+    // The freight is taxed at the note's own rate for it, where the branch puts the freight on its notes.
+    const Oid branch = branchOid(ws, note.mfilial.trimmed());
+    if (terms.freight > 0 && isFreightOnInvoice(ws, branch))
+        totals.freight = TributaFreteECF_NFSaida(ws, totals.sums.taxes, terms.freight, note.maliqfte, branch);
+    // The note's value holds its insurance too, which the first slot takes as it takes what is left over.
+    totals.sums.valcontab = note.mvalcontab;
+    settleIcms(totals.sums, decimals);
     return totals;
 }
 
@@ -106,7 +111,7 @@ void workOutFigures(Workstation& ws, ExitNote& note)
     if (!note.mpercdesc.isZero())
         note.mdesconto = ((note.mtotmerc + note.mtotipi) * note.mpercdesc / 100).rounded(decimals);
     if (!note.mpercsegur.isZero())
-        note.mvalseguro = (note.mtotmerc - note.mdesconto + note.mtotipi) * note.mpercsegur / 100;
+        note.mvalseguro = ((note.mtotmerc - note.mdesconto + note.mtotipi) * note.mpercsegur / 100).rounded(decimals);
     note.mvalcontab = note.mtotmerc + note.mtotipi + note.mvalfrete + note.mvalseguro - note.mdesconto;
     // The commission is kept to more places than the cents, as the note's header holds it.
     if (!note.mpercomven.isZero())

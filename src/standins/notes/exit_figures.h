@@ -4,6 +4,7 @@
 // from the product, the states and the ICMS rules, and the note's value, discount, commission and ICMS slots from its
 // items and its totals part.
 
+#include "fiscal/rules/freight.h"
 #include "noteentry/lines/exit_line.h"
 #include "sales/invoicing/closing/invoice_arithmetic.h"
 #include "sales/invoicing/items/item_taxes.h"
@@ -19,14 +20,20 @@ TaxedExit taxedExitOf(Workstation& ws, const ExitNote& note, const ExitType& typ
 /// here. A generic code or a standard text has none.
 ItemTaxes taxProductInHand(Workstation& ws, ExitNote& note, const TaxedExit& exit);
 
+struct ExitTotals {
+    InvoiceTotals sums;
+    FreightBooking freight; ///< where the freight went, for the fiscal book to follow
+};
+
 /// The tax totals of the note's items, its discount, freight and value, as an invoice's totals sum them.
-InvoiceTotals exitTotals(Workstation& ws, const ExitNote& note);
+ExitTotals exitTotals(Workstation& ws, const ExitNote& note);
 
 /// The CFOP of an item with that legal message.
 QString itemCfo(Workstation& ws, const TaxedExit& exit, const QString& cm);
 
 /// The figures that follow from the note's items and its totals part: the discount of its percentage, on the goods
-/// and their IPI, in cents; the insurance of its percentage, as the line recalculation reckons it; the note's value,
+/// and their IPI, in cents; the insurance of its percentage, as the line recalculation reckons it, in cents; the
+/// note's value,
 /// which is its goods, IPI, freight and insurance less the discount; the commission of its percentage, on that value
 /// less freight and insurance, as the totals part reckons it. Last, the five ICMS slots, as an invoice's totals fill
 /// them from its items.
