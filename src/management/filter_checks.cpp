@@ -148,8 +148,8 @@ bool VerContaContabilGerencial(FilterCheck& check, CheckArguments arguments)
             query(check.ws, check.ws.nhHv,
                   {"select c.ANALITICA" + accountOfChart + " and c.HIERARQUIAMASCARA = ?", analyticChart, account});
         if (analytic.integer("ANALITICA") == 0) {
-            aviso(check.ws,
-                  accountRow.pNomCampo + " deve ser Analític" + (accountRow.pNomCampo.contains("CONTA") ? "a." : "o."));
+            aviso(check.ws, accountRow.pNomCampo + " deve ser Analític" +
+                                (accountRow.pNomCampo.toUpper().contains("CONTA") ? "a." : "o."));
             return false;
         }
     }

@@ -56,8 +56,12 @@ TEST_F(ManagementChecksTest, AnAccountMustBeOfTheChartAboveAndAnalyticWhenTheRow
     EXPECT_TRUE(run("VerContaContabilGerencial(2)"));
     EXPECT_TRUE(run("VerContaContabilGerencial(2, lSim)"));
 
+    // The gender of the warning follows the caption, in whatever case it is written.
     filter.row(2).pValor = "1";
-    prompts.expect("Conta deve ser Analítico.");
+    prompts.expect("Conta deve ser Analítica.");
+    EXPECT_FALSE(run("VerContaContabilGerencial(2, lSim)"));
+    filter.row(2).pNomCampo = "Centro de Custo";
+    prompts.expect("Centro de Custo deve ser Analítico.");
     EXPECT_FALSE(run("VerContaContabilGerencial(2, lSim)"));
     filter.row(2).pNomCampo = "CONTA GERENCIAL";
     prompts.expect("CONTA GERENCIAL deve ser Analítica.");
