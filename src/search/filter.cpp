@@ -3,6 +3,8 @@
 #include "datalayer/format/formatting.h"
 #include "platform/value/text.h"
 
+#include <QRegularExpression>
+
 namespace korvel {
 
 Value Filter::variable(const QString& name) const
@@ -33,11 +35,27 @@ bool isBranchCodeRow(const FilterRow& row)
     return namesBranch(row) && checksBranch && row.pPictur.size() == 4;
 }
 
+QString leadingWholeNumber(QStringView text)
+{
+    text = text.trimmed();
+    const bool isNegative = text.startsWith(u'-');
+    if (isNegative || text.startsWith(u'+'))
+        text = text.mid(1);
+    qsizetype digits = 0;
+    while (digits < text.size() && text[digits].isDigit())
+        ++digits;
+    QString number = text.left(digits).toString();
+    number.remove(QRegularExpression{"^0+"});
+    if (number.isEmpty())
+        return "0";
+    return isNegative ? '-' + number : number;
+}
+
 QString zeroFilledCode(const Workstation& ws, bool isBranchCode, const QString& code)
 {
     if (isBranchCode)
         return StrZero(code.trimmed(), branchCodeWidth(ws));
-    return StrZero(Decimal{leadingInteger(code.trimmed())}, static_cast<int>(code.size()));
+    return StrZero(leadingWholeNumber(code), static_cast<int>(code.size()));
 }
 
 } // namespace korvel

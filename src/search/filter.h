@@ -77,8 +77,12 @@ bool namesBranch(const FilterRow& row);
 /// four characters.
 bool isBranchCodeRow(const FilterRow& row);
 
+/// The whole number that a text begins with, written out by its digits, however many there are: " 0012,5AB" gives
+/// "12", "-7" gives "-7", and a text that begins with no digit gives "0".
+QString leadingWholeNumber(QStringView text);
+
 /// Fills a code with zeros on the left: a branch code, trimmed, to the width of branch codes; any other, read as a
-/// number, to the length of what was typed.
+/// whole number, to the length of what was typed. A code is never too long for it: 20 digits stay 20 digits.
 QString zeroFilledCode(const Workstation& ws, bool isBranchCode, const QString& code);
 
 } // namespace korvel

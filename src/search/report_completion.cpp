@@ -45,7 +45,7 @@ QString shownValue(const FilterRow& row)
     if (isBlank(text))
         return {};
     if (kind == 'S')
-        return StrZero(Decimal{leadingInteger(text.trimmed())}, static_cast<int>(text.size()));
+        return StrZero(leadingWholeNumber(text), static_cast<int>(text.size()));
     return text;
 }
 

@@ -260,6 +260,22 @@ TEST_F(FilterDialogTest, CodeRowsOfOlderScreensRefuseWhatTheStoreDoesNotKnow)
     EXPECT_EQ(filter.variable("escape"), false);
 }
 
+TEST_F(FilterDialogTest, ALongCodeIsZeroFilledByItsDigitsInABoxAsWideAsItsColumn)
+{
+    // The operation type of an invoice is kept in 30 characters, and a box without a mask or a value takes as many.
+    filter.rows = {
+        {.pCampo = "TPO", .pNomCampo = "Tipo", .pOper = "=", .pValor = "", .RotValid = "vFiltObr", .pTrata = "S"}};
+    call.pqtcam1 = 1;
+    user.expectForm(caption).type(QString{"1234567890"}.repeated(4)).press(Qt::ALT | Qt::Key_I);
+    ASSERT_TRUE(open());
+    EXPECT_EQ(filter.row(1).pValor, "123456789012345678901234567890");
+
+    user.expectForm(caption).press(Qt::CTRL | Qt::Key_A).type("12345678901234567890").press(Qt::ALT | Qt::Key_I);
+    ASSERT_TRUE(open());
+    EXPECT_EQ(filter.row(1).pValor, "000000000012345678901234567890");
+    EXPECT_EQ(filter.filtro, "TPO='000000000012345678901234567890'");
+}
+
 TEST_F(FilterDialogTest, ADialogWithoutRowsShowsOnlyItsButtons)
 {
     filter.rows.clear();

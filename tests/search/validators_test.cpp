@@ -185,6 +185,11 @@ TEST_F(FilterValidatorsTest, CodesAreZeroFilledToWhatWasTyped)
     EXPECT_EQ(filter.row(1).pValor, "T12");
     EXPECT_TRUE(check("vFiltNOb", " 5", code));
     EXPECT_EQ(filter.row(1).pValor, "05");
+    // A code longer than any number is filled by its digits.
+    for (const char* check_ : {"vFiltObr", "vFiltNOb"}) {
+        EXPECT_TRUE(check(check_, "  12345678901234567890", code));
+        EXPECT_EQ(filter.row(1).pValor, "0012345678901234567890");
+    }
 
     const FilterRow branch{.pCampo = "FILIAL", .pTrata = "S"};
     EXPECT_TRUE(check("vFiltObr", "1", branch));

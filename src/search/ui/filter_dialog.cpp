@@ -84,6 +84,20 @@ QString maskOf(Workstation& ws, FilterRow& row)
     }
 }
 
+/// The width of a text column of a server table; 0 when the table has no such column.
+int columnWidth(Workstation& ws, const QString& table, const QString& column)
+{
+    if (isBlank(table) || isBlank(column))
+        return 0;
+    const Handle& handle = ws.server.aTabComuns.contains(table.trimmed().toLower()) ? ws.nh : ws.nhEmpresa;
+    if (!tableExists(ws, handle, table))
+        return 0;
+    const Cursor empty = emptyCursorOf(ws, handle, table.trimmed());
+    const Columns& columns = empty.columns();
+    const int found = columns.find(column.trimmed());
+    return found >= 0 && columns[found].type == ColumnType::Text ? columns[found].width : 0;
+}
+
 /// One row: its caption, its operator and its box.
 struct RowControls {
     RowControls(Workstation& ws, FilterRow& row, const QString& mask)
@@ -108,6 +122,8 @@ public:
 
 private:
     void setUp(int n);
+    /// The table whose query the row's condition goes to.
+    const QString& tableOf(int n) const { return call_.pqtcam2 > 0 && n > call_.pqtcam1 ? call_.parq2 : call_.parq1; }
     void setUpCurrencyRow(RowControls& controls, FilterRow& row);
     Verdict checkRow(int n);
     bool pressF3(int n);
@@ -185,6 +201,8 @@ void FilterForm::setUp(int n)
     // A number or a date is as wide as its mask.
     const int typed = row.pValor.type() == Value::Type::Text ? static_cast<int>(row.pValor.text().size()) : 0;
     controls.width = std::max(TextMask{mask}.length(), typed);
+    if (row.pValor.type() == Value::Type::Text && mask.isEmpty() && controls.width == 0)
+        controls.width = columnWidth(ws, tableOf(n), row.pCampo);
     if (row.pValor.type() == Value::Type::Text && mask.isEmpty() && controls.width > 0)
         controls.campo.setLength(controls.width);
     controls.valida = checkOf(row, n, controls.special);

@@ -85,7 +85,7 @@ bool verListaPreco(FilterCheck& check, CheckArguments arguments)
     if (check.lastKeyWas(Qt::Key_F3) || check.valueOf(row).isEmpty())
         return true;
 
-    const QString code = StrZero(Decimal{leadingInteger(check.valueOf(row).text().trimmed())}, 2);
+    const QString code = StrZero(leadingWholeNumber(check.valueOf(row).text().trimmed()), 2);
     check.valueOf(row) = code;
     const auto hasCode = [&code](const Record& list) { return list.trimmed("CODIGO") == code; };
     for (const QString open : {"ListaPrEst", "ListaPr"})
@@ -227,14 +227,14 @@ bool vcoddig(FilterCheck& check, CheckArguments arguments)
 
     QString code;
     if (ws.company.mDvProduto == "S") {
-        const QString padded = StrZero(Decimal{leadingInteger(typed.trimmed())}, 6);
+        const QString padded = StrZero(leadingWholeNumber(typed.trimmed()), 6);
         code = padded.left(5);
         if (code == "00000" || Dig(code) != padded.right(1))
             return refuse(check, "Digito Invalido");
     } else if (typed.trimmed().startsWith('T'))
-        code = 'T' + StrZero(Decimal{leadingInteger(typed.trimmed().right(4))}, 4);
+        code = 'T' + StrZero(leadingWholeNumber(typed.trimmed().right(4)), 4);
     else
-        code = StrZero(Decimal{leadingInteger(typed.trimmed())}, 5);
+        code = StrZero(leadingWholeNumber(typed.trimmed()), 5);
 
     if (!argument(arguments, 4).isEmpty()) {
         const Cursor product = query(ws, ws.nhEmpresa, {"select CODINTERNO from PRODUTOCAD where CODPRO = ?", code});
