@@ -64,8 +64,9 @@ void addElement(ConditionBuilder& condition, const FilterRow& row)
     };
 
     if (kind == "9") {
+        // Only 0 itself asks for nothing: 0.4 asks for the values from 0.
         const Decimal whole = row.pValor.number().rounded();
-        if (!whole.isZero())
+        if (!row.pValor.number().isZero())
             compare(valText(padLeft(whole.toString(0), 10)), whole);
     } else if (kind == "D") {
         const Date date = row.pValor.date();
