@@ -195,6 +195,7 @@ TEST_F(MultiSelectionTest, EachSearchBoxFindsWhatItNamesByKeys)
         {"PRODUTO", "Classe", "010101", "'00024','00016','00022'"},
         {"PRODUTO", "Referência", "REJ-BR-1", "'00012'"},
         {"PRODUTO", "Código", "12", "'00012'"},
+        {"PRODUTO", "Código", "12A", "'00012'"},
         {"CLASSEPRODUTO(G)", "Grau", "1", "'02','04','03','05','01'"},
         {"CLASSEPRODUTO", "Classe", "0201", "'0201','020101'"},
         {"TPO", "Hierarquia", "8", "'8','804','801','802','803'"},
@@ -221,6 +222,48 @@ TEST_F(MultiSelectionTest, EachSearchBoxFindsWhatItNamesByKeys)
         EXPECT_TRUE(answer("S", test.kind, test.more));
         EXPECT_EQ(filter.variable(variablesOf(kind, test.kind).result).text(), test.result);
     }
+}
+
+TEST_F(MultiSelectionTest, EnteringABoxLeavesTheGradeBoxAsTheTypingLeftIt)
+{
+    const SelectionKind& kind = *findSelectionKind("CLASSEPRODUTO(G)");
+    const auto gradeIsOpen = [this](bool open) {
+        return [this, open] { EXPECT_EQ(user.widget("Grau").isEnabled(), open); };
+    };
+    // A name typed closes the grade box, and entering the name box again empties the name but leaves it closed.
+    user.expectForm(kind.caption).click("Nome").type("Ciment").check(gradeIsOpen(false)).press(Qt::Key_Tab);
+    user.click("Nome").check(gradeIsOpen(false)).check([this] { EXPECT_TRUE(user.widget("Classe").isEnabled()); });
+    // The name typed and taken away again opens it.
+    user.type("C").press(Qt::Key_Backspace).check(gradeIsOpen(true)).click("Cancelar");
+    EXPECT_TRUE(answer("S", "CLASSEPRODUTO(G)"));
+}
+
+TEST_F(MultiSelectionTest, TheMeasuresFollowTheSuppliersChosenHoweverManyThereAre)
+{
+    // More suppliers than a statement may name, among them the one whose products measure 60 x 60.
+    QStringList suppliers;
+    for (int supplier = 0; supplier < 2500; ++supplier)
+        suppliers << QString::number(900000 + supplier);
+    for (const auto& [listed, found] : {std::pair{"50201", "40142"}, std::pair{"", ""}}) {
+        SCOPED_TRACE(listed);
+        filter = {};
+        filter.variables["mListaFor"] = (QStringList{suppliers} << listed).join(',');
+        const SelectionKind& kind = *findSelectionKind("MEDIDAPROD");
+        user.expectForm(kind.caption).click("Nome").type("60\t");
+        if (*found)
+            user.click("OK");
+        else
+            user.click("Cancelar");
+        if (*found)
+            prompts.expect("1 item selecionado");
+        else
+            prompts.expect("Nenhum Registro foi Encontrado!");
+        EXPECT_TRUE(answer("S", "MEDIDAPROD"));
+        EXPECT_EQ(filter.variable(kind.result).text(), found);
+    }
+    // A T-SQL server takes no more than 2,100 values in a statement.
+    for (const Statement& statement : wiretap.sent)
+        EXPECT_LE(statement.values().size(), 2100U) << statement.text().left(80).toStdString();
 }
 
 struct PickCase {

@@ -279,6 +279,31 @@ QString noteNumberOf(const QString& typed)
     return number + QString(7, ' ');
 }
 
+namespace {
+
+/// The measures of products. Suppliers chosen earlier in the same filter narrow them to those of their products; they
+/// are told apart here rather than sent to the server, which takes only so many values in one statement.
+Cursor productMeasuresOf(Workstation& ws, const QString& chosenSuppliers)
+{
+    std::set<Oid> suppliers;
+    for (const QString& supplier : chosenSuppliers.split(',', Qt::SkipEmptyParts))
+        suppliers.insert(supplier.trimmed().toLongLong());
+    const Cursor classified = query(ws, ws.nhHv,
+                                    {"select substring(c.NOME, 1, 40) as Nome, c.OID, k.RITEM from CATEGORIA_R c join "
+                                     "CLASSIFICACAO k on k.RCATEGORIA = c.OID where exists (select 1 from DESCENDENCIA "
+                                     "d where d.RSUPER = ? and d.RSUB = c.RSUPER) order by 1, 2",
+                                     productMeasures});
+    Cursor measures{Columns{Column::text("Nome", 40), Column::integer("OID")}};
+    std::set<Oid> listed;
+    for (const Row& row : classified)
+        if ((suppliers.empty() || suppliers.contains(row.integer("RITEM"))) && listed.insert(row.integer("OID")).second)
+            measures.append({{"Nome", row.text("Nome")}, {"OID", row.integer("OID")}});
+    measures.goTop();
+    return measures;
+}
+
+} // namespace
+
 MultiSelection::MultiSelection(Workstation& ws, SelectionCall call)
     : ws_{ws}, call_{std::move(call)}, layout_{selectionLayoutOf(ws, call_)}, alias_{call_.PPAlias.toUpper()}
 {
@@ -316,17 +341,7 @@ void MultiSelection::loadSetUp()
         ws_.areas.open(call_.PPCursor, rows);
         bound(rows);
     } else if (alias_ == "MEDIDAPROD") {
-        // A supplier chosen earlier in the same filter narrows the measures to those of its products.
-        Statement measures{"select distinct substring(c.NOME, 1, 40) as Nome, c.OID from CATEGORIA_R c where exists "
-                           "(select 1 from CLASSIFICACAO k where k.RCATEGORIA = c.OID"};
-        std::vector<Value> suppliers;
-        for (const QString& supplier : call_.mListaFor.split(',', Qt::SkipEmptyParts))
-            suppliers.push_back(Decimal::parse(supplier.trimmed()).value_or(0));
-        if (!suppliers.empty())
-            measures += {" and k.RITEM in (?)", ValueList{suppliers}};
-        measures += {") and exists (select 1 from DESCENDENCIA d where d.RSUPER = ? and d.RSUB = c.RSUPER) order by 1",
-                     productMeasures};
-        local_ = query(ws_, ws_.nhHv, measures);
+        local_ = productMeasuresOf(ws_, call_.mListaFor);
     } else if (alias_ == "PRESTADOR" || alias_ == "FUNCIONARIO") {
         const bool providers = alias_ == "PRESTADOR";
         const QString name = providers ? "NomePrestador" : "Nome";
@@ -712,10 +727,11 @@ bool MultiSelection::search(SelectionBox box, QString& text)
         QString code = text.trimmed();
         if (alias_ != "TPO_R" && alias_ != "PRESTADOR" && alias_ != "CADTEXTCAD" && alias_ != "FUNCIONARIO" &&
             alias_ != "CONTACONTABIL_R") {
+            // Any other code is its numeric value: "2A" is sought as 00002.
             code = alias_ == "FILIALCAD" ? StrZero(code, layout_.codeLength)
-                                         : StrZero(Decimal::parse(code).value_or(0), layout_.codeLength);
+                                         : StrZero(leadingWholeNumber(code), layout_.codeLength);
             if (call_.PPCursor.compare("Montadora", Qt::CaseInsensitive) == 0)
-                code = StrZero(Decimal::parse(code).value_or(0), 3);
+                code = StrZero(leadingWholeNumber(code), 3);
             text = code;
         }
         code = code.trimmed();

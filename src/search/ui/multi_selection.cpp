@@ -270,7 +270,8 @@ void MultiSelectionForm::setUpBox(SelectionBox kind, Editor& box)
 }
 
 /// Entering a box: no highlight in the lists, and every other box empty and open. The class and supplier boxes keep
-/// their own text, the initial-letter box is left alone.
+/// their own text, the initial-letter box is left alone, and the grade box, emptied, stays as open or closed as the
+/// typing in another box left it.
 void MultiSelectionForm::clearBoxes(SelectionBox keeping)
 {
     ListPesq.setCurrentRow(-1);
@@ -281,7 +282,8 @@ void MultiSelectionForm::clearBoxes(SelectionBox keeping)
         const bool keeps = box.kind == keeping && (keeping == Class || keeping == Supplier || keeping == Grade);
         if (!keeps)
             box.field->setValue(box.kind == Grade ? Value{0} : Value{""});
-        box.field->widget().setEnabled(true);
+        if (box.kind != Grade)
+            box.field->widget().setEnabled(true);
     }
     if (keeping != Class)
         lblclasse.setCaption({});
