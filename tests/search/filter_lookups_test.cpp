@@ -176,5 +176,23 @@ TEST_F(FilterLookupsTest, AnAccountIsChosenInItsChartsTree)
     EXPECT_EQ(filter.row(2).pValor, "1");
 }
 
+TEST_F(FilterLookupsTest, AChartThatNoChartIsCalledListsNoAccount)
+{
+    // An account of no chart points to 7, as an unknown chart would.
+    store.run({"insert into CONTACONTABIL (OID, RPLANODECONTAS, HIERARQUIANUMERO, HIERARQUIAMASCARA, NIVEL, ANALITICA) "
+               "values (59990, 7, '9', '9', 1, 1)"});
+    store.run({"insert into CONTAATIVOFIXO (RCONTACONTABIL, TIPO) values (59990, 1)"});
+    filter.row(1).pValor = "Plano que não existe";
+    for (const char* field : {"contacontabilgerencial", "contacontabilgerencialATF"}) {
+        SCOPED_TRACE(field);
+        filter.row(2).pCampo = field;
+        prompts.expect("Não existem dados para pesquisar!");
+        user.expectForm("Conta")
+            .check([this] { EXPECT_TRUE(ws.areas["curTmpContasPlano"].isEmpty()); })
+            .press(Qt::Key_Escape);
+        EXPECT_FALSE(lookUp(filter.row(2).pCampo.toLower(), 2));
+    }
+}
+
 } // namespace
 } // namespace korvel::test

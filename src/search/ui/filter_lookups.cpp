@@ -733,15 +733,18 @@ bool contacontabilgerencial(FilterLookup& lookup)
     }
     const QString chartName = lookup.filter.row(chartRow).pValor.text().trimmed().toUpper();
     const Cursor found = query(ws, ws.nhHv, {"select OID from PLANODECONTAS_R where upper(NOME) = ?", chartName});
-    const Oid chart = found.isEmpty() ? oid::none : found.integer("OID");
     const std::vector<int> kinds = assetKindsOf(fieldName);
-    Cursor accounts = kinds.empty()
-                          ? query(ws, ws.nhHv,
-                                  {"select HIERARQUIAMASCARA as HierarquiaMascara, NIVEL as Nivel, "
-                                   "substring(NOME, 1, 30) as Nome, 0 as Atualizado, OID from CONTACONTABIL_R "
-                                   "where RPLANODECONTAS = ? order by HIERARQUIAMASCARA",
-                                   chart})
-                          : assetAccountsTree(ws, chart, kinds);
+    // A name that no chart has lists nothing, not the accounts that belong to no chart.
+    Cursor accounts{Columns{Column::text("HierarquiaMascara", 40), Column::number("Nivel", 5), Column::text("Nome", 30),
+                            Column::number("Atualizado", 1), Column::integer("OID")}};
+    if (!found.isEmpty() && kinds.empty())
+        accounts = query(ws, ws.nhHv,
+                         {"select HIERARQUIAMASCARA as HierarquiaMascara, NIVEL as Nivel, substring(NOME, 1, 30) as "
+                          "Nome, 0 as Atualizado, OID from CONTACONTABIL_R where RPLANODECONTAS = ? order by "
+                          "HIERARQUIAMASCARA",
+                          found.integer("OID")});
+    else if (!found.isEmpty())
+        accounts = assetAccountsTree(ws, found.integer("OID"), kinds);
     Cursor& tree = ws.areas.open("curTmpContasPlano", std::move(accounts));
     const QString mask = tformtreeview{ws, tree, row.pNomCampo}.pick().trimmed();
     ws.areas.close("curTmpContasPlano");
