@@ -162,11 +162,16 @@ TEST_F(FilterDialogTest, ConfirmingOpensNoMultipleSelectionAgain)
     EXPECT_EQ(selections, 1);
 }
 
-TEST_F(FilterDialogTest, FromAMultipleSelectionRowImprimirPassesTheFocusOnUnlessTheRowIsTheLast)
+TEST_F(FilterDialogTest, FromAMultipleSelectionRowImprimirPassesTheFocusOnOrBackToTheLastRow)
 {
     int selections = 0;
-    ws.component<FilterValidators>().add(std::vector<FilterValidatorRow>{
-        {"ListaMultipla", [&selections](FilterCheck&, CheckArguments) { return ++selections > 0; }}});
+    bool chosen = false;
+    // As the report's guard does, only the first "S" opens the selection.
+    const auto choose = [&](FilterCheck&, CheckArguments) {
+        selections += !std::exchange(chosen, true);
+        return true;
+    };
+    ws.component<FilterValidators>().add(std::vector<FilterValidatorRow>{{"ListaMultipla", choose}});
     filter.rows.push_back({.pNomCampo = "Seleciona Vendedores",
                            .pValor = "N",
                            .pPictur = "'!'",
@@ -175,15 +180,28 @@ TEST_F(FilterDialogTest, FromAMultipleSelectionRowImprimirPassesTheFocusOnUnless
                            .pAbrir = "9"});
     call.pqtcam1 = 6;
     call.pcampofoco = 6;
-    // As in the programs, the full box waits, so that Imprimir is pressed from the row itself.
+    // As in the programs, the full box waits for its Enter.
     ws.component<Keyboard>().confirm = true;
-    user.expectForm(caption).type("S").press(Qt::ALT | Qt::Key_I);
+
+    // The Enter that leaves the last row opens its selection and brings the focus back to it; the next one prints.
+    user.expectForm(caption).type("S").press(Qt::Key_Return).check(valueIs("S"));
+    user.check([this] { EXPECT_FALSE(ws.component<Printers>().isPrinting()); }).press(Qt::Key_Return);
     ASSERT_TRUE(open());
     EXPECT_EQ(selections, 1);
     EXPECT_EQ(filter.row(6).pValor, "S");
 
+    // So does the access key, and a new answer brings the focus back once more.
+    selections = 0;
+    chosen = false;
+    filter.row(6).pValor = "N";
+    user.expectForm(caption).type("S").press(Qt::ALT | Qt::Key_I).check(valueIs("S")).press(Qt::ALT | Qt::Key_I);
+    ASSERT_TRUE(open());
+    EXPECT_EQ(selections, 1);
+
     // Before another row the focus goes on to it, and only then does Imprimir print.
     selections = 0;
+    chosen = false;
+    filter.row(6).pValor = "N";
     std::swap(filter.rows[4], filter.rows[5]);
     call.pcampofoco = 5;
     user.expectForm(caption).type("S").press(Qt::ALT | Qt::Key_I).check(valueIs(Decimal{})).press(Qt::ALT | Qt::Key_I);

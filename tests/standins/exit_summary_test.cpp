@@ -100,7 +100,11 @@ TEST_F(ExitSummaryTest, ItsFiscalCodeAndOperationTypeAreThoseOfExitsOnRecord)
         EXPECT_EQ(user.form().currentField()->value(), "");
     });
     prompts.expect("Tipo de Operação não cadastrada!");
-    user.type("5102999201").press(Qt::ALT | Qt::Key_I);
+    // The operation type moves on to the last row, a choice of categories, to which Imprimir sends the focus back once.
+    user.type("5102999201").press(Qt::ALT | Qt::Key_I).check([this] {
+        EXPECT_EQ(user.form().currentField()->value(), "N");
+    });
+    user.press(Qt::ALT | Qt::Key_I);
     user.expectForm("Relatório em Vídeo")
         .check([this] {
             const QString text = user.form().findChild<QPlainTextEdit*>()->toPlainText();

@@ -136,6 +136,10 @@ private:
     Filter& filter_;
     const FilterCall& call_;
     std::vector<std::unique_ptr<RowControls>> rows_;
+    /// The row whose box has, or last had, the focus; 0 once another field took it.
+    int focusedRow_ = 0;
+    /// The last row of several choices, and its answer, when "Imprimir" last sent the focus back to it.
+    std::optional<std::pair<int, Value>> returnedTo_;
     tbutton cmdParametros{ws, "\\<Parâmetros", [this] { parameters(); }};
     tbutton cmdImprimir{ws, "\\<Imprimir", [this] { print(); }};
     tbuttoncancel cmdCancelar{ws, "\\<Cancelar"};
@@ -153,6 +157,7 @@ FilterForm::FilterForm(Workstation& ws, Filter& filter, const FilterCall& call)
     }
     cmdImprimir.setDefault(true);
     cmdImprimir.onGotFocus = [this] { passMultipleSelection(); };
+    cmdParametros.onGotFocus = cmdCancelar.onGotFocus = [this] { focusedRow_ = 0; };
     cmdCancelar.onClick = [this] { cancel(); };
 
     std::vector<Layout> content;
@@ -211,6 +216,8 @@ void FilterForm::setUp(int n)
 
     controls.campo.onValid = [this, n] { return checkRow(n); };
     controls.campo.onLostFocus = [this, n] { filter_.nindice = n; };
+    controls.campo.onGotFocus = [this, n] { focusedRow_ = n; };
+    controls.Sinal.onGotFocus = [this] { focusedRow_ = 0; };
     controls.campo.onKey = [this, n, isDate](QKeyCombination key) {
         return key == Qt::Key_F3 && !isDate && pressF3(n);
     };
@@ -296,15 +303,25 @@ void FilterForm::print()
     release();
 }
 
-/// A row of several choices opens its selection from its check, and the user goes on from it to the next row. After
-/// the last row there is none, and the focus stays here, so that "Imprimir" can still be pressed from that row.
+/// A row of several choices opens its selection from its check, and the focus that comes here straight from it goes
+/// on to the next row. From the last row it goes back to that row, so that the Enter that leaves it does not print at
+/// once; it rests here when the row is left again with the same answer.
 void FilterForm::passMultipleSelection()
 {
     const int left = filter_.nindice;
-    if (left < 1 || left >= std::ssize(rows_) ||
+    if (std::exchange(focusedRow_, 0) != left || left < 1 || left > std::ssize(rows_) ||
         !rows_[left - 1]->valida.startsWith("ListaMultipla", Qt::CaseInsensitive))
         return;
-    rows_[left]->campo.focus();
+    if (left < std::ssize(rows_)) {
+        rows_[left]->campo.focus();
+        return;
+    }
+
+    const Value& answer = filter_.row(left).pValor;
+    if (returnedTo_ && returnedTo_->first == left && returnedTo_->second == answer)
+        return;
+    returnedTo_ = {left, answer};
+    rows_[left - 1]->campo.focus();
 }
 
 /// Hands the rows back and runs the queries. False when the server refused one.
