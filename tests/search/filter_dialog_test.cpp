@@ -325,6 +325,22 @@ TEST_F(FilterDialogTest, AFileWithoutANameKeepsTheDialogOpen)
     EXPECT_FALSE(open());
 }
 
+TEST_F(FilterDialogTest, AStoredPrinterTakesThePortOfTheInstalledOneItsNameBeginsWith)
+{
+    {
+        OptionTable table{ws, "FAT"};
+        table.find("RESA");
+        table.store({.disp = "P", .impsaida = "CHK2 (balcão)"});
+    }
+    user.expectForm(caption)
+        .check([this] {
+            EXPECT_EQ(ws.printing.mimpsaida, "CHK2 (balcão)");
+            EXPECT_EQ(ws.printing.mportimpsaida, "CHK2:");
+        })
+        .press(Qt::Key_Escape);
+    EXPECT_FALSE(open());
+}
+
 TEST_F(FilterDialogTest, OracleSeesDatesWithoutTimeOnlyWhileTheDialogIsOpen)
 {
     ws.server.sServidor = "ORACLE";

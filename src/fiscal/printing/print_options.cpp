@@ -77,12 +77,17 @@ PrintOptions textOptionsInUse(const Workstation& ws, PrintOptions stored)
     return stored;
 }
 
-void usePrinter(Workstation& ws, const QString& name)
+void usePrinter(Workstation& ws, const QString& name, PrinterMatch match)
 {
-    ws.printing.mimpsaida = name.trimmed();
-    const std::vector<InstalledPrinter> printers = ws.component<Printers>().installed();
-    if (const auto found = std::ranges::find(printers, name.trimmed(), &InstalledPrinter::name);
-        found != printers.end())
+    const QString stored = name.trimmed();
+    ws.printing.mimpsaida = stored;
+    const auto fits = [&](const InstalledPrinter& printer) {
+        const QString installed = printer.name.trimmed();
+        return match == PrinterMatch::Exact ? installed == stored
+                                            : !installed.isEmpty() && stored.startsWith(installed);
+    };
+    const std::vector<InstalledPrinter>& printers = ws.component<Printers>().installed();
+    if (const auto found = std::ranges::find_if(printers, fits); found != printers.end())
         ws.printing.mportimpsaida = found->port;
 }
 

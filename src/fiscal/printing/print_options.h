@@ -32,8 +32,15 @@ PrintOptions printOptionsOf(const Record& row);
 void useTextOptions(Workstation& ws, const PrintOptions& options);
 /// The reverse: `stored`, with those settings as `ws.printing` has them.
 PrintOptions textOptionsInUse(const Workstation& ws, PrintOptions stored);
+/// How a stored printer name finds its installed printer.
+enum class PrinterMatch {
+    Exact,
+    /// The first installed printer whose name the stored one begins with: "Laser (rede 2)" finds "Laser".
+    StoredNameBegins,
+};
+
 /// Makes that printer the report's. The port stays as it was when no such printer is installed.
-void usePrinter(Workstation& ws, const QString& name);
+void usePrinter(Workstation& ws, const QString& name, PrinterMatch match = PrinterMatch::Exact);
 /// Sets `glFormulario_Report`. The text of a graphic report goes to a screen file, from which it is drawn.
 void useGraphicOptions(Workstation& ws, const PrintOptions& options);
 

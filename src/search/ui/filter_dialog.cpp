@@ -425,7 +425,7 @@ bool loadStoredOption(Workstation& ws, const FilterCall& call)
         printing.marqsaida = blanks(static_cast<int>(printing.marqsaida.size()));
     printing.maxbtnimp = true;
     if (table.row().has("impsaida"))
-        usePrinter(ws, options.impsaida);
+        usePrinter(ws, options.impsaida, PrinterMatch::StoredNameBegins);
     if (table.row().has("lTemReport"))
         useGraphicOptions(ws, options);
     if (call.tlsalvarreportarquivo)
