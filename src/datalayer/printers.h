@@ -28,6 +28,8 @@ public:
     CharacterPrinter& printer() { return printer_; }
     /// Switches printing off, and tells whether the printer took the whole print.
     bool stop() { return printer_.close(); }
+    /// Ends the print in progress and prints none of it.
+    void discard() { printer_.discard(); }
     /// For the error handler: ends the print in progress with these lines. It raises no error of its own.
     void abort(const QString& lastLines = {});
 

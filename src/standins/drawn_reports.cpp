@@ -150,6 +150,11 @@ void DrawnReports::writeDocument(const ReportPages& report, const QString& file)
     QFont font = reportFont();
     font.setPointSizeF(columnsOf(report) > 80 ? 7 : 10);
     document.setDefaultFont(font);
+    // The document keeps only the fonts of its text, and columns aligned with blanks need one of fixed pitch.
+    QTextCharFormat text;
+    text.setFont(font);
+    // The writer of OpenDocument reads the family under its older name.
+    text.setProperty(QTextFormat::OldFontFamily, font.family());
 
     QTextCursor cursor{&document};
     bool isFirstLine = true;
@@ -162,7 +167,7 @@ void DrawnReports::writeDocument(const ReportPages& report, const QString& file)
                 cursor.setBlockFormat(format);
             else
                 cursor.insertBlock(format);
-            cursor.insertText(report.pages[number][line]);
+            cursor.insertText(report.pages[number][line], text);
             isFirstLine = false;
         }
     QTextDocumentWriter{file, "odf"}.write(&document);

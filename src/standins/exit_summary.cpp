@@ -139,10 +139,40 @@ Cursor ofCustomers(Workstation& ws, Cursor invoices, const Filter& filter)
     return kept;
 }
 
+/// Names the chosen records in a line of the heading: "Clientes: Ana, Bruno", or their count when the names do not
+/// fit in the line.
+QString choiceLine(const QString& title, const QStringList& names)
+{
+    const QString line = title + ": " + names.join(", ");
+    if (line.size() <= width)
+        return line;
+    return title + ": " + QString::number(names.size()) + (names.size() == 1 ? " selecionado" : " selecionados");
+}
+
+/// What the heading says of the customers and categories that the choice rows chose: the filter's own entries show
+/// only their "S".
+QStringList choiceLines(Workstation& ws, const Filter& filter)
+{
+    QStringList lines;
+    const auto add = [&](int row, const QString& list, const QString& title, const QString& table) {
+        const std::optional<std::set<Oid>> chosen = chosenBy(filter, row, list);
+        if (!chosen)
+            return;
+        QStringList names;
+        for (const Row& named :
+             query(ws, ws.nhHv, {"select NOME from " + table + " where OID in (?) order by NOME", ValueList{*chosen}}))
+            names << named.trimmed("NOME");
+        lines << choiceLine(title, names);
+    };
+    add(customerRow, "mListaCli", "Clientes", "CLIENTECAD");
+    add(categoryRow, "mListaCatF", "Categorias de clientes", "CATEGORIA_R");
+    return lines;
+}
+
 class SummaryPrint {
 public:
     SummaryPrint(Workstation& ws, Filter& filter)
-        : ws_{ws}, filter_{filter}, printer_{ws.component<Printers>().printer()}
+        : ws_{ws}, filter_{filter}, printer_{ws.component<Printers>().printer()}, choices_{choiceLines(ws, filter)}
     {
     }
 
@@ -177,8 +207,11 @@ private:
     {
         ++page_;
         printer_.printLine(padRight("Resumo de Saídas", width - 10) + padLeft("Folha " + QString::number(page_), 10));
-        if (filter_.mrepindfil)
+        if (filter_.mrepindfil) {
             EspFiltr(ws_, filter_, std::ssize(filter_.rows), width);
+            for (const QString& choice : choices_)
+                printer_.printLine(choice);
+        }
         printer_.newLine();
         printer_.printLine(line("Fl", "Nota", "Série", "Emissão", "Vend.", "Valor"));
         printer_.printLine(QString(width, '-'));
@@ -195,9 +228,49 @@ private:
     Workstation& ws_;
     Filter& filter_;
     CharacterPrinter& printer_;
+    const QStringList choices_;
     int page_ = 0;
     int lines_ = 0;
 };
+
+/// The rows as the user typed them, for the filter to show again: a "begins with" row gets its "$" back, and its value
+/// loses the "%" that the condition added.
+void retypeable(Filter& filter)
+{
+    for (FilterRow& row : filter.rows)
+        if (row.pOper == " LIKE ") {
+            row.pOper = "$";
+            if (row.pValor.type() == Value::Type::Text && row.pValor.text().endsWith('%'))
+                row.pValor = row.pValor.text().chopped(1);
+        }
+}
+
+QString invoicesText(qsizetype count)
+{
+    return QString::number(count) + (count == 1 ? " nota fiscal" : " notas fiscais");
+}
+
+/// Where a report went that the screen does not show, as the user is told it; empty for the screen.
+QString destinationOf(const PrintContext& print)
+{
+    const auto printer = [](const QString& name) {
+        return isBlank(name) ? QString{"enviado para a impressora padrão"}
+                             : "enviado para a impressora " + name.trimmed();
+    };
+    if (const std::optional<GraphicReport>& graphic = print.glFormulario_Report) {
+        if (graphic->device == "V")
+            return {};
+        if (graphic->device == "A" && !isBlank(graphic->output))
+            return "gravado no documento " + graphic->output.trimmed();
+        return printer(graphic->device == "A" ? QString{} : graphic->output);
+    }
+    if (print.mdisp == "V")
+        return {};
+    if (print.mdisp == "A")
+        return namesFile(print.marqsaida) ? "gravado no arquivo " + print.marqsaida.trimmed()
+                                          : printer(print.marqsaida);
+    return printer(print.mimpsaida);
+}
 
 } // namespace
 
@@ -206,30 +279,43 @@ void resumoDeSaidas(Workstation& ws, const OutsidePrograms::Arguments&)
     if (!ws.component<ReportScreenSet>().screens)
         useDrawnReports(ws);
     Filter filter = exitSummaryFilter();
-    if (!fFiltro(ws, filter,
-                 {.parq1 = "NFSAIDACAD",
-                  .pqtcam1 = static_cast<int>(filter.rows.size()),
-                  .pfiltra1 = true,
-                  .popcao = "RESA",
-                  .psistema = "FAT",
-                  .pcaption = "Resumo de Saídas",
-                  .porder1 = invoiceOrder,
-                  .pcursor1 = "Resumo"}))
-        return;
-    // With no row filled in there is no condition, and the dialog reads nothing: the summary lists every invoice.
-    if (filter.filtro.isEmpty())
-        ws.areas.open("Resumo", query(ws, handleOf(ws, "NFSAIDACAD"),
-                                      {QString{"select * from NFSAIDACAD order by "} + invoiceOrder}));
-
-    const Cursor invoices = ofCustomers(ws, ws.areas.isOpen("Resumo") ? ws.areas["Resumo"] : Cursor{}, filter);
-    const bool finished = SummaryPrint{ws, filter}.print(invoices);
-    ws.areas.close("Resumo");
-    Finalizar_Relatorio(ws);
-    if (finished)
+    for (;;) {
+        if (!fFiltro(ws, filter,
+                     {.parq1 = "NFSAIDACAD",
+                      .pqtcam1 = static_cast<int>(filter.rows.size()),
+                      .pfiltra1 = true,
+                      .popcao = "RESA",
+                      .psistema = "FAT",
+                      .pcaption = "Resumo de Saídas",
+                      .porder1 = invoiceOrder,
+                      .pcursor1 = "Resumo"}))
+            return;
+        // With no row filled in there is no condition, and the dialog reads nothing: the summary lists every invoice.
+        if (filter.filtro.isEmpty())
+            ws.areas.open("Resumo", query(ws, handleOf(ws, "NFSAIDACAD"),
+                                          {QString{"select * from NFSAIDACAD order by "} + invoiceOrder}));
+        const Cursor invoices = ofCustomers(ws, ws.areas.isOpen("Resumo") ? ws.areas["Resumo"] : Cursor{}, filter);
+        ws.areas.close("Resumo");
+        if (!invoices.isEmpty()) {
+            const QString destination = destinationOf(ws.printing);
+            const bool finished = SummaryPrint{ws, filter}.print(invoices);
+            Finalizar_Relatorio(ws);
+            if (!finished)
+                return;
+            fEdit(ws);
+            // A print or a file would otherwise go without a word, and be asked for again.
+            if (!destination.isEmpty())
+                ws.prompts.ask({"Resumo de Saídas " + destination + ": " + invoicesText(invoices.rowCount()) + ".",
+                                ws.program.cNomeSistema, MessageBox::Icon::Information});
+            return;
+        }
+        // Nothing is printed, and the filter comes back as it was typed, to be put right.
+        ws.component<Printers>().discard();
+        Finalizar_Relatorio(ws);
         fEdit(ws);
-    // An empty report would otherwise end without a word.
-    if (invoices.isEmpty())
         aviso(ws, "Nenhum registro foi encontrado!");
+        retypeable(filter);
+    }
 }
 
 } // namespace korvel

@@ -98,6 +98,7 @@ TEST(ExitSummaryExecutable, ACategoryRowChoosesCustomersByTheTreeOfTheirCategori
         .press("alt+o");
     menu.expectAnotherWindow("Korvel").press("Return"); // "2 itens selecionados"
     menu.expectWindow("Filtro -> Resumo de Saídas").press("alt+i");
+    menu.expectAnotherWindow("Korvel").press("Return"); // "Resumo de Saídas gravado no arquivo resumo.txt: ..."
     menu.expectWindow("Menu").press("alt+s");
     ASSERT_EQ(menu.exitCode(), 0);
 

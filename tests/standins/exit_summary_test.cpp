@@ -10,6 +10,7 @@
 
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace korvel::test {
@@ -117,12 +118,14 @@ TEST_F(ExitSummaryTest, ItsFiscalCodeAndOperationTypeAreThoseOfExitsOnRecord)
     resumoDeSaidas(ws, {});
 }
 
-TEST_F(ExitSummaryTest, ToAFileOrAPrinterItBeginsWithTheOptionsControlBytes)
+TEST_F(ExitSummaryTest, AFileGetsTheTextAloneAndAPrinterItsControlBytesAndTheUserIsToldWhere)
 {
     storeOption({.disp = "A", .arqsaida = "resumo.txt", .tiphoriz = "1"});
+    prompts.expect("Resumo de Saídas gravado no arquivo resumo.txt: 70 notas fiscais.");
     run();
+    EXPECT_EQ(prompts.shown.back().icon, MessageBox::Icon::Information);
     const QByteArray file = fileOf("resumo.txt");
-    EXPECT_TRUE(file.startsWith("\x1bMResumo de Sa\xed"
+    EXPECT_TRUE(file.startsWith("Resumo de Sa\xed"
                                 "das"))
         << file.left(40).toStdString();
     EXPECT_TRUE(file.contains("V A N T R E L"));
@@ -131,10 +134,11 @@ TEST_F(ExitSummaryTest, ToAFileOrAPrinterItBeginsWithTheOptionsControlBytes)
     {
         OptionTable table{ws, "FAT"};
         table.find("RESA");
-        table.store({.disp = "P", .tiphoriz = "1"});
+        table.store({.disp = "P", .impsaida = "CHK2", .tiphoriz = "1"});
     }
+    prompts.expect("Resumo de Saídas enviado para a impressora CHK2: 70 notas fiscais.");
     run();
-    EXPECT_TRUE(store.printed("PRN").startsWith("\x1bMResumo de Saídas"));
+    EXPECT_TRUE(store.printed("CHK2").startsWith("\x1bMResumo de Saídas"));
 }
 
 TEST_F(ExitSummaryTest, EscStopsALongReportAndLeavesNoFile)
@@ -154,19 +158,32 @@ TEST_F(ExitSummaryTest, EscStopsALongReportAndLeavesNoFile)
     }
 }
 
-TEST_F(ExitSummaryTest, WhenNoInvoiceMatchesItSaysSoToEveryOutput)
+TEST_F(ExitSummaryTest, WhenNoInvoiceMatchesItSaysSoPrintsNothingAndShowsTheFilterAgainAsTyped)
 {
-    store.run({"update NFSAIDACAD set CODVEND = '00001'"});
-    for (const PrintOptions& options :
-         {PrintOptions{.disp = "V"}, PrintOptions{.disp = "A", .arqsaida = "resumo.txt"}}) {
+    for (const PrintOptions& options : {PrintOptions{.disp = "V"}, PrintOptions{.disp = "A", .arqsaida = "resumo.txt"},
+                                        PrintOptions{.disp = "P", .tiphoriz = "1"}}) {
+        SCOPED_TRACE(options.disp.toStdString());
+        ws.component<FilterValidators>().add(selectionChecks());
         {
             OptionTable table{ws, "FAT"};
             table.find("RESA") ? table.store(options) : table.add("RESA", options);
         }
+        // A seller with no invoice, asked for as a beginning: past the other boxes to its operator.
         prompts.expect("Nenhum registro foi encontrado!");
-        run();
+        user.expectForm("Filtro -> Resumo de Saídas").type("\t00002\t\t\t\t\t\t\t").press(Qt::Key_End);
+        user.press(Qt::ALT | Qt::Key_I);
+        user.expectForm("Filtro -> Resumo de Saídas")
+            .type("\t")
+            .check([this] {
+                EXPECT_EQ(user.form().currentField()->value(), "00002");
+                EXPECT_EQ(user.form().findChildren<QComboBox*>().at(1)->currentText(), "$ (Contido)");
+                EXPECT_EQ(screenFiles(), screenFilesBefore);
+            })
+            .press(Qt::Key_Escape);
+        resumoDeSaidas(ws, {});
         EXPECT_FALSE(fileOf("resumo.txt").contains("Resumo"));
-        EXPECT_EQ(screenFiles(), screenFilesBefore);
+        EXPECT_TRUE(store.printJobs("PRN").isEmpty());
+        ws.printing.maxbtnimp = false;
     }
 }
 
@@ -190,6 +207,7 @@ TEST_F(ExitSummaryTest, AsAGraphicReportItPreviewsOnePagePerPageOfText)
 TEST_F(ExitSummaryTest, AsADocumentItWritesAnOpenDocumentWithOnePagePerPage)
 {
     storeOption({.disp = "A", .arqsaida = "resumo.odt", .lTemReport = true, .orientacao = 1});
+    prompts.expect("Resumo de Saídas gravado no documento resumo.odt: 70 notas fiscais.");
     run();
     ASSERT_TRUE(QFile::exists(ws.path("resumo.odt")));
 
@@ -197,14 +215,18 @@ TEST_F(ExitSummaryTest, AsADocumentItWritesAnOpenDocumentWithOnePagePerPage)
     unzip.start("unzip", {"-p", ws.path("resumo.odt"), "content.xml"});
     ASSERT_TRUE(unzip.waitForFinished());
     ASSERT_EQ(unzip.exitCode(), 0);
-    QXmlStreamReader xml{unzip.readAllStandardOutput()};
+    const QByteArray content = unzip.readAllStandardOutput();
+    QXmlStreamReader xml{content};
     QStringList breakingStyles;
     QString style;
     QStringList paragraphs;
     int pagesBroken = 0;
+    std::map<QString, QString> fontOfStyle;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
+        if (xml.name() == u"text-properties")
+            fontOfStyle[style] = xml.attributes().value("fo:font-family").toString();
         if (xml.name() == u"style")
             style = xml.attributes().value("style:name").toString();
         else if (xml.name() == u"paragraph-properties" && xml.attributes().value("fo:break-before") == u"page")
@@ -218,6 +240,14 @@ TEST_F(ExitSummaryTest, AsADocumentItWritesAnOpenDocumentWithOnePagePerPage)
     EXPECT_EQ(pagesBroken, 1);
     EXPECT_TRUE(paragraphs.join('\n').contains("Resumo de Saídas"));
     EXPECT_TRUE(paragraphs.join('\n').contains("1139"));
+    // Its columns line up: all its text is of fixed pitch, and a run of blanks is kept whole.
+    QStringList fonts;
+    for (const QRegularExpressionMatch& span :
+         QRegularExpression{R"re(<text:span text:style-name="([^"]+)")re"}.globalMatch(QString{content}))
+        fonts << fontOfStyle[span.captured(1)];
+    fonts.removeDuplicates();
+    EXPECT_EQ(fonts, QStringList{"DejaVu Sans Mono"});
+    EXPECT_TRUE(content.contains("<text:s text:c="));
 }
 
 TEST_F(ExitSummaryTest, ACustomerRowChoosesTheCustomersByNameAndDocumentAndTheReportListsOnlyTheirs)
@@ -249,6 +279,8 @@ TEST_F(ExitSummaryTest, ACustomerRowChoosesTheCustomersByNameAndDocumentAndTheRe
             const QString text = user.form().findChild<QPlainTextEdit*>()->toPlainText();
             EXPECT_TRUE(text.contains("2001") && text.contains("2002")) << text.toStdString();
             EXPECT_FALSE(text.contains("2003") || text.contains("1139"));
+            // The heading names whom the row chose.
+            EXPECT_TRUE(text.contains("Clientes: João Batista Pereira, Maria da Conceição Souza"));
         })
         .press(Qt::Key_Escape);
     resumoDeSaidas(ws, {});

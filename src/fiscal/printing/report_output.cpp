@@ -89,7 +89,8 @@ bool openReportOutput(Workstation& ws, const ReportOption& report, const std::fu
     prepareReportMasks(ws);
     print.pag = 1;
     print.lin = pastTheLastLine;
-    if (print.mdisp != "V") {
+    // A file takes the text alone: the control strings are for a printer, also one that "A" names by its port.
+    if (print.mdisp != "V" && !(print.mdisp == "A" && namesFile(print.marqsaida))) {
         sendChosen(ws, print.mcarhoriz, print.mtiphoriz);
         sendChosen(ws, print.mcarvert, print.mtipvert);
         sendChosen(ws, print.mcarletra, print.mtipletra);

@@ -12,8 +12,13 @@ namespace {
 enum Device { Screen = 1, File, Printer };
 enum Orientation { Portrait = 1, Landscape };
 
-/// Only this back-office program has the graphic report engine.
-constexpr auto graphicProgram = "RAVURERA";
+/// Only the back office's main program has the graphic report engine: under its own name, or as this system's menu,
+/// which stands in for it.
+bool drawsReports(const Workstation& ws)
+{
+    const QString program = ws.program.mainProgram.toUpper();
+    return program == "RAVURERA" || program == "KORVEL";
+}
 
 QPixmap sheetOfPaper(int orientation)
 {
@@ -129,7 +134,7 @@ private:
         file_.setShown(device == File);
         printer_.setShown(device == Printer);
 
-        const bool mayBeGraphic = device != File && ws.program.mainProgram.toUpper() == graphicProgram;
+        const bool mayBeGraphic = device != File && drawsReports(ws);
         Tformulario.setEnabled(mayBeGraphic);
         if (!mayBeGraphic)
             Tformulario.setValue(false);

@@ -65,6 +65,13 @@ bool CharacterPrinter::close()
     return !failed_;
 }
 
+void CharacterPrinter::discard()
+{
+    lines_.clear();
+    line_ = column_ = 0;
+    output_.reset();
+}
+
 void CharacterPrinter::reportNotReady()
 {
     // Closed first, or the error handler would write its last lines to the printer that has just failed.

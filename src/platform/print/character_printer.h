@@ -26,6 +26,8 @@ public:
     bool isOpen() const { return output_ != nullptr; }
     /// Ends the job where the head stands, without an eject. Tells whether the printer took all of it.
     bool close();
+    /// Ends the job and sends none of what it holds: a spool job that was not yet complete never shows.
+    void discard();
 
     /// Forms of no length are left by a form feed.
     void setForm(int lines, Advance advance = Advance::LineFeeds);

@@ -214,6 +214,13 @@ std::vector<InstalledPrinter> installedPrinters(const QString& folder)
     return printers;
 }
 
+bool namesFile(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    return !trimmed.isEmpty() && !trimmed.startsWith(R"(\\)") && !trimmed.endsWith(portSuffix) &&
+           deviceOf(trimmed).isEmpty() && trimmed.compare(defaultPort, Qt::CaseInsensitive) != 0;
+}
+
 std::unique_ptr<PrintOutput> openPrintOutput(const QString& folder, const PrintTarget& target)
 {
     if (target.name.isEmpty())

@@ -46,6 +46,9 @@ public:
 /// Null when the printer is not ready.
 std::unique_ptr<PrintOutput> openPrintOutput(const QString& folder, const PrintTarget& target);
 
+/// Whether `PrintTarget::portOrFile` takes the name for a file, rather than for a port or a printer.
+bool namesFile(const QString& name);
+
 /// The folder of a spool printer.
 QString spoolFolder(const QString& folder, const QString& printer);
 

@@ -58,7 +58,7 @@ TEST_F(ReportOutputTest, EachWorkstationReviewsItsDefaultsOnce)
     EXPECT_EQ(reviews, 2);
 }
 
-TEST_F(ReportOutputTest, PrintersAndFilesGetTheControlSequencesAndTheScreenDoesNot)
+TEST_F(ReportOutputTest, PrintersGetTheControlSequencesAndFilesAndTheScreenDoNot)
 {
     print.xdispsaida = "V";
     print.mcarhoriz[1] = "Chr(15)";
@@ -73,7 +73,13 @@ TEST_F(ReportOutputTest, PrintersAndFilesGetTheControlSequencesAndTheScreenDoesN
     options.arqsaida = "saldo.txt";
     configure(options);
     runReport();
-    EXPECT_EQ(contentOf("saldo.txt"), "\017\0332Saldo\r\n");
+    EXPECT_EQ(contentOf("saldo.txt"), "Saldo\r\n");
+
+    // A file device that names a port prints there.
+    options.arqsaida = "CHK1:";
+    configure(options);
+    runReport();
+    EXPECT_EQ(store.printed("CHK1"), "\017\0332Saldo\n");
 
     options.disp = "V";
     configure(options);

@@ -113,6 +113,19 @@ TEST_F(PrintDialogsTest, AnOlderTableLearnsOfGraphicReports)
     EXPECT_FALSE(print.glFormulario_Report);
 }
 
+TEST_F(PrintDialogsTest, OnlyTheBackOfficeDrawsReports)
+{
+    for (const auto& [program, draws] : std::initializer_list<std::pair<const char*, bool>>{
+             {"ckoinici", false}, {"korvel", true}, {"RAVURERA", true}}) {
+        SCOPED_TRACE(program);
+        ws.program.mainProgram = program;
+        user.expectForm("Parâmetros de Impressão")
+            .check([this, draws] { EXPECT_EQ(user.widget("Relatório gráfico").isEnabled(), draws); })
+            .press(Qt::Key_Escape);
+        f7param(ws, report);
+    }
+}
+
 TEST_F(PrintDialogsTest, AGraphicReportStartsOnADeviceThatItMayUse)
 {
     user.click("OK");
