@@ -75,6 +75,8 @@ insert into ITEMCLICAD (FILIAL, NUMPED, CODPRO, DV, UNID, QUANT, PRECO, TIPOENTR
     ('02', 1007, '00015', '9', 'GL',   1, 120.00, 'C', '0', 'S'),
     ('02', 1007, '00038', '8', 'UN',   1,  34.90, 'C', '0', 'S');
 update ITEMCLICAD set PRECONF = PRECO;
+-- Branch 02 sold a hammer beyond its stock, under a supervisor's release.
+update ITEMCLICAD set LIBQUANT = '*' where FILIAL = '02' and NUMPED = 1007 and CODPRO = '00038';
 
 -- Cash (11056) goes to the cash box, bank slips (50601) to the bank, duplicates (11828) stay in the store.
 insert into PREVCLICAD (FILIAL, NUMPED, DTPREV, VALPREV, TPO, TIPOPAR, TIPODOC, LOCALPORTA, CONTAPORTA) values

@@ -108,6 +108,7 @@ create table ITEMCLICAD (
     NUMCARGA            char(1)       default ' ',        -- load
     DTPREVENT           datetime      null,
     RESERVA             char(1)       default ' ',        -- S: holds a stock reservation
+    LIBQUANT            char(1)       default ' ',        -- *: sold beyond the stock of another branch, under a release
     MOSTRUARIO          smallint      default 0,          -- 1: served from the showroom
     ITEMRELACIONADO     int           default 0,          -- a gift: the item that it goes with
     LOTENF              varchar(30)   default ' ',        -- lot and expiry typed for the invoice

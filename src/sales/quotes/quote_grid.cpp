@@ -110,31 +110,43 @@ void recordDeleted(Workstation& ws, const QuoteForm& form, const Cursor& lines, 
         deleted.set("pendente", stored.trimmed("LIBQUANT") == "*" ? "*" : "");
 }
 
-/// Gives back what the stored quote reserved for the line.
-void releaseReservations(Workstation& ws, const QuoteForm& form, const Cursor& lines)
+/// What the stored quote reserved for the line: its product and item row, or no row when it holds no reservation.
+struct StoredReservation {
+    QString product;
+    Cursor item;
+};
+
+/// Nothing when it could not be read: the line must not go while its reservation might stay.
+std::optional<StoredReservation> storedReservationOf(Workstation& ws, const QuoteForm& form, const Cursor& lines)
 {
+    const FailureWatch watch{ws};
     const QString code = lines.trimmed("codinterno");
     const bool byCode = ws.company.mChaveMovimFl == "C";
-    const QString product =
-        query(ws, ws.nhEmpresa,
-              {QString{"select CODPRO from PRODUTOCAD where %1 = ?"}.arg(byCode ? "CODPRO" : "CODINTERNO"),
-               byCode ? StrZero(code, 5) : code})
-            .text("CODPRO");
-    const Cursor stored = query(ws, ws.nhEmpresa,
-                                {"select * from ITEMCLICAD where FILIAL = ? and NUMPED = ? and CODPRO = ?"
-                                 " and RESERVA = 'S' and ITEM = ?",
-                                 form.cFilAnt, form.nNumPed, product, lines["numite"]});
-    if (stored.isEmpty())
-        return;
+    StoredReservation stored;
+    stored.product = query(ws, ws.nhEmpresa,
+                           {QString{"select CODPRO from PRODUTOCAD where %1 = ?"}.arg(byCode ? "CODPRO" : "CODINTERNO"),
+                            byCode ? StrZero(code, 5) : code})
+                         .text("CODPRO");
+    stored.item = query(ws, ws.nhEmpresa,
+                        {"select * from ITEMCLICAD where FILIAL = ? and NUMPED = ? and CODPRO = ?"
+                         " and RESERVA = 'S' and ITEM = ?",
+                         form.cFilAnt, form.nNumPed, stored.product, lines["numite"]});
+    if (watch.sawFailure())
+        return {};
+    return stored;
+}
 
+/// Gives back on the server what the stored quote reserved for the line.
+void releaseReservations(Workstation& ws, const QuoteForm& form, const Cursor& lines, const StoredReservation& stored)
+{
+    const Cursor& item = stored.item;
     const QString branch = isBlank(lines.text("filretant")) ? form.cFilAnt : lines.trimmed("filretant");
-    lowerCounter(ws, "QTDERESERV", product, branch, lines.number("qtdant"));
+    lowerCounter(ws, "QTDERESERV", stored.product, branch, lines.number("qtdant"));
     if (!isBlank(lines.text("flagmostrant")))
-        lowerCounter(ws, "RESERVMOSTRUARIO", product, branch, lines.number("qtdant"));
+        lowerCounter(ws, "RESERVMOSTRUARIO", stored.product, branch, lines.number("qtdant"));
     update(ws, ws.nhEmpresa, "ITEMCLICAD", {{"RESERVA", "N"}},
            {"FILIAL = ? and NUMPED = ? and CODPRO = ? and TIPOENTR = ? and NUMCARGA = ? and ITEM = ? and RESERVA = 'S'",
-            form.cFilAnt, form.nNumPed, product, stored["TIPOENTR"], stored["NUMCARGA"], stored["ITEM"]});
-    recordDeleted(ws, form, lines, stored);
+            form.cFilAnt, form.nNumPed, stored.product, item["TIPOENTR"], item["NUMCARGA"], item["ITEM"]});
 }
 
 /// Deletes the services that hang on the line, and for a stored quote notes their items for the save.
@@ -180,20 +192,50 @@ void deleteDependentsOf(Workstation& ws, Cursor& lines, int lineNumber)
     }
 }
 
+void refuseDeletion(Workstation& ws, const Cursor& lines)
+{
+    aviso(ws, "O item " + lines.trimmed("codinterno") +
+                  " não foi excluído: não foi possível liberar as suas reservas.\rEle continua no orçamento.");
+}
+
+/// The line goes with every reservation that it holds, or stays with all of them: the server's part is one
+/// transaction, and the screen's cursors change only once it has been committed.
 void deleteLine(Workstation& ws, QuoteForm& form, Cursor& lines)
 {
-    if (!form.isnew && hasNumericColumn(lines, "qtdant"))
-        releaseReservations(ws, form, lines);
+    std::optional<StoredReservation> stored;
+    if (!form.isnew && hasNumericColumn(lines, "qtdant")) {
+        stored = storedReservationOf(ws, form, lines);
+        if (!stored)
+            return refuseDeletion(ws, lines);
+    }
+    const bool isReserved = stored && !stored->item.isEmpty();
 
     const int lineNumber = lines.rowNumber();
     const Row line = lines.row(lineNumber);
+    const Cursor* lotScreen = ws.areas.find("CurReservaLote");
+    const std::optional<Cursor> lotScreenBefore = lotScreen ? std::optional{*lotScreen} : std::nullopt;
+    {
+        Transaction together{ws, ws.nhEmpresa};
+        if (isReserved)
+            releaseReservations(ws, form, lines, *stored);
+        Del_Reserva_Lote_Item(ws, {.filial = form.cFilAnt,
+                                   .numPed = form.isnew ? form.nNumPedResLote : form.nNumPed,
+                                   .isNew = form.isnew,
+                                   .product = line.trimmed("codinterno"),
+                                   .item = line.integer("numite")});
+        if (!together.commit()) {
+            if (lotScreenBefore)
+                ws.areas["CurReservaLote"] = *lotScreenBefore;
+            lines.goTo(lineNumber);
+            return refuseDeletion(ws, lines);
+        }
+    }
+
+    lines.goTo(lineNumber);
+    if (isReserved)
+        recordDeleted(ws, form, lines, stored->item);
     deleteServicesOf(ws, form, lines, lineNumber);
     deleteDependentsOf(ws, lines, lineNumber);
-    Del_Reserva_Lote_Item(ws, {.filial = form.cFilAnt,
-                               .numPed = form.isnew ? form.nNumPedResLote : form.nNumPed,
-                               .isNew = form.isnew,
-                               .product = line.trimmed("codinterno"),
-                               .item = line.integer("numite")});
     lines.goTo(lineNumber);
     lines.markDeleted();
 }

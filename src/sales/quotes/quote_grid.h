@@ -49,8 +49,9 @@ public:
 };
 
 /// Deletes the current item line and releases what the stored quote reserved for it: stock, showroom and lots. A
-/// service line, or one of a promotion, is refused. Without lines left, a blank one takes the place of the last.
-/// F4 is taken off while it runs and given back to it afterwards.
+/// service line, or one of a promotion, is refused. The line goes with all of its reservations or, when they cannot
+/// all be given back, stays with all of them, and the user is told. Without lines left, a blank one takes the place of
+/// the last. F4 is taken off while it runs and given back to it afterwards.
 bool DelProduto(Workstation& ws, QuoteForm& form);
 
 /// Deletes the current line and goes to the one that followed it. Afterwards Ctrl+Del and F4 run this again, and

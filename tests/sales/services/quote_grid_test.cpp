@@ -131,6 +131,50 @@ TEST_F(QuoteGridTest, ALinesLotsAreReleasedUnderTheNumberThatReservedThem)
     }
 }
 
+TEST_F(QuoteGridTest, AReservedLineOfAnotherBranchGoesWithAllItsReservationsOrKeepsThemAll)
+{
+    // The user works at branch 02 on order 1006 of branch 01, whose tiles 00028 reserve 50 of their lot 000001.
+    ws.branch.mFilUsua = "02";
+    form.isnew = false;
+    form.nNumPed = 1006;
+    const std::int64_t item = store.value("select ITEM from ITEMCLICAD where NUMPED = 1006").integer();
+    store.run("update ITEMCLICAD set LIBQUANT = '*' where NUMPED = 1006");
+    store.run("update ITEMFILEST set QTDERESERV = 50 where CODPRO = '00028' and FILIAL = '01'");
+    Cursor& screen = ws.areas.open("CurReservaLote", store.rows("select * from RESERVALOTE"));
+    screen.addColumns({Column::number("QTDERESERVADA", 15, 3), Column::logical("REFAZERRESERVA")});
+    screen.set("QTDERESERVADA", 50);
+    add("00019", 0);
+    add("00028", item, 50, 50);
+    const auto reservations = [this] {
+        return stored("select s.QTDERESERV, i.RESERVA, (select count(*) from RESERVALOTE) from ITEMFILEST s"
+                      " join ITEMCLICAD i on i.CODPRO = s.CODPRO and i.FILIAL = s.FILIAL"
+                      " where s.CODPRO = '00028' and s.FILIAL = '01'");
+    };
+
+    for (const char* failing :
+         {"select * from ITEMCLICAD", "update ITEMFILEST", "update ITEMCLICAD", "from RESERVALOTE where", "commit"}) {
+        wiretap.fail(failing == QString{"commit"} ? "commit transaction" : failing);
+        prompts.expect("");
+        prompts.expect("O item 00028 não foi excluído: não foi possível liberar as suas reservas.\r"
+                       "Ele continua no orçamento.");
+        lines.goBottom();
+        DelProduto(ws, form);
+        EXPECT_THAT(left(), ElementsAre("00019|1|C", "00028|50|C")) << failing;
+        EXPECT_THAT(reservations(), ElementsAre("50|S|1")) << failing;
+        EXPECT_EQ(test::lines(screen, "LOTEINTERNO QTDERESERVADA REFAZERRESERVA"),
+                  std::vector<std::string>{"000001|50|0"})
+            << failing;
+        EXPECT_FALSE(ws.areas.isOpen("CurItApagado")) << failing;
+    }
+
+    lines.goBottom();
+    DelProduto(ws, form);
+    EXPECT_THAT(left(), ElementsAre("00019|1|C"));
+    EXPECT_THAT(reservations(), ElementsAre("0|N|0"));
+    EXPECT_EQ(test::lines(screen, "LOTEINTERNO REFAZERRESERVA"), std::vector<std::string>{"000001|1"});
+    EXPECT_THAT(test::lines(ws.areas["CurItApagado"], "codinterno pendente"), ElementsAre("00028|*"));
+}
+
 TEST_F(QuoteGridTest, PromotionsAndServicesGoWithTheirProductAndAreNotDeletedAlone)
 {
     form.isnew = false;
