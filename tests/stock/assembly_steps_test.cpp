@@ -73,6 +73,67 @@ TEST_F(AssemblyStepsTest, TheWholeCycleLeavesItsFourNotesAndStockAsItWas)
                             "Estorno da entrada do orçamento na montagem"));
 }
 
+TEST_F(AssemblyStepsTest, AStepThatCannotBeWrittenWholeLeavesTheQuoteAsItWas)
+{
+    // Each step's failures: its own rows, the stock, its note's lines and header (a reversal note's too), its history.
+    const struct {
+        StepOutcome (*step)(Workstation&, const AssemblyRun&);
+        int opcao;
+        const char* unwritten;
+        QStringList failing;
+        const char* sitMonAfter;
+        const char* noteAfter;
+    } steps[]{
+        {ConfirmarMontagen,
+         NMONTAGEM_ESTOQUE,
+         "A entrada do orçamento 1005 na montagem não foi gravada.",
+         {"into CONJCABCAD", "update ITEMFILEST", "into ITNFSAICAD", "into NFSAIDACAD", "into HISTORICOPEDIDO",
+          "commit transaction"},
+         "1",
+         "S OM1"},
+        {EfetivarMontagen,
+         NMONTAGEM_EFETIVAR_APROVAR_TECLAB,
+         "A confirmação da montagem do orçamento 1005 não foi gravada.",
+         {"update CONJCABCAD", "update PEDICLICAD", "into ITNFENTCAD", "into NFENTRACAD", "commit transaction"},
+         "2",
+         "E OC1"},
+        {DesfazerConfirmacao,
+         NMONTAGEM_ESTOONAR_CONFIMACAO,
+         "O estorno da confirmação do orçamento 1005 na montagem não foi gravado.",
+         {"update ITEMFILEST", "into ITNFSAICAD", "into NFSAIDACAD", "commit transaction"},
+         "1",
+         "S Y01"},
+        {DesfazerMontagen,
+         NMONTAGEM_ESTORNAR_MONTAGEM,
+         "O estorno da entrada do orçamento 1005 na montagem não foi gravado.",
+         {"delete from CONJCABCAD", "update PRODUTOCAD", "into ITNFENTCAD", "into NFENTRACAD", "commit transaction"},
+         "0",
+         "E X01"},
+    };
+    QStringList notesBefore;
+    for (const auto& each : steps) {
+        const QString sitMonBefore = sitMon();
+        for (const QString& statement : each.failing) {
+            SCOPED_TRACE(each.unwritten + (" " + statement).toStdString());
+            wiretap.fail(statement);
+            if (each.opcao == NMONTAGEM_ESTOQUE)
+                prompts.expect("Confirma montagem?", Answer::Yes);
+            prompts.expect("");
+            prompts.expect(each.unwritten + QString{"\rNada foi alterado nele."});
+            EXPECT_EQ(each.step(ws, runOf(each.opcao)), StepOutcome::Stopped);
+            EXPECT_EQ(sitMon(), sitMonBefore);
+            EXPECT_EQ(notes(), notesBefore);
+            EXPECT_THAT(moves(), IsEmpty());
+        }
+        ASSERT_EQ(each.step(ws, runOf(each.opcao)), StepOutcome::Done);
+        EXPECT_EQ(sitMon(), each.sitMonAfter);
+        notesBefore << each.noteAfter;
+        notesBefore.sort();
+        EXPECT_EQ(notes(), notesBefore);
+        forgetMoves();
+    }
+}
+
 TEST_F(AssemblyStepsTest, DecliningTheEntryWritesNothing)
 {
     prompts.expect("Confirma montagem?", Answer::No);

@@ -46,8 +46,7 @@ AssemblyRequest noteRequest(const AssemblyRun& run, const AssemblyOrder& order, 
             .numPed = order.numPed,
             .produtosDaMontagem = true,
             .estorno = estorno,
-            .opcao = run.opcao,
-            .notesBranch = run.notesBranch};
+            .opcao = run.opcao};
 }
 
 /// The latest note of a series at the order's branch, as far as the undo needs it.
@@ -63,19 +62,16 @@ Search findLatest(Workstation& ws, const AssemblyOrder& order, Flow flow, const 
                   const QString& limit)
 {
     const QString number = noteNumber(order.numPed);
-    const std::int64_t latest = latestInSeries(ws, flow, number, prefix).count;
+    const std::int64_t latest = latestInSeries(ws, flow, number, prefix, order.filial).count;
     if (latest >= 9) {
         aviso(ws, limit + "\rFoi ultrapassado o valor máximo de 9 estornos !");
         return Search::AtLimit;
     }
 
-    // An exit is looked for at the order's branch, an entry wherever it was written.
-    Statement search{QString{"select NUMORD, TPO from %1 where NUMNOTA = ? and SERIE = ?"}.arg(
-                         flow == Flow::Exit ? "NFSAIDACAD" : "NFENTRACAD"),
-                     number, prefix + QString::number(latest)};
-    if (flow == Flow::Exit)
-        search += {" and FILIAL = ?", order.filial};
-    const Cursor note = query(ws, ws.nhEmpresa, search);
+    const Cursor note = query(ws, ws.nhEmpresa,
+                              {QString{"select NUMORD, TPO from %1 where NUMNOTA = ? and SERIE = ? and FILIAL = ?"}.arg(
+                                   noteTables(flow).header),
+                               number, prefix + QString::number(latest), order.filial});
     if (note.isEmpty()) {
         aviso(ws, "Não foi possível encontrar a nota fiscal do orçamento " + QString::number(order.numPed));
         return Search::Missing;
@@ -150,16 +146,112 @@ void takeKitsBack(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& 
     }
 }
 
-/// Runs the step for each order, until one says that the rest must wait.
-StepOutcome forEachOrder(const AssemblyRun& run, const std::function<Search(const AssemblyOrder&)>& step)
+/// Stands the branch list, when it is open, on the order's branch while the order's step runs.
+class BranchListOn {
+public:
+    BranchListOn(Workstation& ws, const QString& branch) : list_{ws.areas.find("Filiais")}
+    {
+        if (list_ == nullptr)
+            return;
+        kept_.emplace(*list_);
+        list_->locate([&](const Record& row) { return row.trimmed("Filial") == branch.trimmed(); });
+    }
+    Q_DISABLE_COPY_MOVE(BranchListOn)
+
+private:
+    Cursor* list_;
+    std::optional<KeepRow> kept_;
+};
+
+void enterAssembly(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& order, const UndoneNote&)
+{
+    insert(ws, ws.nhEmpresa, "CONJCABCAD",
+           {{"FILIAL", order.filial},
+            {"NUMPED", order.numPed},
+            {"DTHORAINI", fObterDataHora(ws)},
+            {"CODGER", order.codGer},
+            {"CODVEND", order.codVend}});
+    setSitMon(ws, order, SITEMMONTAG);
+    CalculaQtdeEmMontagem(ws, order.filial, order.numPed, +1, -1, +1);
+    GeraNFOutrasSaidasMontagem(ws, noteRequest(run, order));
+    recordHistory(ws, order, "Entrada do orçamento na montagem");
+}
+
+void confirmAssembly(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& order, const UndoneNote&)
+{
+    update(ws, ws.nhEmpresa, "CONJCABCAD", {{"DTHORAFIM", fObterDataHora(ws)}, {"OIDFUNC", run.employee}},
+           orderKey(order));
+    // The entry note reads whether its kits go into the reservation from the order.
+    setSitMon(ws, order, SITMONENCER,
+              {{"RESERVACONJUNTO", run.nReservaAcabado == 1 ? "S" : "N"}, {"ORDPROD", QString{}}});
+    CalculaQtdeEmMontagem(ws, order.filial, order.numPed, -1, 0, 0);
+    GeraNFOutrasEntradasMontagem(ws, noteRequest(run, order));
+    recordHistory(ws, order, "Confirmação da montagem do orçamento");
+}
+
+Search findAssemblyExit(Workstation& ws, const AssemblyOrder& order, UndoneNote& note)
+{
+    return findLatest(ws, order, Flow::Exit, "OM", note, "Não é possível estornar esta montagem !");
+}
+
+void undoEntry(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& order, const UndoneNote& note)
+{
+    execute(ws, ws.nhEmpresa, {"delete from CONJCABCAD where FILIAL = ? and NUMPED = ?", order.filial, order.numPed});
+    setSitMon(ws, order, SITEMLOTE);
+    CalculaQtdeEmMontagem(ws, order.filial, order.numPed, -1, +1, -1);
+    recordHistory(ws, order, "Estorno da entrada do orçamento na montagem");
+    if (note.rule.est)
+        returnComponents(ws, order, note);
+    GeraNFOutrasEntradasMontagem(ws, noteRequest(run, order, true));
+}
+
+Search findAssemblyEntry(Workstation& ws, const AssemblyOrder& order, UndoneNote& note)
+{
+    return findLatest(ws, order, Flow::Entry, "OC", note, "Não é possível estornar a confirmação !");
+}
+
+void undoConfirmation(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& order, const UndoneNote& note)
+{
+    update(ws, ws.nhEmpresa, "CONJCABCAD", {{"DTHORAFIM", DateTime{}}, {"OIDFUNC", oid::none}}, orderKey(order));
+    setSitMon(ws, order, SITEMMONTAG);
+    CalculaQtdeEmMontagem(ws, order.filial, order.numPed, +1, 0, 0);
+    recordHistory(ws, order, "Estorno da confirmarção do orçamento na montagem");
+    if (note.rule.est)
+        takeKitsBack(ws, run, order, note);
+    GeraNFOutrasSaidasMontagem(ws, noteRequest(run, order, true));
+}
+
+/// One of the four steps, as it is done to each order.
+struct OrderStep {
+    /// What an undo undoes, found before anything is written and before any lock is taken, since the user may be
+    /// told what keeps it. Nothing for a step that undoes nothing.
+    Search (*find)(Workstation& ws, const AssemblyOrder& order, UndoneNote& note);
+    void (*write)(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& order, const UndoneNote& note);
+    /// What the user is told of an order whose step could not be written, with "%1" for its number.
+    const char* unwritten;
+};
+
+/// Runs the step for each order, until one says that the rest must wait. Each order's step is written whole or not at
+/// all.
+StepOutcome forEachOrder(Workstation& ws, const AssemblyRun& run, const OrderStep& step)
 {
     StepOutcome outcome = StepOutcome::Done;
     for (const AssemblyOrder& order : run.orders) {
-        const Search search = step(order);
+        const BranchListOn branchList{ws, order.filial};
+        UndoneNote note;
+        const Search search = step.find ? step.find(ws, order, note) : Search::Found;
         if (search == Search::AtLimit)
             return StepOutcome::Stopped;
-        if (search == Search::Missing)
+        if (search == Search::Missing) {
             outcome = StepOutcome::Stopped;
+            continue;
+        }
+        Transaction together{ws, ws.nhEmpresa};
+        step.write(ws, run, order, note);
+        if (!together.commit()) {
+            aviso(ws, QString{step.unwritten}.arg(order.numPed) + "\rNada foi alterado nele.");
+            outcome = StepOutcome::Stopped;
+        }
     }
     return outcome;
 }
@@ -198,77 +290,29 @@ StepOutcome ConfirmarMontagen(Workstation& ws, const AssemblyRun& run)
     const Frame frame{ws, "ConfirmarMontagen"};
     if (!SimNao(ws, "Confirma montagem?"))
         return StepOutcome::Declined;
-
-    return forEachOrder(run, [&](const AssemblyOrder& order) {
-        insert(ws, ws.nhEmpresa, "CONJCABCAD",
-               {{"FILIAL", order.filial},
-                {"NUMPED", order.numPed},
-                {"DTHORAINI", fObterDataHora(ws)},
-                {"CODGER", order.codGer},
-                {"CODVEND", order.codVend}});
-        setSitMon(ws, order, SITEMMONTAG);
-        CalculaQtdeEmMontagem(ws, order.filial, order.numPed, +1, -1, +1);
-        GeraNFOutrasSaidasMontagem(ws, noteRequest(run, order));
-        recordHistory(ws, order, "Entrada do orçamento na montagem");
-        return Search::Found;
-    });
+    return forEachOrder(ws, run, {nullptr, enterAssembly, "A entrada do orçamento %1 na montagem não foi gravada."});
 }
 
 StepOutcome EfetivarMontagen(Workstation& ws, const AssemblyRun& run)
 {
     const Frame frame{ws, "EfetivarMontagen"};
-    return forEachOrder(run, [&](const AssemblyOrder& order) {
-        update(ws, ws.nhEmpresa, "CONJCABCAD", {{"DTHORAFIM", fObterDataHora(ws)}, {"OIDFUNC", run.employee}},
-               orderKey(order));
-        // The entry note reads whether its kits go into the reservation from the order.
-        setSitMon(ws, order, SITMONENCER,
-                  {{"RESERVACONJUNTO", run.nReservaAcabado == 1 ? "S" : "N"}, {"ORDPROD", QString{}}});
-        CalculaQtdeEmMontagem(ws, order.filial, order.numPed, -1, 0, 0);
-        GeraNFOutrasEntradasMontagem(ws, noteRequest(run, order));
-        recordHistory(ws, order, "Confirmação da montagem do orçamento");
-        return Search::Found;
-    });
+    return forEachOrder(ws, run,
+                        {nullptr, confirmAssembly, "A confirmação da montagem do orçamento %1 não foi gravada."});
 }
 
 StepOutcome DesfazerMontagen(Workstation& ws, const AssemblyRun& run)
 {
     const Frame frame{ws, "DesfazerMontagen"};
-    return forEachOrder(run, [&](const AssemblyOrder& order) {
-        UndoneNote note;
-        const Search search = findLatest(ws, order, Flow::Exit, "OM", note, "Não é possível estornar esta montagem !");
-        if (search != Search::Found)
-            return search;
-
-        execute(ws, ws.nhEmpresa,
-                {"delete from CONJCABCAD where FILIAL = ? and NUMPED = ?", order.filial, order.numPed});
-        setSitMon(ws, order, SITEMLOTE);
-        CalculaQtdeEmMontagem(ws, order.filial, order.numPed, -1, +1, -1);
-        recordHistory(ws, order, "Estorno da entrada do orçamento na montagem");
-        if (note.rule.est)
-            returnComponents(ws, order, note);
-        GeraNFOutrasEntradasMontagem(ws, noteRequest(run, order, true));
-        return search;
-    });
+    return forEachOrder(
+        ws, run, {findAssemblyExit, undoEntry, "O estorno da entrada do orçamento %1 na montagem não foi gravado."});
 }
 
 StepOutcome DesfazerConfirmacao(Workstation& ws, const AssemblyRun& run)
 {
     const Frame frame{ws, "DesfazerConfirmacao"};
-    return forEachOrder(run, [&](const AssemblyOrder& order) {
-        UndoneNote note;
-        const Search search = findLatest(ws, order, Flow::Entry, "OC", note, "Não é possível estornar a confirmação !");
-        if (search != Search::Found)
-            return search;
-
-        update(ws, ws.nhEmpresa, "CONJCABCAD", {{"DTHORAFIM", DateTime{}}, {"OIDFUNC", oid::none}}, orderKey(order));
-        setSitMon(ws, order, SITEMMONTAG);
-        CalculaQtdeEmMontagem(ws, order.filial, order.numPed, +1, 0, 0);
-        recordHistory(ws, order, "Estorno da confirmarção do orçamento na montagem");
-        if (note.rule.est)
-            takeKitsBack(ws, run, order, note);
-        GeraNFOutrasSaidasMontagem(ws, noteRequest(run, order, true));
-        return search;
-    });
+    return forEachOrder(
+        ws, run,
+        {findAssemblyEntry, undoConfirmation, "O estorno da confirmação do orçamento %1 na montagem não foi gravado."});
 }
 
 } // namespace korvel

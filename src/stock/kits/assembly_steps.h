@@ -6,8 +6,10 @@
 //                   <--DesfazerMontagen--                   <--DesfazerConfirmacao--
 //
 // Each step writes the assembly header (CONJCABCAD), the order's SITMON, the branch's assembly quantities, one note
-// of the cycle (see assembly_notes.h) and one history row. No step deletes a note: the undos give the stock back
-// themselves and write a reversal note.
+// of the cycle (see assembly_notes.h) and one history row, all of them at the order's own branch, and all of them or
+// none: an order whose step could not be written whole is left as it was, and the user is told. While an order's step
+// runs, the branch list `Filiais`, when it is open, stands on the order's branch; it is put back afterwards. No step
+// deletes a note: the undos give the stock back themselves and write a reversal note.
 
 #include "datalayer/oid.h"
 #include "datalayer/workstation.h"
@@ -31,9 +33,7 @@ struct AssemblyOrder {
 /// One step over the chosen orders, in the order in which they were listed.
 struct AssemblyRun {
     std::vector<AssemblyOrder> orders;
-    int opcao = 0; ///< the form's mode
-    /// The branch whose notes these are: where the branch list stands, which need not be the order's.
-    QString notesBranch;
+    int opcao = 0;                    ///< the form's mode
     Oid employee = oid::none;         ///< who assembled the kits, for a confirmation
     int nReservaAcabado = 0;          ///< 1: the finished kits go into the order's reservation
     bool lReservaParcialConj = false; ///< an undone confirmation leaves the part already reserved in stock
@@ -42,7 +42,7 @@ struct AssemblyRun {
 enum class StepOutcome {
     Declined, ///< the user said no, and nothing was written
     Done,     ///< every order went through
-    Stopped,  ///< some order could not be undone, which the user was told
+    Stopped,  ///< some order could not be undone or written, which the user was told
 };
 
 StepOutcome ConfirmarMontagen(Workstation& ws, const AssemblyRun& run);

@@ -143,7 +143,7 @@ Lines entryLines(Workstation& ws, const AssemblyRequest& request)
 KitNote noteFor(const AssemblyRequest& request, Flow flow, Lines lines)
 {
     return {.flow = flow,
-            .branch = request.notesBranch.isEmpty() ? request.filial : request.notesBranch,
+            .branch = request.filial,
             .number = StrZero(request.numPed, 6),
             .lines = std::move(lines),
             .madeFor = request.numOrdNFVenda,
@@ -153,15 +153,17 @@ KitNote noteFor(const AssemblyRequest& request, Flow flow, Lines lines)
 QString exitSeries(Workstation& ws, const AssemblyRequest& request, const QString& number)
 {
     if (request.estorno)
-        return nextSeries(ws, Flow::Exit, number, "Y", 2);
-    return request.produtosDaMontagem ? nextSeries(ws, Flow::Exit, number, "OM") : looseComponentsSeries;
+        return nextSeries(ws, Flow::Exit, number, "Y", 2, request.filial);
+    return request.produtosDaMontagem ? nextSeries(ws, Flow::Exit, number, "OM", 1, request.filial)
+                                      : looseComponentsSeries;
 }
 
 QString entrySeries(Workstation& ws, const AssemblyRequest& request, const QString& number)
 {
     if (!request.produtosDaMontagem)
         return request.estorno ? "X" : "OE";
-    return request.estorno ? nextSeries(ws, Flow::Entry, number, "X", 2) : nextSeries(ws, Flow::Entry, number, "OC");
+    return request.estorno ? nextSeries(ws, Flow::Entry, number, "X", 2, request.filial)
+                           : nextSeries(ws, Flow::Entry, number, "OC", 1, request.filial);
 }
 
 /// An order may be invoiced in several goes, but its loose components all leave with the first.

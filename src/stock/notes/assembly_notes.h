@@ -29,8 +29,6 @@ struct AssemblyRequest {
     bool glOrcamentoInterno = false; ///< an internal quote: products that take part as themselves go out too
     bool glOrcamentoDeVenda = false; ///< a sale quote: kits that are kept ready assembled stay off the notes
     int opcao = 0;                   ///< the mode of the assembly form
-    /// The branch that writes the note and whose stock it moves; the order's when empty.
-    QString notesBranch;
 };
 
 // Each gives the NUMORD of its note, or 0 when there was nothing to write.

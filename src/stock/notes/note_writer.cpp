@@ -75,9 +75,11 @@ LatestInSeries latestInSeries(Workstation& ws, Flow flow, const QString& number,
     return latest;
 }
 
-QString nextSeries(Workstation& ws, Flow flow, const QString& number, const QString& prefix, int digits)
+QString nextSeries(Workstation& ws, Flow flow, const QString& number, const QString& prefix, int digits,
+                   const QString& branch)
 {
-    return prefix + QString::number(latestInSeries(ws, flow, number, prefix).count + 1).rightJustified(digits, '0');
+    return prefix +
+           QString::number(latestInSeries(ws, flow, number, prefix, branch).count + 1).rightJustified(digits, '0');
 }
 
 } // namespace korvel

@@ -46,7 +46,9 @@ struct LatestInSeries {
 /// Among the notes of one branch, or of all when none is given.
 LatestInSeries latestInSeries(Workstation& ws, Flow flow, const QString& number, const QString& prefix,
                               const QString& branch = {});
-/// The series that follows the latest of all branches, with at least that many digits: "OM4", "Y01".
-QString nextSeries(Workstation& ws, Flow flow, const QString& number, const QString& prefix, int digits = 1);
+/// The series that follows the latest of one branch, or of all when none is given, with at least that many digits:
+/// "OM4", "Y01".
+QString nextSeries(Workstation& ws, Flow flow, const QString& number, const QString& prefix, int digits = 1,
+                   const QString& branch = {});
 
 } // namespace korvel

@@ -232,12 +232,9 @@ void frmlistaorcamentos::press()
         return cboFuncionario.focus();
     }
 
-    // The notes are those of the branch on which the branch list stands.
-    const Cursor* branches = ws.areas.find("Filiais");
     const AssemblyRun run{
         .orders = marked,
         .opcao = Opcao,
-        .notesBranch = branches != nullptr && !branches->atEnd() ? branches->trimmed("Filial") : QString{},
         .employee = Funcionario.has("OID") ? Funcionario.integer("OID") : oid::none,
         .nReservaAcabado = nReservaAcabado_,
         .lReservaParcialConj = host_.lReservaParcialConj,

@@ -110,19 +110,28 @@ TEST_F(AssemblyLotFormTest, ATypedQuoteReplacesTheListOrIsRefusedWithTheFocusKep
     open(NMONTAGEM_ESTOONAR_CONFIMACAO);
 }
 
-TEST_F(AssemblyLotFormTest, TheNotesAreThoseOfTheBranchChosenInTheBox)
+TEST_F(AssemblyLotFormTest, AQuoteIsAssembledAndUndoneAtItsOwnBranchWhicheverTheBoxChose)
 {
-    user.expectForm("Entrada para Montagem").type("\t1005\t9\t");
-    prompts.expect("Código da filial inválido!");
-    user.expectFocus("Filial:").type("\b2\t");
-    expectListed({"1005+"}).click("Processa o orçamento escolhido");
-    prompts.expect("Confirma montagem?", Answer::Yes);
-    prompts.expect("A operação foi finalizada com sucesso.");
-    user.press(Qt::Key_Escape);
-    open(NMONTAGEM_ESTOQUE);
+    const auto runOn02 = [this](int opcao, const QString& title) {
+        user.expectForm(title).type("\t1005\t2\t");
+        expectListed({"1005+"}).click("Processa o orçamento escolhido");
+        if (opcao == NMONTAGEM_ESTOQUE)
+            prompts.expect("Confirma montagem?", Answer::Yes);
+        prompts.expect("A operação foi finalizada com sucesso.");
+        user.press(Qt::Key_Escape);
+        open(opcao);
+        EXPECT_EQ(ws.areas["Filiais"].trimmed("Filial"), "02") << "the box's list is put back";
+    };
+    runOn02(NMONTAGEM_ESTOQUE, "Entrada para Montagem");
+    EXPECT_EQ(sitMon(1005), "1");
+    runOn02(NMONTAGEM_ESTORNAR_MONTAGEM, "Estornar Montagem");
+    EXPECT_EQ(sitMon(1005), "0");
 
-    EXPECT_THAT(select("select FILIAL, SERIE from NFSAIDACAD where NUMNOTA = '001005'"), ElementsAre("02|OM1"));
-    EXPECT_THAT(select("select FILIAL, NUMPED from CONJCABCAD"), ElementsAre("01|1005"));
+    const QString branch01 = store.value("select OID from FILIALCAD where FILIAL = '01'").describe();
+    EXPECT_THAT(select("select FILIAL, SERIE from NFSAIDACAD where NUMNOTA = '001005'"), ElementsAre("01|OM1"));
+    EXPECT_THAT(select("select FILIAL, SERIE, CODFOR from NFENTRACAD where NUMNOTA = '001005'"),
+                ElementsAre("01|X01|" + branch01));
+    EXPECT_THAT(moves(), IsEmpty());
 }
 
 TEST_F(AssemblyLotFormTest, TheListSortsAndHighlightsAsChosen)
