@@ -54,6 +54,21 @@ protected:
     const KitReturn kitReturn{.filial = "01", .numNota = "000777 ", .numOrd = returnNote};
 };
 
+TEST_F(KitNotesTest, ANoteIsWrittenWholeOrNotAtAll)
+{
+    // A line, its stock movement or the header failing leaves no line that moved stock, nor stock moved for no line.
+    for (const char* failing : {"insert into ITNFSAICAD", "update ITEMFILEST", "update PRODUTOCAD",
+                                "insert into NFSAIDACAD", "commit transaction"}) {
+        wiretap.fail(failing);
+        prompts.expect("");
+        EXPECT_EQ(GeraNFOutrasSaidasMontagem(ws, assembly), 0) << failing;
+        EXPECT_THAT(select("select NUMORD from NFSAIDACAD union all select NUMORD from ITNFSAICAD"), IsEmpty())
+            << failing;
+        EXPECT_THAT(moves(), IsEmpty()) << failing;
+    }
+    EXPECT_GT(GeraNFOutrasSaidasMontagem(ws, assembly), 0);
+}
+
 TEST_F(KitNotesTest, LooseComponentsLeaveOnceAndTheUndoRestoresEveryColumn)
 {
     store.run("update PRODUTOCAD set ORIGEM = 'H', CM = '01' where CODPRO = '00033'");
@@ -291,7 +306,8 @@ TEST_F(KitNotesTest, TwoDesksUndoingOneNoteGiveItsStockBackOnce)
     const AssemblyUndo undo{.filial = "01", .numNota = "001005"};
     GeraNFOutrasSaidasMontagem(ws, looseParts);
     Desk other{store};
-    wiretap.before("delete from NFSAIDACAD", [&] { ApagaNFOutrasSaidasMontagem(other.ws, undo); });
+    // The other desk gets in once this one has read the note; the deletion itself is one transaction.
+    wiretap.before("select * from ITNFSAICAD", [&] { ApagaNFOutrasSaidasMontagem(other.ws, undo); });
 
     ApagaNFOutrasSaidasMontagem(ws, undo);
     EXPECT_THAT(moves(), IsEmpty());

@@ -158,6 +158,47 @@ TEST_F(OtherNotesTest, AnRmaExitTakesBackAPurchaseAndAnEntryMakesItGood)
     EXPECT_THAT(moves(), IsEmpty());
 }
 
+TEST_F(OtherNotesTest, DeletingAnRmaOrAdjustmentNoteTakesBackWhatItAdded)
+{
+    // Both are booked as purchases at the cost of 9.50, not at their price of 10.005.
+    setStockRule(allStock);
+    GerarNFOutrasSai(ws, {prepare(OtherNoteMode::Rma, otherExit, 1)});
+    GerarNFOutrasEnt(ws, {prepare(OtherNoteMode::Adjustment, otherEntry, 2)});
+    GerarNFOutrasSai(ws, {prepare(OtherNoteMode::Adjustment, otherExit, 3)});
+    EXPECT_THAT(moves(), ElementsAre("00011 QTFISCAL-2 QTREAL-2", "00011@01 QUANT-2 ESTESTRATE-2 VALCOMPMES-19 "
+                                                                  "QTCOMPMES-2 VALCODIMES-19 QTCODIMES-2"));
+
+    for (const auto& [flow, numOrd] : {std::pair{Flow::Exit, 1}, {Flow::Entry, 2}, {Flow::Exit, 3}})
+        fExcluirNotaFiscal(ws, flow, "01", numOrd);
+    EXPECT_THAT(noteRows(), IsEmpty());
+    EXPECT_THAT(moves(), IsEmpty());
+}
+
+TEST_F(OtherNotesTest, AnRmaNoteThatCannotBeWrittenWholeMovesNothing)
+{
+    setStockRule(fiscalWithMonth);
+    for (const char* failing : {"insert into ITNFSAICAD", "update ITEMFILEST", "update PRODUTOCAD"}) {
+        wiretap.fail(failing);
+        prompts.expect("");
+        EXPECT_EQ(GerarNFOutrasSai(ws, {prepare(OtherNoteMode::Rma, otherExit, 1)}).numOrd, 0) << failing;
+        EXPECT_THAT(noteRows(), IsEmpty()) << failing;
+        EXPECT_THAT(moves(), IsEmpty()) << failing;
+    }
+}
+
+TEST_F(OtherNotesTest, ANoteStaysWithItsStockWhenItsDeletionFails)
+{
+    setStockRule(allStock);
+    writeThreeAtTen(Flow::Exit);
+    for (const char* failing : {"delete from ITNFSAICAD", "update ITEMFILEST", "update PRODUTOCAD"}) {
+        wiretap.fail(failing);
+        prompts.expect("");
+        fExcluirNotaFiscal(ws, Flow::Exit, "01", 8001);
+        EXPECT_EQ(noteRows().size(), 2) << failing;
+        EXPECT_THAT(moves(), IsEmpty()) << failing;
+    }
+}
+
 TEST_F(OtherNotesTest, AnExitsCfopFollowsTheStates)
 {
     store.run("update TPOINTERFERENCIA set VALOR = '6202' where VALOR = '5202'");

@@ -141,6 +141,8 @@ create table ITNFSAICAD (
     VALSUBSTRI     numeric(15,2) default 0,          -- tax substitution: tax
     ATUAITEM       smallint      default 0,          -- 1: moved stock
     ATUCUSTO       smallint      default 0,
+    MESCOMPRA      smallint      default 0,          -- 1: booked as a purchase, at the cost CUSTOMES (RMA, adjustment)
+    CUSTOMES       numeric(15,5) default 0,
     TEXTO          smallint      default 0,          -- 1: has description lines of its own
     ITEMPEDIDO     int           default 0,          -- ITEMCLICAD.ITEM
     NUMOS          varchar(20)   default ' ',        -- service order

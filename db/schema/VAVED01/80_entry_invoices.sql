@@ -110,6 +110,8 @@ create table ITNFENTCAD (
     VALSUBSTRI  numeric(15,2) default 0,
     ATUAITEM    smallint      default 0,   -- 1: moved stock
     ATUCUSTO    smallint      default 0,
+    MESCOMPRA   smallint      default 0,   -- 1: booked as a purchase, at the cost CUSTOMES (RMA, adjustment)
+    CUSTOMES    numeric(15,5) default 0,
     EMISETIQ    char(1)       default ' ',
     NUMORDDEV   int           default 0,   -- a return: the exit line that sold the goods
     ITEMDEV     char(5)       default ' ',

@@ -121,14 +121,17 @@ void writeItem(Workstation& ws, const NoteIdentity& identity, const Record& item
     writeNoteLine(ws, identity, own);
 }
 
-/// Both directions are booked as purchases, at cost: an exit takes one back, and is no sale.
-void moveBranchStock(Workstation& ws, const NoteIdentity& identity, const Record& item)
+/// Both directions are booked as purchases, at cost: an exit takes one back, and is no sale. The line keeps the cost,
+/// so that deleting the note takes back just what it added. Moves nothing, and adds nothing to the columns, when the
+/// note's type moves no stock.
+void moveBranchStock(Workstation& ws, const NoteIdentity& identity, const Record& item, ColumnValues& lineColumns)
 {
     const StockRule& rule = identity.type.rule;
     if (!rule.est)
         return;
     const Decimal quantity = identity.flow == Flow::Entry ? item.number("QUANT") : -item.number("QUANT");
     const Decimal cost = linePrices(ws, identity.branch, readProduct(ws, item.text("CODPRO"))).purchase;
+    lineColumns.insert(lineColumns.end(), {{"MESCOMPRA", 1}, {"CUSTOMES", cost}});
     moveStock(ws, StockMovement{identity.branch, item.text("CODPRO")}
                       .addStock(rule, quantity)
                       .addTotals(rule, quantity)
@@ -177,17 +180,21 @@ OtherNoteNumber GerarNFOutrasEnt(Workstation& ws, const OtherEntryNote& entry)
     const OtherNote& note = entry.note;
     const NoteIdentity identity = identityOf(ws, Flow::Entry, note);
     const ReadOnce settings{ws};
+    Transaction together{ws, ws.nhEmpresa};
 
     writeHeader(ws, identity, note,
                 {{"ESTADO", senderState(ws, note)},
                  {"VALFRETE", note.mValFrete + entry.mValSeguro},
                  {"LIF", identity.type.goesToFiscalBooks ? 1 : 0}});
     for (const Row& item : itemsOf(ws, Flow::Entry, note)) {
-        writeItem(ws, identity, item, entryItemColumns(item, ws.masks.currency().mNDecMas));
-        BaixarDeposito(ws, Flow::Exit, note.deposit, item, identity.type.rule);
+        ColumnValues columns = entryItemColumns(item, ws.masks.currency().mNDecMas);
         if (note.mode != OtherNoteMode::Deposit)
-            moveBranchStock(ws, identity, item);
+            moveBranchStock(ws, identity, item, columns);
+        writeItem(ws, identity, item, std::move(columns));
+        BaixarDeposito(ws, Flow::Exit, note.deposit, item, identity.type.rule);
     }
+    if (!together.commit())
+        return {};
     return {identity.numOrd, identity.number, identity.series};
 }
 
@@ -204,16 +211,19 @@ OtherNoteNumber GerarNFOutrasSai(Workstation& ws, const OtherExitNote& exit)
     const bool isRma = note.mode == OtherNoteMode::Rma;
     const bool returnsPurchase = isRma && identity.type.tpo.startsWith('3');
 
+    Transaction together{ws, ws.nhEmpresa};
     writeHeader(ws, identity, note, exitHeaderColumns(exit, isPosted));
     for (const Row& item : itemsOf(ws, Flow::Exit, note)) {
         ColumnValues columns = exitItemColumns(item, returnsPurchase);
         if (isRma && !isPosted)
             columns.push_back({"ATUAITEM", 0});
+        if (note.mode != OtherNoteMode::Deposit && isPosted)
+            moveBranchStock(ws, identity, item, columns);
         writeItem(ws, identity, item, std::move(columns));
         BaixarDeposito(ws, Flow::Entry, note.deposit, item, identity.type.rule);
-        if (note.mode != OtherNoteMode::Deposit && isPosted)
-            moveBranchStock(ws, identity, item);
     }
+    if (!together.commit())
+        return {};
     return {identity.numOrd, identity.number, identity.series};
 }
 

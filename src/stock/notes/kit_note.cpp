@@ -89,6 +89,9 @@ WrittenKitNote writeKitNote(Workstation& ws, const KitNote& note)
         return {};
 
     const ReadOnce settings{ws};
+    // A line that moved stock must not stay without its header, nor stock move for a line that is not there: the undos
+    // give back what the lines say.
+    Transaction together{ws, ws.nhEmpresa};
     const Oid branch = branchOid(ws, note.branch);
     const NoteType type = noteType(ws, numberParameter(ws, note.typeParameter, branch).toInteger());
     const NoteIdentity identity{note.flow,   fObterNovoNumOrd(ws), note.branch, note.number,
@@ -107,6 +110,8 @@ WrittenKitNote writeKitNote(Workstation& ws, const KitNote& note)
         value += priced.value();
     }
     writeHeader(ws, note, identity, branch, value);
+    if (!together.commit())
+        return {};
     return {identity.numOrd, movesStock};
 }
 

@@ -55,7 +55,8 @@ struct WrittenKitNote {
     bool movedStock = false;
 };
 
-/// Writes each line with its stock movement, and then the header.
+/// Writes each line with its stock movement, and then the header, all of them or none: nothing is written when a
+/// statement fails, and the result is then as for a note without lines.
 WrittenKitNote writeKitNote(Workstation& ws, const KitNote& note);
 
 } // namespace korvel

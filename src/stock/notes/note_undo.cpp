@@ -51,7 +51,7 @@ Written deleteRows(Workstation& ws, const char* table, const StoredNote& note)
 }
 
 // The header goes first, and only the desk whose statement changed it gives the stock back: so neither a second desk
-// nor a second try after a failure does that twice.
+// nor a second try after a failure does that twice. The deletion and the stock are one transaction.
 
 bool deleteNote(Workstation& ws, const StoredNote& note)
 {
@@ -81,9 +81,12 @@ void takeStockBack(Workstation& ws, const QString& branch, const StoredNote& not
         const Decimal quantity = line.number("QUANT");
         const Decimal back = note.flow == Flow::Exit ? quantity : -quantity;
         StockMovement movement{branch, line.text("CODPRO")};
-        movement.addStock(note.rule, back)
-            .addTotals(note.rule, back)
-            .addToMonth(note.rule, note.flow, -quantity, line.number(price));
+        movement.addStock(note.rule, back).addTotals(note.rule, back);
+        // An RMA or adjustment line was booked as a purchase at its cost, whichever way it went.
+        if (line.integer("MESCOMPRA") == 1)
+            movement.addToMonth(note.rule, Flow::Entry, back, line.number("CUSTOMES"));
+        else
+            movement.addToMonth(note.rule, note.flow, -quantity, line.number(price));
         if (movesReservation(line.text("CODPRO")))
             movement.add(StockFigure::Reserved, back);
         moveStock(ws, movement);
@@ -99,12 +102,14 @@ void undoAssemblyNote(Workstation& ws, Flow flow, const Statement& condition, co
 
     const bool isExit = flow == Flow::Exit;
     const bool cancels = undo.tipoNF == (isExit ? cancelledExitNote : cancelledEntryNote);
+    Transaction together{ws, ws.nhEmpresa};
     if (!(cancels ? cancelNote(ws, *note, *undo.tipoNF, undo.mDataCanc) : deleteNote(ws, *note)))
         return;
     if (!cancels)
         deleteRows(ws, note->tables().links, *note);
     // An exit fed the month's accumulators at the sale price, which its lines keep in PRECOTAB.
     takeStockBack(ws, undo.filial, *note, isExit ? "PRECOTAB" : "PRECO", movesReservation);
+    together.commit();
 }
 
 /// The order that sold the product which came back on that return note.
@@ -143,8 +148,11 @@ void fExcluirNotaFiscal(Workstation& ws, Flow flow, const QString& filial, std::
 {
     const Frame frame{ws, "fExcluirNotaFiscal"};
     const std::optional<StoredNote> note = findNote(ws, flow, {"FILIAL = ? and NUMORD = ?", filial, numOrd});
+    // The note goes with its stock, or both stay.
+    Transaction together{ws, ws.nhEmpresa};
     if (note && deleteNote(ws, *note) && reversal == StockReversal::TakeBack)
         takeStockBack(ws, filial, *note, "PRECO", [](const QString&) { return false; });
+    together.commit();
 }
 
 } // namespace korvel

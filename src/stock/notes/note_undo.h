@@ -32,7 +32,8 @@ void ApagaNFOutrasEntradasMontagem(Workstation& ws, const AssemblyUndo& undo);
 enum class StockReversal { TakeBack, LeaveAlone };
 
 /// Deletes the header and the items of any note of the branch, and nothing else that hangs from it. Stock and the
-/// month's accumulators go back at the items' own prices, unless the note is cancelled; reservations stay.
+/// month's accumulators go back by what the items added: at their own prices, or for RMA and adjustment items at the
+/// cost at which they were booked as purchases; nothing goes back for a cancelled note, and reservations stay.
 void fExcluirNotaFiscal(Workstation& ws, Flow flow, const QString& filial, std::int64_t numOrd,
                         StockReversal reversal = StockReversal::TakeBack);
 
