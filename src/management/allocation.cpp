@@ -7,6 +7,7 @@
 #include "datalayer/services/operation_types.h"
 #include "datalayer/sql/dialect.h"
 #include "datalayer/sql/sql.h"
+#include "fiscal/rules/note_support.h"
 #include "fiscal/rules/standard_history.h"
 #include "platform/value/text.h"
 
@@ -211,14 +212,13 @@ Mapping readMapping(Workstation& ws, Oid mapping, NoteKind kind)
 }
 
 /// The movement's history text, filled in for the note; empty for a history without a code.
-QString historyText(Workstation& ws, Oid history, const Record& header, AllocationOutcome& outcome)
+QString historyText(Workstation& ws, Oid history, const Record& header, Oid origin, AllocationOutcome& outcome)
 {
     const QString code =
         query(ws, ws.nhHv, {"select CODHIST from HISTPADCAD where OID = ?", history}).trimmed("CODHIST");
     outcome.MNumDoc = header.trimmed("numnota");
     const QString originName =
-        query(ws, ws.nhHv, {"select NOME from DOCDEORIGEM_R where OID = ?", header.integer("oiddocdeorigem")})
-            .trimmed("NOME");
+        query(ws, ws.nhHv, {"select NOME from DOCDEORIGEM_R where OID = ?", origin}).trimmed("NOME");
     if (code.isEmpty())
         return {};
     HistoryTexts texts;
@@ -268,6 +268,7 @@ struct Note {
     NoteKind kind;
     const Record& header;
     Oid branch;
+    AllocationOrigin origin;
 };
 
 /// Writes one movement with its facts and paths, all or nothing.
@@ -276,14 +277,15 @@ bool recordMovement(Workstation& ws, const Note& note, AllocationTree& tree, Oid
 {
     const Mapping mapping = readMapping(ws, owner, note.kind);
     const bool hasHistory = mapping.history != 0 && mapping.history != oid::none;
-    const QString history = hasHistory ? historyText(ws, mapping.history, note.header, outcome) : QString{};
+    const QString history =
+        hasHistory ? historyText(ws, mapping.history, note.header, note.origin.document, outcome) : QString{};
 
     Transaction transaction{ws, ws.nhHv};
     const std::int64_t number = nextMovementNumber(ws);
     const Oid movement = insertObject(ws, {.cid = ObjectClass::ManagementMovement, .nome = QString::number(number)},
                                       "MOVIMENTOGERENCIAL",
                                       {{"RFONTEDOVALOR", value.source},
-                                       {"RORIGEM", note.header.integer("oiddocdeorigem")},
+                                       {"RORIGEM", note.origin.document},
                                        {"RFILIAL", note.branch},
                                        {"RMOEDA", ws.masks.mMoedaAtiv},
                                        {"RHISTORICO", hasHistory ? mapping.history : oid::none},
@@ -310,11 +312,13 @@ NoteKind noteKindOf(const QString& tcEntradaSaida)
 
 std::array<SourceValue, 6> noteValues(Workstation& ws, NoteKind kind, const Record& header)
 {
-    const Cursor cfop = query(ws, ws.nhEmpresa,
-                              {"select sum(VALICM + VALICM2 + VALICM3 + VALICM4 + VALICM5) as ICMS, sum(VALIPI) as IPI"
-                               " from " +
-                                   cfopTable(kind) + " where NUMORD = ?",
-                               header.integer("numord")});
+    const Cursor cfop =
+        query(ws, ws.nhEmpresa,
+              {"select sum(coalesce(VALICM, 0) + coalesce(VALICM2, 0) + coalesce(VALICM3, 0) + coalesce(VALICM4, 0)"
+               " + coalesce(VALICM5, 0)) as ICMS, sum(VALIPI) as IPI"
+               " from " +
+                   cfopTable(kind) + " where NUMORD = ?",
+               header.integer("numord")});
     const Oid type = ws.areas["tipoper"].integer("oid");
     const Decimal base = header.number("valcontab") - header.number("valipi");
     const int decimals = ws.masks.currency().mNDecMas;
@@ -337,13 +341,14 @@ AllocationOutcome LancarRateioGerencial(Workstation& ws, const QString& tcEntrad
     const Cursor& tipoper = operationType(ws, header.trimmed("tpo"));
     const Oid branch =
         query(ws, ws.nhHv, {"select OID from FILIALCAD where FILIAL = ?", header.trimmed("filial")}).integer("OID");
-    const Note note{.kind = kind, .header = header, .branch = branch};
+    const Note note{.kind = kind, .header = header, .branch = branch, .origin = allocationOrigin(ws, header)};
 
     AllocationOutcome outcome;
     AllocationTree tree;
     for (const SourceValue& value : noteValues(ws, kind, header)) {
         if (value.value.isZero())
             continue;
+        ++outcome.valuedSources;
         const Place place{.type = tipoper.integer("oid"), .branch = branch, .source = value.source};
         Cursor rows = readTemplates(ws, place);
         const bool isObligatory = rows.isEmpty();
@@ -355,6 +360,8 @@ AllocationOutcome LancarRateioGerencial(Workstation& ws, const QString& tcEntrad
         std::set<Oid> charts;
         for (const Row& row : rows)
             charts.insert(row.integer("RPLANODECONTAS"));
+        if (!charts.empty())
+            ++outcome.ruledSources;
         for (const Oid chart : charts) {
             Cursor chartRows = rows;
             chartRows.setFilter([chart](const Record& row) { return row.integer("RPLANODECONTAS") == chart; });
@@ -374,6 +381,8 @@ AllocationOutcome LancarRateioGerencial(Workstation& ws, const QString& tcEntrad
             chartRows.goTop();
             if (recordMovement(ws, note, tree, chart, value, chartRows.integer("RTPOCONTABILIZA"), outcome))
                 ++outcome.movements;
+            else
+                ++outcome.failures;
         }
     }
     return outcome;

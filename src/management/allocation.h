@@ -58,8 +58,11 @@ using AllocationForm = std::function<FormExit(AllocationTree& tree, const Alloca
 /// What an allocation leaves to the note screen.
 struct AllocationOutcome {
     int movements = 0;
-    QString MNumDoc; ///< the note number, once a history text was built
-    QString mhist;   ///< the last history text built
+    int valuedSources = 0; ///< the note's values that are not 0
+    int ruledSources = 0;  ///< of those, the ones that templates or an obligatory allocation of the type take
+    int failures = 0;      ///< movements that could not be written
+    QString MNumDoc;       ///< the note number, once a history text was built
+    QString mhist;         ///< the last history text built
 };
 
 /// Allocates the recorded note of `NFSaida` ("S") or `NFEntra` (any other kind), opening `form` when a template

@@ -45,6 +45,12 @@ QString amount(Decimal value)
     return PontVirg(value, "999,999,999,999.99").trimmed();
 }
 
+/// The value that the shares of a level's rows are taken of: the form's on level 1, else the parent row's.
+Decimal referenceOf(const AllocationTree& tree, int levelNumber, Decimal formValue)
+{
+    return levelNumber == 1 ? formValue : levelNumber == 2 ? tree.Plano1.number("valor") : tree.Plano2.number("valor");
+}
+
 } // namespace
 
 ChartPlans readPlans(Workstation& ws, Oid chart)
@@ -121,15 +127,32 @@ void forgetChangedAccount(Cursor& level, const Plan& plan)
         level.set({{"nome", ""}, {"oidconta", noAccount}});
 }
 
+std::optional<QString> shareFault(AllocationTree& tree, int levelNumber, EditedColumn edited, Decimal formValue)
+{
+    const Cursor& level = tree.level(levelNumber);
+    if (edited == EditedColumn::Percentage) {
+        const Decimal share = level.number("percentual");
+        if (share < 0 || share > hundred)
+            return QString{"O percentual deve estar entre 0 e 100 %."};
+        return std::nullopt;
+    }
+    // A value is a share of its reference, which may be below 0 as the note's value may.
+    const Decimal reference = referenceOf(tree, levelNumber, formValue);
+    const Decimal value = level.number("valor");
+    const Decimal least = std::min(reference, Decimal{0});
+    const Decimal most = std::max(reference, Decimal{0});
+    if (value < least || value > most)
+        return "O valor deve estar entre " + amount(least) + " e " + amount(most) + ".";
+    return std::nullopt;
+}
+
 void convertEdited(AllocationTree& tree, int levelNumber, EditedColumn edited, Decimal formValue, Decimal entered)
 {
     Cursor& level = tree.level(levelNumber);
     const bool isShare = edited == EditedColumn::Percentage;
     if (level.number(isShare ? "percentual" : "valor") == entered.rounded(isShare ? 3 : 2))
         return;
-    const Decimal reference = levelNumber == 1   ? formValue
-                              : levelNumber == 2 ? tree.Plano1.number("valor")
-                                                 : tree.Plano2.number("valor");
+    const Decimal reference = referenceOf(tree, levelNumber, formValue);
     if (isShare) {
         level.set("valor", (level.number("percentual") * reference / hundred).rounded(2));
     } else {
@@ -193,8 +216,9 @@ std::optional<QString> confirmationFault(AllocationTree& tree, const std::array<
                 if (std::none_of(children.begin(), children.end(), [&](int child) {
                         return below.row(child).integer("oidfiltropai") == parent.integer("oid");
                     }))
+                    // The plan named is the one that lacks the row, below the account named.
                     return "Não Foi Encontrada conta Filha para a conta " + parent.trimmed("conta") +
-                           " Para o plano: " + caption;
+                           " Para o plano: " + plans[number].caption.trimmed();
             }
         }
         if (plan.exists()) {

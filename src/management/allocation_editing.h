@@ -51,6 +51,10 @@ enum class EditedColumn { Percentage, Value };
 /// figure is what the cell held when it was entered (`entered`), as a share of three decimals or a value of two.
 void convertEdited(AllocationTree& tree, int levelNumber, EditedColumn edited, Decimal formValue, Decimal entered);
 
+/// Why the share or value typed into the current row of `levelNumber` cannot stand: a share below 0 or above 100 %,
+/// or a value that would make one; nothing when it can.
+std::optional<QString> shareFault(AllocationTree& tree, int levelNumber, EditedColumn edited, Decimal formValue);
+
 /// Adds a row without an account under the current parent, or goes to the one there is. `lastOid` numbers the rows
 /// added in the form.
 void addRow(AllocationTree& tree, int levelNumber, int& lastOid);

@@ -3,6 +3,7 @@
 #include "datalayer/messages.h"
 #include "datalayer/services/operation_types.h"
 #include "datalayer/sql/sql.h"
+#include "fiscal/rules/note_support.h"
 
 #include <set>
 
@@ -132,16 +133,14 @@ int ConsultarRateioGerencial(Workstation& ws, const QString& tcEntradaSaida, Vie
     const Cursor& header = ws.areas[kind == NoteKind::Exit ? "NFSaida" : "NFEntra"];
     operationType(ws, header.trimmed("tpo"));
 
-    const Oid origin = query(ws, ws.nhEmpresa,
-                             {QString{"select OIDDOCDEORIGEM from "} +
-                                  (kind == NoteKind::Exit ? "NFSAIDACAD" : "NFENTRACAD") + " where NUMORD = ?",
-                              header.integer("numord")})
-                           .integer("OIDDOCDEORIGEM");
+    const AllocationOrigin origin = allocationOrigin(ws, header.integer("numord"), kind == NoteKind::Exit ? "S" : "E");
     std::set<Oid> recordedSources;
-    if (isSet(origin))
-        for (const Row& row :
-             query(ws, ws.nhHv, {"select distinct RFONTEDOVALOR from MOVIMENTOGERENCIAL_R where RORIGEM = ?", origin}))
+    if (origin.exists()) {
+        Statement sourcesRecorded{"select distinct m.RFONTEDOVALOR from MOVIMENTOGERENCIAL_R m where "};
+        sourcesRecorded += origin.condition("m");
+        for (const Row& row : query(ws, ws.nhHv, sourcesRecorded))
             recordedSources.insert(row.integer("RFONTEDOVALOR"));
+    }
     if (recordedSources.empty()) {
         if (flags.tlAvisar)
             aviso(ws, nothingToShow);
@@ -152,14 +151,15 @@ int ConsultarRateioGerencial(Workstation& ws, const QString& tcEntradaSaida, Vie
     for (const SourceValue& value : noteValues(ws, kind, header)) {
         if (value.value.isZero() || !recordedSources.contains(value.source))
             continue;
-        Cursor rows = query(ws, ws.nhHv,
-                            {"select r.*, c.NOME, c.HIERARQUIAMASCARA, f.VALOR as ValorRateio"
-                             " from FILTRODERATEIO_R r join FATOGERENCIAL f on f.OID = r.RFATOGERENCIAL"
-                             " join MOVIMENTOGERENCIAL_R m on m.OID = f.RMOVIMENTOGERENCIAL"
-                             " join CONTACONTABIL_R c on c.OID = r.RCONTACONTABIL"
-                             " where f.VALOR > 0 and m.RORIGEM = ? and m.RFONTEDOVALOR = ?"
-                             " order by r.RFILTROPAI, r.OID",
-                             origin, value.source});
+        Statement recorded{"select r.*, c.NOME, c.HIERARQUIAMASCARA, f.VALOR as ValorRateio"
+                           " from FILTRODERATEIO_R r join FATOGERENCIAL f on f.OID = r.RFATOGERENCIAL"
+                           " join MOVIMENTOGERENCIAL_R m on m.OID = f.RMOVIMENTOGERENCIAL"
+                           " join CONTACONTABIL_R c on c.OID = r.RCONTACONTABIL"
+                           " where f.VALOR > 0 and m.RFONTEDOVALOR = ? and ",
+                           value.source};
+        recorded += origin.condition("m");
+        recorded += " order by r.RFILTROPAI, r.OID";
+        Cursor rows = query(ws, ws.nhHv, recorded);
         std::set<Oid> charts;
         for (const Row& row : rows)
             charts.insert(row.integer("RPLANODECONTAS"));

@@ -169,10 +169,11 @@ TEST_F(AllocationEditingTest, TheChecksOfConfirmationApplyToEveryRowOfEveryParen
 {
     const auto fault = [&] { return confirmationFault(tree, plans, 100).value_or(""); };
     row(1, "1.1-5", 91102, "60", "60");
-    EXPECT_EQ(fault(), "Não Foi Encontrada conta Filha para a conta 1.1-5 Para o plano: Centros");
+    // The plan named is the one where the row is missing.
+    EXPECT_EQ(fault(), "Não Foi Encontrada conta Filha para a conta 1.1-5 Para o plano: Projetos");
     row(2, "R-10", 91201, "100", "60");
     row(1, "2-8", 91104, "40", "40");
-    EXPECT_EQ(fault(), "Não Foi Encontrada conta Filha para a conta 2-8 Para o plano: Centros");
+    EXPECT_EQ(fault(), "Não Foi Encontrada conta Filha para a conta 2-8 Para o plano: Projetos");
     row(2, "R-20", 91202, "99", "39.99");
     EXPECT_EQ(fault(), "Total rateado no plano Projetos não confere com o valor do lançamento!\r"
                        "Total rateado no plano: 99,99\rValor do lançamento: 100,00");

@@ -68,10 +68,18 @@ TEST_F(AllocationFormTest, TheGridsMenuRunsTheCommandOfTheItemChosen)
     EXPECT_EQ(form->show(), FormExit::Cancelled);
 }
 
-TEST_F(AllocationFormTest, ACommandKeyLeavesAHalfTypedAccountUnchecked)
+TEST_F(AllocationFormTest, ACommandKeyKeepsAnAccountTypedOverARowUncheckedAndForgetsTheOneItShowed)
 {
+    // Typed over Loja Centro, the cell is still open when F2 adds a row.
     user.expectForm("Lançamentos Gerenciais").type("9").press(Qt::Key_F2);
-    user.expectForm("Lançamentos Gerenciais").check([this] { EXPECT_EQ(tree.Plano1.visibleCount(), 2); });
+    user.expectForm("Lançamentos Gerenciais").check([this] {
+        EXPECT_EQ(tree.Plano1.visibleCount(), 2);
+        const Row typed = tree.Plano1.row(1);
+        EXPECT_EQ(typed.trimmed("conta"), "9");
+        EXPECT_EQ(typed.trimmed("nome"), "");
+        EXPECT_EQ(typed.integer("oidconta"), 0);
+        EXPECT_EQ(tree.Plano1.trimmed("conta"), "") << "the new row is the current one";
+    });
     prompts.expect("O rateio não será gravado, deseja realmente cancelar ?", Answer::Yes);
     user.click("Cancelar");
     EXPECT_EQ(form->show(), FormExit::Cancelled);
@@ -86,6 +94,27 @@ TEST_F(AllocationFormTest, RetypingTheShareThatACellHeldKeepsTheRowsValue)
     });
     user.clickCell(0, 2).type("50").press(Qt::Key_Return);
     user.expectForm("Lançamentos Gerenciais").check([this] { EXPECT_EQ(tree.Plano1.number("valor"), 50); });
+    prompts.expect("O rateio não será gravado, deseja realmente cancelar ?", Answer::Yes);
+    user.click("Cancelar");
+    EXPECT_EQ(form->show(), FormExit::Cancelled);
+}
+
+TEST_F(AllocationFormTest, AShareOutsideNoughtToAHundredIsRefusedInItsCell)
+{
+    // Of the 100,00 of the form, on Loja Centro: a share, then a value, each retyped within bounds after its refusal.
+    prompts.expect("O percentual deve estar entre 0 e 100 %.");
+    prompts.expect("O valor deve estar entre 0,00 e 100,00.");
+    user.expectForm("Lançamentos Gerenciais").clickCell(0, 2).type("150").press(Qt::Key_Return);
+    user.check([this] {
+        EXPECT_EQ(tree.Plano1.number("percentual"), 100);
+        EXPECT_EQ(tree.Plano1.number("valor"), 100);
+    });
+    user.type("40").press(Qt::Key_Return);
+    user.check([this] { EXPECT_EQ(tree.Plano1.number("valor"), 40); });
+    user.clickCell(0, 3).type("100,01").press(Qt::Key_Return);
+    user.check([this] { EXPECT_EQ(tree.Plano1.number("valor"), 40); });
+    user.type("100").press(Qt::Key_Return);
+    user.expectForm("Lançamentos Gerenciais").check([this] { EXPECT_EQ(tree.Plano1.number("percentual"), 100); });
     prompts.expect("O rateio não será gravado, deseja realmente cancelar ?", Answer::Yes);
     user.click("Cancelar");
     EXPECT_EQ(form->show(), FormExit::Cancelled);

@@ -261,6 +261,18 @@ TEST_F(LancarRateioGerencialTest, TheContributionRateIsTheNumberItsTextBeginsWit
     }
 }
 
+TEST_F(LancarRateioGerencialTest, AnEmptyIcmsSlotCountsAsNothingAndKeepsTheRestOfItsRow)
+{
+    exitNote("100", "0", "0", "12.34");
+    store.run("update CFOSAIDCAD set VALICM2 = null where NUMORD = 9300");
+    store.run("insert into CFOSAIDCAD (NUMORD, CFO, VALICM, VALICM2, VALICM3, VALICM4, VALICM5, VALIPI)"
+              " values (9300, '6102', null, 1.50, null, 0.25, null, null)");
+    operationType(ws, "201");
+    const std::array<SourceValue, 6> values = noteValues(ws, NoteKind::Exit, ws.areas["NFSaida"]);
+    EXPECT_EQ(values[1].value, number("14.09"));
+    EXPECT_EQ(values[2].value, 0);
+}
+
 TEST_F(LancarRateioGerencialTest, AnObligatoryAllocationStartsEmptyAndRecordsWhatTheFormEntered)
 {
     const Oid payment = mapping(source::termPayment, company);

@@ -1,8 +1,78 @@
+#include "standins/allocation/allocation_host.h"
+#include "support/forms/form_driver.h"
 #include "support/programs/running_program.h"
 #include "support/store/store_test.h"
 
 namespace korvel::test {
 namespace {
+
+class AllocationHostTest : public StoreTest {
+protected:
+    /// The allocated movements that point to the sale's document, by the note number they carry.
+    QStringList movements()
+    {
+        QStringList numbers;
+        for (const Row& row :
+             store.rows("select DOCUMENTO from MOVIMENTOGERENCIAL where RORIGEM = 95100 order by DOCUMENTO"))
+            numbers << row.trimmed("DOCUMENTO");
+        return numbers;
+    }
+
+    FormDriver user;
+};
+
+TEST_F(AllocationHostTest, ACheckoutInvoiceIsAllocatedOnceUnderItsSaleAndFoundShownAndRemovedByItsOwnNumber)
+{
+    // A cash sale of the checkout made two invoices, which have no origin document of their own; the sale has one.
+    store.run("insert into VENDASSCAD (NUMORD, OIDDOCDEORIGEM) values (8800, 95100)");
+    for (const auto& [numOrd, number, value] : {std::tuple{9101, "001001", 60}, {9102, "001002", 40}})
+        store.run({"insert into NFSAIDACAD (NUMORD, FILIAL, NUMNOTA, TPO, CONDPAG, OIDDOCDEORIGEM, NORDVEN, VALCONTAB,"
+                   " DTEMIS) values (?, '01', ?, '201', 50501, 7, 8800, ?, '20250310')",
+                   numOrd, number, value});
+    prompts.expect("Esta nota já tem rateio gravado (1 movimento): F7 o mostra e F8 o exclui.");
+    const auto note = [&](const char* numOrd) -> FormDriver& {
+        return user.click("Número de Ordem:").press(Qt::CTRL | Qt::Key_A).type(QString{numOrd} + "\t");
+    };
+    user.expectForm("Rateio Gerencial da Nota");
+    note("9101").press(Qt::Key_F6).expectText("Movimentos gravados: 1");
+    note("9102").press(Qt::Key_F6).check([&] { EXPECT_EQ(movements(), (QStringList{"001001", "001002"})); });
+    note("9101")
+        .press(Qt::Key_F6)
+        .press(Qt::Key_F7)
+        .expectForm("Lançamentos Gerenciais")
+        .expectText("001001")
+        .expectText("60,00")
+        .press(Qt::Key_Escape)
+        .expectForm("Rateio Gerencial da Nota")
+        .press(Qt::Key_F8)
+        .expectText("Movimentos excluídos: 1")
+        .press(Qt::Key_Escape);
+    allocationHost(ws, {});
+    EXPECT_EQ(movements(), QStringList{"001002"}) << "the other invoice of the sale keeps its allocation";
+}
+
+TEST_F(AllocationHostTest, ANoteThatNothingIsAllocatedOfSaysWhy)
+{
+    // No type of entry has templates in the demo; a note without an origin document could never be found again.
+    store.run("insert into DOCDEORIGEM (OID) values (95200)");
+    store.run(
+        "insert into NFENTRACAD (NUMORD, FILIAL, NUMNOTA, TPO, OIDDOCDEORIGEM, VALCONTAB, DTCHEG) values"
+        " (9201, '01', '000555', '101', 95200, 100, '20250310'), (9202, '01', '000556', '101', 0, 100, '20250310')");
+    prompts.expect("Nenhum movimento gravado: a operação 101 não tem modelo de rateio nem rateio obrigatório para os "
+                   "valores desta nota.");
+    prompts.expect("Nada foi rateado: a nota não tem documento de origem, pelo qual o seu rateio seria encontrado.");
+    user.expectForm("Rateio Gerencial da Nota")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("E9201\t") // the kind's box is full with one letter
+        .press(Qt::Key_F6)
+        .click("Número de Ordem:")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("9202\t")
+        .press(Qt::Key_F6)
+        .press(Qt::Key_Escape);
+    allocationHost(ws, {});
+    EXPECT_EQ(store.value("select count(*) from MOVIMENTOGERENCIAL"), 0);
+}
 
 /// Picks the account on that row of the tree (Down from the top), in the form's current grid, and gives it a share.
 void pick(RunningProgram& program, const QStringList& walk, const QString& share)

@@ -36,21 +36,61 @@ bool ValidarDataCustoMedio(Workstation& ws, Oid branch, Date date, const QString
     return false;
 }
 
+Statement AllocationOrigin::condition(const QString& alias) const
+{
+    Statement where{alias + ".RORIGEM = ?", document};
+    if (!number.isEmpty())
+        where += {" and " + alias + ".DOCUMENTO = ?", number};
+    return where;
+}
+
+AllocationOrigin allocationOrigin(Workstation& ws, const Record& header)
+{
+    if (const Oid own = header.integer("OIDDOCDEORIGEM"); isSet(own))
+        return {.document = own};
+    if (!header.has("NORDVEN") || header.integer("NORDVEN") == 0)
+        return {};
+    const Oid sale =
+        query(ws, ws.nhEmpresa, {"select OIDDOCDEORIGEM from VENDASSCAD where NUMORD = ?", header.integer("NORDVEN")})
+            .integer("OIDDOCDEORIGEM");
+    if (!isSet(sale))
+        return {};
+    return {.document = sale, .number = header.trimmed("NUMNOTA")};
+}
+
+AllocationOrigin allocationOrigin(Workstation& ws, std::int64_t numOrd, const QString& kind)
+{
+    const QString letter = kind.left(1).toUpper();
+    if (letter != "E" && letter != "S")
+        return {};
+    const Cursor header =
+        query(ws, ws.nhEmpresa,
+              {QString{"select * from %1 where NUMORD = ?"}.arg(letter == "E" ? "NFENTRACAD" : "NFSAIDACAD"), numOrd});
+    return header.isEmpty() ? AllocationOrigin{} : allocationOrigin(ws, header);
+}
+
+int allocatedMovements(Workstation& ws, const AllocationOrigin& origin)
+{
+    if (!origin.exists())
+        return 0;
+    Statement count{"select count(*) as MOVIMENTOS from MOVIMENTOGERENCIAL m where m.OID <> ? and ", oid::none};
+    count += origin.condition("m");
+    return static_cast<int>(query(ws, ws.nhHv, count).integer("MOVIMENTOS"));
+}
+
 int ExcluirRateioGerencial(Workstation& ws, std::int64_t numOrd, const QString& kind)
 {
     const QString letter = kind.left(1).toUpper();
     if (letter != "E" && letter != "S")
         return -1;
-    const QString notes = letter == "E" ? "NFENTRACAD" : "NFSAIDACAD";
-    const Oid origin = query(ws, ws.nhEmpresa, {"select OIDDOCDEORIGEM from " + notes + " where NUMORD = ?", numOrd})
-                           .integer("OIDDOCDEORIGEM");
-    if (!isSet(origin))
+    const AllocationOrigin origin = allocationOrigin(ws, numOrd, letter);
+    if (!origin.exists())
         return 0;
 
-    const Cursor movements =
-        query(ws, ws.nhHv, {"select OID from MOVIMENTOGERENCIAL where RORIGEM = ? and OID <> ?", origin, oid::none});
+    Statement movements{"select m.OID from MOVIMENTOGERENCIAL m where m.OID <> ? and ", oid::none};
+    movements += origin.condition("m");
     int deleted = 0;
-    for (const Row& movement : movements)
+    for (const Row& movement : query(ws, ws.nhHv, movements))
         deleted += deleteObject(ws, movement.integer("OID"));
     return deleted;
 }

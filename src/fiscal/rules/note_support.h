@@ -3,12 +3,34 @@
 // Small services of the programs that enter, change and delete notes.
 
 #include "datalayer/workstation.h"
+#include "platform/sql/statement.h"
 
 namespace korvel {
 
 /// Refuses, with a warning, a date that the branch's last average-cost update has closed. `operation` ends the
 /// warning: "incluída", "cancelada".
 bool ValidarDataCustoMedio(Workstation& ws, Oid branch, Date date, const QString& operation);
+
+/// What the management movements of a note point to: its origin document and, where that document is the sale's,
+/// which several invoices share, the note's number as well.
+struct AllocationOrigin {
+    Oid document = oid::none;
+    QString number; ///< empty when every movement of the document belongs to the note
+
+    bool exists() const { return isSet(document); }
+    /// "RORIGEM = ?", and "DOCUMENTO = ?" with a number, over the movements of `alias`.
+    Statement condition(const QString& alias) const;
+};
+
+/// The origin of a note from its header row (`OIDDOCDEORIGEM`, `NUMNOTA` and, on an exit note, `NORDVEN`). A note
+/// of the checkout has no origin document of its own: it has its sale's.
+AllocationOrigin allocationOrigin(Workstation& ws, const Record& header);
+/// The same for the recorded note of that kind ("E" entry, "S" exit) and internal number; none when it is not on
+/// file.
+AllocationOrigin allocationOrigin(Workstation& ws, std::int64_t numOrd, const QString& kind);
+
+/// How many management movements are recorded for the note.
+int allocatedMovements(Workstation& ws, const AllocationOrigin& origin);
 
 /// Deletes the management movements of an entry ("E") or exit ("S") note, and counts them; -1 for any other kind.
 int ExcluirRateioGerencial(Workstation& ws, std::int64_t numOrd, const QString& kind);

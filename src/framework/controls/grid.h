@@ -69,6 +69,7 @@ protected:
     void display(const Value& value) override;
     Verdict check() override;
     bool wantsKey(QKeyCombination key) const override;
+    bool finishOpenEdit() override { return finishEditing(); }
     void typeKey(QKeyEvent& event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -119,6 +119,9 @@ protected:
     virtual Verdict check() { return Verdict::Accept; }
     /// Whether the control has its own use for a key that would move the focus or choose a button.
     virtual bool wantsKey(QKeyCombination key) const;
+    /// Stores an edit that the control holds open inside itself, such as a grid's cell, as leaving the control would
+    /// store it. False when the edit was refused and stays open.
+    virtual bool finishOpenEdit() { return true; }
     /// Whether a click that brings the focus into the control only enters it, as Tab does, and leaves what entry
     /// selected for the user to type over. Clicks on the current field always reach the control.
     virtual bool clickOnlyEnters() const { return false; }

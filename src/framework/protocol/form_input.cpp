@@ -21,6 +21,11 @@ std::optional<QChar> letterOf(QKeyCombination key)
     return QChar{key.key()};
 }
 
+bool isFunctionKey(QKeyCombination key)
+{
+    return key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F35;
+}
+
 /// In a grid or a list only a row counts, not the titles, the scroll bar or the room under the rows.
 bool hitsContent(const Field& field, const QWidget& target, const QMouseEvent& event)
 {
@@ -51,6 +56,10 @@ void tform::takeKey(const Keystroke& stroke)
     }
     if (const auto action = keyboard.hotKey(key))
         return action();
+    // A command key of the form acts on what was typed into a grid's open cell, as a button would: the cell's edit is
+    // stored first, with the command key as the last key, and an edit that is refused keeps the cell open.
+    if (Field* editing = currentField(); onKey && isFunctionKey(key) && editing && !editing->finishOpenEdit())
+        return;
     if (onKey && onKey(key))
         return;
 

@@ -95,6 +95,10 @@ void KorwRGer::setUpGrid(int number)
     };
     GridColumn share{.field = "percentual", .title = "%", .picture = "999.99", .width = 7, .editable = editable};
     share.onValid = [this, number] {
+        if (const std::optional<QString> fault = shareFault(tree_, number, EditedColumn::Percentage, request_.value)) {
+            aviso(this->ws, *fault);
+            return Verdict::Refuse;
+        }
         convertEdited(tree_, number, EditedColumn::Percentage, request_.value,
                       grdPlano[number - 1].valueBeforeEdit().number());
         refreshGrids();
@@ -103,6 +107,10 @@ void KorwRGer::setUpGrid(int number)
     GridColumn value{
         .field = "valor", .title = "Valor", .picture = "999,999,999.99", .width = 14, .editable = editable};
     value.onValid = [this, number] {
+        if (const std::optional<QString> fault = shareFault(tree_, number, EditedColumn::Value, request_.value)) {
+            aviso(this->ws, *fault);
+            return Verdict::Refuse;
+        }
         convertEdited(tree_, number, EditedColumn::Value, request_.value,
                       grdPlano[number - 1].valueBeforeEdit().number());
         refreshGrids();

@@ -20,17 +20,14 @@ public:
         txtNumOrd.onValid = [this] { return acceptIf(load()); };
         for (tbutton* action : {&cmdRatear, &cmdConsultar, &cmdExcluir})
             action->onValid = [this] { return acceptIf(isLoaded_ || load()); };
-        cmdRatear.onClick = [this] {
-            const AllocationOutcome outcome = LancarRateioGerencial(this->ws, kind(), allocationForm(this->ws));
-            lblSituacao.setText(QString{"Movimentos gravados: %1"}.arg(outcome.movements));
-        };
+        cmdRatear.onClick = [this] { allocate(); };
         cmdConsultar.onClick = [this] {
             bool plRetornaPagina = false;
             ConsultarRateioGerencial(this->ws, kind(), {.tlConsultarRateio = true, .tlAvisar = true},
                                      allocationForm(this->ws), plRetornaPagina);
         };
         cmdExcluir.onClick = [this] {
-            const int deleted = ExcluirRateioGerencial(this->ws, txtNumOrd.trimmed().toLongLong(), kind());
+            const int deleted = ExcluirRateioGerencial(this->ws, numOrd(), kind());
             lblSituacao.setText(QString{"Movimentos excluídos: %1"}.arg(deleted));
         };
         onKey = [this](QKeyCombination key) {
@@ -51,14 +48,58 @@ public:
 private:
     QString kind() const { return txtTipo.trimmed(); }
 
+    /// Allocates the note once: a note whose allocation is on file is shown or removed instead, and one that nothing
+    /// would find again is left alone.
+    void allocate()
+    {
+        const AllocationOrigin origin = allocationOrigin(ws, numOrd(), kind());
+        if (!origin.exists()) {
+            say("Nada foi rateado: a nota não tem documento de origem, pelo qual o seu rateio seria encontrado.");
+            return;
+        }
+        if (const int onFile = allocatedMovements(ws, origin); onFile > 0) {
+            say(QString{"Esta nota já tem rateio gravado (%1 %2): F7 o mostra e F8 o exclui."}.arg(onFile).arg(
+                onFile == 1 ? "movimento" : "movimentos"));
+            return;
+        }
+        const AllocationOutcome outcome = LancarRateioGerencial(ws, kind(), allocationForm(ws));
+        if (outcome.movements > 0)
+            lblSituacao.setText(QString{"Movimentos gravados: %1"}.arg(outcome.movements));
+        else
+            say(whyNothing(outcome));
+    }
+
+    QString whyNothing(const AllocationOutcome& outcome) const
+    {
+        const QString nothing = "Nenhum movimento gravado: ";
+        if (outcome.failures > 0)
+            return nothing + "a gravação do rateio falhou.";
+        if (outcome.valuedSources == 0)
+            return nothing + "todos os valores da nota são zero.";
+        if (outcome.ruledSources == 0)
+            return nothing + QString{"a operação %1 não tem modelo de rateio nem rateio obrigatório para os valores "
+                                     "desta nota."}
+                                 .arg(ws.areas[kind() == "S" ? "NFSaida" : "NFEntra"].trimmed("TPO"));
+        return nothing + "o rateio não foi confirmado.";
+    }
+
+    /// On the form and in a message, so that it is not missed.
+    void say(const QString& text)
+    {
+        lblSituacao.setText(text);
+        aviso(ws, text);
+    }
+
+    std::int64_t numOrd() const { return txtNumOrd.trimmed().toLongLong(); }
+
     /// Puts the recorded note in the cursor that the note screen of its kind keeps.
     bool load()
     {
         isLoaded_ = false;
         const bool isExit = kind() == "S";
-        Cursor note = query(ws, ws.nhEmpresa,
-                            {QString{"select * from "} + (isExit ? "NFSAIDACAD" : "NFENTRACAD") + " where NUMORD = ?",
-                             txtNumOrd.trimmed().toLongLong()});
+        Cursor note =
+            query(ws, ws.nhEmpresa,
+                  {QString{"select * from "} + (isExit ? "NFSAIDACAD" : "NFENTRACAD") + " where NUMORD = ?", numOrd()});
         if (note.isEmpty()) {
             aviso(ws, "Nota não encontrada.");
             return false;
