@@ -243,6 +243,8 @@ TEST_F(EntryPurchasingTest, ARequestersOrderIsReservedForThemUntilTheNoteIsTaken
             EXPECT_THAT(reservations(), ElementsAre("0", "0", "0"));
         })
         .press(Qt::Key_Escape);
+    // Taken back, the note is one typed again.
+    prompts.expect("Abandonar a nota digitada?", Answer::Yes);
     KorwEntr(ws, {});
 }
 
@@ -278,6 +280,8 @@ TEST_F(EntryPurchasingTest, AnItemOfAnotherOrderOpensASecondRequisitionAndBothAr
             EXPECT_THAT(reservations(), ElementsAre("0", "0", "0"));
         })
         .press(Qt::Key_Escape);
+    // Taken back, the note is one typed again.
+    prompts.expect("Abandonar a nota digitada?", Answer::Yes);
     KorwEntr(ws, {});
 }
 
@@ -320,6 +324,7 @@ TEST(EntryPurchasingExecutable, TheToolbarsEntryNoteReceivesTheOrderAndTakesItBa
     EXPECT_EQ(store.value("select count(*) from REQUISICAO_R").integer(), 0);
     EXPECT_THAT(reserved(), ElementsAre("0", "0", "0"));
     menu.press("alt+r").expectWindow("Nota Fiscal de Entrada").press("Escape");
+    menu.expectAnotherWindow("Korvel").press("s"); // the note taken back is dropped
     menu.expectWindow("Menu").press("alt+s");
     EXPECT_EQ(menu.exitCode(), 0);
 }

@@ -117,6 +117,8 @@ TEST_F(ExitNotePostingTest, TheSaleShowsAndRecordsItsValueTaxesSellerAndCommissi
             EXPECT_EQ(stockOf("00012", "ESTESTRATE"), real);
         })
         .press(Qt::Key_Escape);
+    // Taken back, the note is one typed again.
+    prompts.expect("Abandonar a nota digitada?", Answer::Yes);
     KorwSaid(ws, {});
 }
 

@@ -54,6 +54,7 @@ TEST_F(NoteScreensTest, AnExitLineTypedByKeysCarriesTheNoteTotalsToTheCentAndOnl
         .expectText("1.000,000")
         .press(Qt::Key_Escape);
     prompts.expect("Quantidade informada acima do disponível. Disponível = 100,000");
+    prompts.expect("Abandonar a nota digitada?", Answer::Yes);
     KorwSaid(ws, {});
 }
 
@@ -98,6 +99,7 @@ TEST_F(NoteScreensTest, TextLinesAndMessagesFillTheFormUntilAnItemIsRefused)
         .check([&] { EXPECT_TRUE(user.field("Código").isCurrent()); })
         .press(Qt::Key_Escape);
     prompts.expect("Não há mais lugar para descrição de item na nota.");
+    prompts.expect("Abandonar a nota digitada?", Answer::Yes);
     KorwSaid(ws, {});
     const Cursor lines = store.rows("select DESCR from FORAESTFAT where ITEM = '00001' order by OID");
     ASSERT_EQ(lines.rowCount(), 2);
@@ -324,6 +326,7 @@ TEST_F(NoteScreensTest, TheTotalsWorkOutWhatFollowsAndStepOverIt)
         .expectText("140,00")
         .expectText("1,80")
         .press(Qt::Key_Escape);
+    prompts.expect("Abandonar a nota digitada?", Answer::Yes);
     KorwSaid(ws, {});
 }
 
@@ -437,6 +440,7 @@ TEST_F(NoteScreensTest, WhereTheCostFollowsThePaymentsTheConditionsPlanIsOffered
         .press(Qt::Key_Escape);
     prompts.expect("Soma dos pagamentos difere do valor da nota");
     prompts.expect("Confirma processamento?", Answer::Yes);
+    prompts.expect("Abandonar a nota digitada?", Answer::Yes);
     KorwSaid(ws, {});
 }
 
@@ -582,6 +586,62 @@ TEST_F(NoteScreensTest, AProductThatTheBranchDoesNotDealInStaysOutOfBothNotes)
             .check([&] { EXPECT_TRUE(user.field("Código").isCurrent()) << screen; })
             .press(Qt::Key_Escape);
         prompts.expect("Este produto não é utilizado nesta filial.");
+        open(ws, {});
+    }
+}
+
+TEST_F(NoteScreensTest, TheEntryHeaderRefusesAnUnknownSenderADateAheadOrOutOfOrderAndAnUnknownState)
+{
+    prompts.expect("Fornecedor não cadastrado.");
+    prompts.expect("A data de emissão não pode ser posterior à data do movimento.");
+    // Each time at the date typed last.
+    prompts.expect("A data de emissão não pode ser posterior à data de chegada.");
+    prompts.expect("A data de emissão não pode ser posterior à data de chegada.");
+    prompts.expect("Estado não Cadastrado.");
+    const auto retype = [&](const char* caption, const QString& text) -> FormDriver& {
+        return user.click(caption).press(Qt::CTRL | Qt::Key_A).type(text);
+    };
+    const auto stays = [&](const char* caption) {
+        user.check([&, caption] { EXPECT_TRUE(user.field(caption).isCurrent()) << caption; });
+    };
+    user.expectForm("Nota Fiscal de Entrada");
+    retype("Fornecedor", "99999\n");
+    stays("Fornecedor");
+    user.press(Qt::CTRL | Qt::Key_A).type("50201\n").expectText("Cimentos Pedra Alta");
+    // The processing date is 10/03/2025; a date box that is full passes the focus on.
+    retype("Emissão", "31/12/2027");
+    stays("Emissão");
+    user.press(Qt::CTRL | Qt::Key_A).type("05/03/2025");
+    retype("Chegada", "04/03/2025");
+    stays("Chegada");
+    user.press(Qt::CTRL | Qt::Key_A).type("06/03/2025");
+    retype("Emissão", "07/03/2025");
+    stays("Emissão");
+    user.press(Qt::CTRL | Qt::Key_A).type("06/03/2025");
+    retype("UF de destino", "XX");
+    stays("UF de destino");
+    user.press(Qt::CTRL | Qt::Key_A).type("SP").check([&] {
+        EXPECT_FALSE(user.field("UF de destino").isCurrent());
+        EXPECT_EQ(user.field("Emissão").value().date(), (Date{2025, 3, 6}));
+    });
+    user.press(Qt::Key_Escape);
+    KorwEntr(ws, {});
+}
+
+TEST_F(NoteScreensTest, EscAsksBeforeANoteWithTypedItemsIsDroppedAndNoKeepsIt)
+{
+    for (const auto& [screen, item, open] : {std::tuple{"Nota Fiscal de Entrada", "00012\nUN\n3\n10\n", &KorwEntr},
+                                             {"Nota Fiscal de Saída", "12\nUN\n1\n", &KorwSaid}}) {
+        prompts.expect("Abandonar a nota digitada?", Answer::No);
+        prompts.expect("Abandonar a nota digitada?", Answer::Yes);
+        user.expectForm(screen)
+            .click("Código")
+            .type(item)
+            .press(Qt::Key_F5)
+            .press(Qt::Key_Escape)
+            .expectForm(screen)
+            .expectText("00012")
+            .press(Qt::Key_Escape);
         open(ws, {});
     }
 }

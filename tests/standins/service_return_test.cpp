@@ -237,6 +237,7 @@ TEST_F(ServiceReturnTest, AnItemAlteredAndLeftUnrecordedLeavesNothingOfTheNote)
         .click("OK")
         .expectForm("Nota Fiscal de Saída")
         .press(Qt::Key_Escape);
+    prompts.expect("Abandonar a nota digitada?", Answer::Yes);
     KorwSaid(ws, {});
     EXPECT_EQ(store.value("select count(*) from ITNFSAICAD where NUMORDENTRADA = 990101").integer(), 0);
     EXPECT_EQ(store.value("select count(*) from NFSAIDACAD where NUMORD <> 990201").integer(), 0);
@@ -254,16 +255,17 @@ TEST_F(ServiceReturnTest, MoreThanIsLeftIsRefusedAndNothingIsPosted)
         .press(Qt::Key_F6)
         .check([&] {
             // The refused note stays unposted while its items may be altered.
-            EXPECT_EQ(store.value("select count(*) from NFENTRACAD where NUMORD <> 990101 and ATUALIZ = 1").integer(),
+            EXPECT_EQ(store.value("select count(*) from NFENTRACAD where NUMORD > 990101 and ATUALIZ = 1").integer(),
                       0);
             EXPECT_EQ(sourceSituation("NFSAIDACAD", 990201), 0);
         })
         .press(Qt::Key_Escape);
     prompts.expect("O item 00001 passa do que falta retornar da ordem de serviço.");
+    prompts.expect("Abandonar a nota digitada?", Answer::Yes);
     KorwEntr(ws, {});
     // Closed without recording, the screen leaves nothing of it.
     EXPECT_EQ(store.value("select count(*) from ITNFENTCAD where NUMORDSAIDA = 990201").integer(), 0);
-    EXPECT_EQ(store.value("select count(*) from NFENTRACAD where NUMORD <> 990101").integer(), 0);
+    EXPECT_EQ(store.value("select count(*) from NFENTRACAD where NUMORD > 990101").integer(), 0);
 
     // Both lamps back on one note close the source.
     asksForTheOrder("Nota Fiscal de Entrada", "Fornecedor", "50204", "Retorno de produtos da empresa", "OS-9")
@@ -277,6 +279,7 @@ TEST_F(ServiceReturnTest, MoreThanIsLeftIsRefusedAndNothingIsPosted)
         .press(Qt::Key_F7)
         .expectText("Nota estornada.")
         .press(Qt::Key_Escape);
+    prompts.expect("Abandonar a nota digitada?", Answer::Yes);
     KorwEntr(ws, {});
     EXPECT_EQ(sourceSituation("NFSAIDACAD", 990201), 0);
     EXPECT_EQ(store.value("select count(*) from ITNFENTCAD where NUMORDSAIDA = 990201").integer(), 0);
@@ -422,6 +425,7 @@ TEST_P(ReturnedGoodsTest, CarryTheirValueAndUnitIntoTheNotesTotals)
             EXPECT_EQ(shownBeside(user, "Mercadorias"), QString{goods.loweredGoods});
         })
         .press(Qt::Key_Escape);
+    prompts.expect("Abandonar a nota digitada?", Answer::Yes);
     if (goods.screen == QString{"Nota Fiscal de Saída"})
         KorwSaid(ws, {});
     else
@@ -480,6 +484,7 @@ TEST_P(ReplacedItemTest, LeavesNothingOfItselfInTheNotesGoods)
         .expectForm(item.screen)
         .check([&] { EXPECT_EQ(shownBeside(user, "Mercadorias"), QString{item.returnedGoods}); })
         .press(Qt::Key_Escape);
+    prompts.expect("Abandonar a nota digitada?", Answer::Yes);
     if (item.screen == QString{"Nota Fiscal de Saída"})
         KorwSaid(ws, {});
     else

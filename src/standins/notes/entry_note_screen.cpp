@@ -14,6 +14,7 @@
 #include "noteentry/release/sale_cancel.h"
 #include "shell/context/legacy_parameters.h"
 #include "standins/host_fields.h"
+#include "standins/notes/header_checks.h"
 #include "standins/notes/note_item.h"
 #include "standins/notes/recorded_note.h"
 
@@ -69,11 +70,12 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
 
     filial_.bind(note_.mfilial);
     numOrd_.bind(note_.mnumord);
-    supplier_.bind(note_.mcodfor);
-    issued_.bind(note_.mdtemis);
-    arrived_.bind(note_.mdtcheg);
-    branchState_.bind(note_.mestadofil);
-    destinationState_.bind(note_.mufdestino);
+    bindRule(supplier_, note_.mcodfor, [this, &ws] { return takeSender(ws, note_); });
+    // A date refused for coming after the other stays in the field that was left last.
+    bindRule(issued_, note_.mdtemis, [this, &ws] { return checkIssueDate(ws, note_); });
+    bindRule(arrived_, note_.mdtcheg, [this, &ws] { return checkArrivalDate(ws, note_); });
+    bindRule(branchState_, note_.mestadofil, [this, &ws] { return checkStateCode(ws, note_.mestadofil); });
+    bindRule(destinationState_, note_.mufdestino, [this, &ws] { return checkStateCode(ws, note_.mufdestino); });
     mfat_.bind(note_.mfat);
     mest_.bind(note_.mest);
     printed_.bind(note_.mimpnfent);
@@ -150,7 +152,7 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
     stock_.onClick = [this] { showStock(); };
 
     const Layout header = table(
-        {{"Filial", filial_, "Ordem", numOrd_, "Fornecedor", supplier_, printed_},
+        {{"Filial", filial_, "Ordem", numOrd_, "Fornecedor", horizontal({supplier_, supplierName_}), printed_},
          {"Emissão", issued_, "Chegada", arrived_, "UF da filial", branchState_, "UF de destino", destinationState_},
          {"Fatura", mfat_, "Estoque", mest_, "Pedido", order_, "Nota", noteNumber_}});
     const Layout item = vertical(
@@ -189,9 +191,18 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
             }
         return service_.takeKey(key) || hostKeys(key);
     };
+    holdsTypedNote = [this] { return !recorded_ && !lines_.isEmpty(); };
     startItem();
     // The header comes first: the first item's code may not be left blank.
     filial_.focus();
+}
+
+QString EntryNoteScreen::supplierName()
+{
+    // The order received may name the supplier too.
+    if (note_.mcodfor != namedSupplier_.first)
+        namedSupplier_ = {note_.mcodfor, partyName(ws, note_.mcodfor)};
+    return namedSupplier_.second;
 }
 
 bool EntryNoteScreen::takeCode()

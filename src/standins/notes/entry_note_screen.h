@@ -19,6 +19,7 @@ public:
 
 private:
     bool takeCode();
+    QString supplierName();
     bool recalculate(EntryField edited);
     void addItem();
     void startItem();
@@ -47,6 +48,8 @@ private:
     Editor noteNumber_{ws, "", "@!"};
     Editor numOrd_{ws, 0, "99999999"};
     Editor supplier_{ws, 0, "9999999999"};
+    std::pair<Oid, QString> namedSupplier_{oid::none, {}}; ///< the supplier whose name was read last
+    ShownText supplierName_{[this] { return supplierName(); }, 30};
     Editor issued_{ws, Date{}};
     Editor arrived_{ws, Date{}};
     Editor branchState_{ws, "", "!!"};

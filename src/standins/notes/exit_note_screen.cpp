@@ -263,6 +263,7 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
             }
         return service_.takeKey(key) || hostKeys(key);
     };
+    holdsTypedNote = [this] { return !recorded_ && !note_.itnfsai.isEmpty(); };
     startItem();
     // The header comes first: the first item's code may not be left blank.
     filial_.focus();

@@ -1,6 +1,7 @@
 #include "standins/notes/note_host.h"
 
 #include "datalayer/format/formatting.h"
+#include "datalayer/messages.h"
 #include "datalayer/sql/connections.h"
 #include "datalayer/sql/sql.h"
 #include "noteentry/header/totals.h"
@@ -41,7 +42,11 @@ NoteHost::NoteHost(Workstation& ws, const QString& caption, const QString& name,
                                                      Column::number("VALOR", 15, 2), Column::text("NUMDUP", 12)}}
 {
     close_.isCancel = true;
-    close_.onClick = [this] { release(); };
+    close_.onClick = [this] {
+        if (holdsTypedNote && holdsTypedNote() && !SimNao(this->ws, "Abandonar a nota digitada?"))
+            return;
+        release();
+    };
     instalmentGrid_.setLines(4);
     instalmentGrid_.setObjectName("Parcelas da nota");
     items_.tabStop = false;

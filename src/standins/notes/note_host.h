@@ -38,8 +38,11 @@ protected:
     std::int64_t freeNoteNumber(const QString& table);
     /// Puts the parts in place, and binds the payment part to the note, whose bills are of that kind. The managerial
     /// cost follows the payment plan when the settings say "CustoPeloPagamento=S". F5 adds the item in hand, F10
-    /// opens the item chosen in the grid; Esc closes the screen.
+    /// opens the item chosen in the grid; Esc closes the screen, once the user agrees to drop a note typed there.
     void place(NoteScreen& note, const Layout& header, const Layout& item, const Layout& totals, Bills bills);
+
+    /// Whether the screen holds a note that was typed and not recorded, which Esc then asks before dropping.
+    std::function<bool()> holdsTypedNote;
 
     Grid items_{ws};
     tbutton addItem_{ws, "\\<Incluir item (F5)"};
