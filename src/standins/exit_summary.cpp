@@ -209,8 +209,11 @@ private:
         printer_.printLine(padRight("Resumo de Saídas", width - 10) + padLeft("Folha " + QString::number(page_), 10));
         if (filter_.mrepindfil) {
             EspFiltr(ws_, filter_, std::ssize(filter_.rows), width);
-            for (const QString& choice : choices_)
-                printer_.printLine(choice);
+            // Below the rule that ends the criteria, as each of their lines is printed.
+            for (const QString& choice : choices_) {
+                printer_.newLine();
+                printer_.print(choice);
+            }
         }
         printer_.newLine();
         printer_.printLine(line("Fl", "Nota", "Série", "Emissão", "Vend.", "Valor"));

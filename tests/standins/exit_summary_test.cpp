@@ -280,7 +280,7 @@ TEST_F(ExitSummaryTest, ACustomerRowChoosesTheCustomersByNameAndDocumentAndTheRe
             EXPECT_TRUE(text.contains("2001") && text.contains("2002")) << text.toStdString();
             EXPECT_FALSE(text.contains("2003") || text.contains("1139"));
             // The heading names whom the row chose.
-            EXPECT_TRUE(text.contains("Clientes: João Batista Pereira, Maria da Conceição Souza"));
+            EXPECT_TRUE(text.contains("=+\nClientes: João Batista Pereira, Maria da Conceição Souza\n"));
         })
         .press(Qt::Key_Escape);
     resumoDeSaidas(ws, {});
