@@ -2,7 +2,11 @@
 #include "standins/notes/exit_note_screen.h"
 #include "support/forms/form_driver.h"
 #include "support/notes/note_context.h"
+#include "support/programs/running_program.h"
 #include "support/store/store_test.h"
+
+#include <QElapsedTimer>
+#include <QThread>
 
 namespace korvel::test {
 namespace {
@@ -200,6 +204,66 @@ TEST_F(ExitNotePostingTest, TheNoteStartsOnASaleTypeAndTakesOnlyExitTypesWithThe
         })
         .press(Qt::Key_Escape);
     KorwSaid(ws, {});
+}
+
+/// Waits up to ten seconds for the program to have written or removed what the count counts.
+bool waitForCount(Store& store, const char* count, std::int64_t expected)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (store.value(count).integer() != expected && waited.elapsed() < 10000)
+        QThread::msleep(100);
+    return store.value(count).integer() == expected;
+}
+
+TEST(ExitNoteExecutable, TheMenusSaleIsPostedWithItsFiguresAndTakenBack)
+{
+    Store store;
+    const auto stock = [&store] {
+        return store.value("select QUANT from ITEMFILEST where CODPRO = '00012' and FILIAL = '01'").number();
+    };
+    const Decimal before = stock();
+    RunningProgram menu{"korvel", store.folder()};
+    // At a clerk's pace: each field's check runs before the next key comes.
+    const auto keys = [&menu](const QStringList& sequence) {
+        for (const QString& key : sequence) {
+            key.size() > 1 ? menu.press(key) : menu.type(key);
+            QThread::msleep(150);
+        }
+    };
+    const auto returns = [&keys](int count) { keys(QStringList(count, "Return")); };
+    menu.expectWindow("Senhas").type("\ndemo\n\n");
+    menu.expectWindow("Menu").press("alt+a");
+    // Over the branch, the type and its flags to the customer, the note's number and the seller; then the items.
+    menu.expectWindow("Nota Fiscal de Saída");
+    returns(14);
+    keys({"ctrl+a", "5", "0", "1", "0", "2", "Return", "Return", "1", "2", "3", "Return", "1", "Return"});
+    returns(6);
+    keys({"1", "2", "Return", "U", "N", "Return", "5", "Return", "F5"});
+    keys({"2", "9", "Return", "U", "N", "Return", "3", "Return"});
+    // On through the rest of the item, over the totals to the discount's rate.
+    returns(8);
+    keys({"0", "0", "Return"});
+    returns(7);
+    keys({"ctrl+a", "5", "Return", "F5", "F6"});
+    ASSERT_TRUE(waitForCount(store, "select count(*) from CFOSAIDCAD", 1));
+
+    const Cursor note = store.rows("select * from NFSAIDACAD");
+    ASSERT_EQ(note.rowCount(), 1);
+    EXPECT_EQ(note.trimmed("TPO"), "201");
+    EXPECT_EQ(note.number("VALCONTAB"), 70.30_d);
+    EXPECT_EQ(note.number("DESCONTO"), 3.70_d);
+    EXPECT_EQ(note.text("CODVEND"), "00001");
+    EXPECT_EQ(note.number("VALICM"), 12.65_d);
+    EXPECT_EQ(stock(), before - 5);
+
+    menu.expectWindow("Nota Fiscal de Saída").press("F7");
+    EXPECT_TRUE(waitForCount(store, "select count(*) from NFSAIDACAD", 0));
+    EXPECT_EQ(store.value("select count(*) from CFOSAIDCAD").integer(), 0);
+    EXPECT_EQ(stock(), before);
+    menu.press("Escape").expectAnotherWindow("Vantrel - .*").press("s"); // "Abandonar a nota digitada?"
+    menu.expectWindow("Menu").press("alt+s");
+    EXPECT_EQ(menu.exitCode(), 0);
 }
 
 } // namespace

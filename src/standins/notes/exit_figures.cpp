@@ -23,10 +23,11 @@ bool isContributor(Workstation& ws, const ExitNote& note)
     return fVerificaContribuinte(ws, note.mcodclie);
 }
 
-std::vector<BilledItem> billedItems(Workstation& ws, const Cursor& items)
+/// The note's items, and the line in hand, which the goods total counts already.
+std::vector<BilledItem> billedItems(Workstation& ws, const ExitNote& note)
 {
     std::vector<BilledItem> billed;
-    for (const Row& item : items)
+    for (const Row& item : note.itnfsai)
         billed.push_back({.codpro = item.text("CODPRO"),
                           .ct = item.text("CT"),
                           .quant = item.number("QUANT"),
@@ -36,6 +37,16 @@ std::vector<BilledItem> billedItems(Workstation& ws, const Cursor& items)
                           .baseicms = item.number("BASEICMS"),
                           .aliqipi = item.number("ALIQIPI"),
                           .usage = messageUsage(ws, item.text("CM"))});
+    if (!note.mcodpro.trimmed().isEmpty() && !note.line.mprecodesc.isZero())
+        billed.push_back({.codpro = note.mcodpro,
+                          .ct = note.mct,
+                          .quant = note.line.mquant,
+                          .preco = note.line.mpreco,
+                          .descunit = note.line.mdescunit,
+                          .aliqicms = note.mpercicms,
+                          .baseicms = note.mbaseicms,
+                          .aliqipi = note.line.mpercipi,
+                          .usage = messageUsage(ws, note.mcm)});
     return billed;
 }
 
@@ -88,7 +99,7 @@ ExitTotals exitTotals(Workstation& ws, const ExitNote& note)
                              .assessesIpi = sameText(ws.company.mApuraIpi, "S")};
     DiscountSpread discount = DiscountSpread::of(DiscountRule::OnGoods, note.mdesconto,
                                                  note.mtotmerc - note.mdesconto + note.mvalfrete, note.mvalfrete);
-    ExitTotals totals{sumInvoice(billedItems(ws, note.itnfsai), terms, discount)};
+    ExitTotals totals{sumInvoice(billedItems(ws, note), terms, discount)};
     // The freight is taxed at the note's own rate for it, where the branch puts the freight on its notes.
     const Oid branch = branchOid(ws, note.mfilial.trimmed());
     if (terms.freight > 0 && isFreightOnInvoice(ws, branch))

@@ -179,6 +179,15 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
     bindRule(discountRate_, line.mperdesco, [this, &ws] { return vperdessa(ws, note_, note_.line.mperdesco, true); });
     bindRule(unitDiscount_, line.mdescunit, [this, &ws] { return vvaldesun(ws, note_, note_.line.mdescunit, true); });
     bindRule(ipiRate_, line.mpercipi, [this, &ws] { return vpercipi(ws, note_, note_.line.mpercipi); });
+    // The line in hand counts in the note's figures as it is typed.
+    for (Field* box :
+         std::initializer_list<Field*>{&unit_, &quantity_, &price_, &discountRate_, &unitDiscount_, &ipiRate_})
+        box->onValid = [this, rule = box->onValid] {
+            const Verdict verdict = rule();
+            if (verdict != Verdict::Refuse)
+                settle();
+            return verdict;
+        };
     bindRule(icmsRate_, note_.mpercicms, [this, &ws] { return vpercicms(ws, note_); });
     icmsBase_.bind(note_.mbaseicms);
     bindRule(cf_, note_.mcf, [this, &ws] { return vcf(ws, note_); });
