@@ -9,6 +9,9 @@
 #include "search/ui/filter_dialog.h"
 #include "standins/drawn_reports.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+
 namespace korvel {
 namespace {
 
@@ -253,26 +256,30 @@ QString invoicesText(qsizetype count)
     return QString::number(count) + (count == 1 ? " nota fiscal" : " notas fiscais");
 }
 
-/// Where a report went that the screen does not show, as the user is told it; empty for the screen.
-QString destinationOf(const PrintContext& print)
+/// Where a report goes that the screen does not show, as the user is told it once it got there.
+struct Destination {
+    QString text;    ///< empty for the screen, and for a drawn print, which tells nothing of how it went
+    QString written; ///< the file that is to hold it, when it is a document
+};
+
+Destination destinationOf(const Workstation& ws)
 {
+    const PrintContext& print = ws.printing;
     const auto printer = [](const QString& name) {
         return isBlank(name) ? QString{"enviado para a impressora padrão"}
                              : "enviado para a impressora " + name.trimmed();
     };
     if (const std::optional<GraphicReport>& graphic = print.glFormulario_Report) {
-        if (graphic->device == "V")
-            return {};
         if (graphic->device == "A" && !isBlank(graphic->output))
-            return "gravado no documento " + graphic->output.trimmed();
-        return printer(graphic->device == "A" ? QString{} : graphic->output);
+            return {"gravado no documento " + graphic->output.trimmed(), ws.path(graphic->output.trimmed())};
+        return {};
     }
     if (print.mdisp == "V")
         return {};
     if (print.mdisp == "A")
-        return namesFile(print.marqsaida) ? "gravado no arquivo " + print.marqsaida.trimmed()
-                                          : printer(print.marqsaida);
-    return printer(print.mimpsaida);
+        return {namesFile(print.marqsaida) ? "gravado no arquivo " + print.marqsaida.trimmed()
+                                           : printer(print.marqsaida)};
+    return {printer(print.mimpsaida)};
 }
 
 } // namespace
@@ -300,15 +307,19 @@ void resumoDeSaidas(Workstation& ws, const OutsidePrograms::Arguments&)
         const Cursor invoices = ofCustomers(ws, ws.areas.isOpen("Resumo") ? ws.areas["Resumo"] : Cursor{}, filter);
         ws.areas.close("Resumo");
         if (!invoices.isEmpty()) {
-            const QString destination = destinationOf(ws.printing);
+            const Destination destination = destinationOf(ws);
+            const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
             const bool finished = SummaryPrint{ws, filter}.print(invoices);
+            const bool taken = finished && ws.component<Printers>().stop();
             Finalizar_Relatorio(ws);
             if (!finished)
                 return;
             fEdit(ws);
             // A print or a file would otherwise go without a word, and be asked for again.
-            if (!destination.isEmpty())
-                ws.prompts.ask({"Resumo de Saídas " + destination + ": " + invoicesText(invoices.rowCount()) + ".",
+            const bool arrived =
+                destination.written.isEmpty() || QFileInfo{destination.written}.lastModified() >= started;
+            if (taken && arrived && !destination.text.isEmpty())
+                ws.prompts.ask({"Resumo de Saídas " + destination.text + ": " + invoicesText(invoices.rowCount()) + ".",
                                 ws.program.cNomeSistema, MessageBox::Icon::Information});
             return;
         }

@@ -1,4 +1,5 @@
 #include "fiscal/printing/print_options.h"
+#include "platform/system/runtime_error.h"
 #include "search/report_screens.h"
 #include "search/ui/multi_selection.h"
 #include "search/validators/registry.h"
@@ -139,6 +140,16 @@ TEST_F(ExitSummaryTest, AFileGetsTheTextAloneAndAPrinterItsControlBytesAndTheUse
     prompts.expect("Resumo de Saídas enviado para a impressora CHK2: 70 notas fiscais.");
     run();
     EXPECT_TRUE(store.printed("CHK2").startsWith("\x1bMResumo de Saídas"));
+
+    // A printer that did not take it is not said to have.
+    ws.printing.maxbtnimp = false;
+    store.setPrinterReady("CHK2", false);
+    {
+        const ErrorHandlerScope goOn{[](const RuntimeError&) { return Recovery::GoOn; }};
+        run();
+    }
+    store.setPrinterReady("CHK2", true);
+    EXPECT_EQ(store.printJobs("CHK2").size(), 1);
 }
 
 TEST_F(ExitSummaryTest, EscStopsALongReportAndLeavesNoFile)
