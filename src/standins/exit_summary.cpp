@@ -2,6 +2,7 @@
 
 #include "datalayer/messages.h"
 #include "datalayer/printers.h"
+#include "datalayer/sql/legacy_tables.h"
 #include "datalayer/sql/sql.h"
 #include "platform/value/picture.h"
 #include "platform/value/text.h"
@@ -102,6 +103,7 @@ Filter exitSummaryFilter()
 /// The order in which the invoices are listed.
 constexpr auto invoiceOrder = "FILIAL, DTEMIS, NUMNOTA";
 
+constexpr int branchRow = 1;
 /// The rows that offer the choice of customers, by name and by category.
 constexpr int customerRow = 5;
 constexpr int categoryRow = 9;
@@ -152,11 +154,20 @@ QString choiceLine(const QString& title, const QStringList& names)
     return title + ": " + QString::number(names.size()) + (names.size() == 1 ? " selecionado" : " selecionados");
 }
 
-/// What the heading says of the customers and categories that the choice rows chose: the filter's own entries show
-/// only their "S".
+/// What the heading says of the branch, which the filter's own entries never print, and of the customers and
+/// categories that the choice rows chose, of which those entries show only the "S".
 QStringList choiceLines(Workstation& ws, const Filter& filter)
 {
     QStringList lines;
+    if (const QString branch = filter.row(branchRow).pValor.text().trimmed(); !branch.isEmpty()) {
+        const ValueList authorised = authorisedBranches(ws);
+        const Cursor named =
+            authorised.values.empty()
+                ? Cursor{}
+                : query(ws, ws.nhHv,
+                        {"select NOME from FILIALCAD where FILIAL = ? and OID in (?)", branch, authorised});
+        lines << "Filial: " + branch + (named.isEmpty() ? QString{} : " - " + named.current().trimmed("NOME"));
+    }
     const auto add = [&](int row, const QString& list, const QString& title, const QString& table) {
         const std::optional<std::set<Oid>> chosen = chosenBy(filter, row, list);
         if (!chosen)

@@ -78,6 +78,20 @@ TEST_F(ExitSummaryTest, OnTheScreenItShowsInTheViewerAndLeavesNoFile)
     EXPECT_EQ(screenFiles(), screenFilesBefore);
 }
 
+TEST_F(ExitSummaryTest, ItsHeadingNamesTheBranchThatTheFilterCriteriaLeaveOut)
+{
+    storeOption({.disp = "V"});
+    user.expectForm("Filtro -> Resumo de Saídas").type("01").press(Qt::ALT | Qt::Key_I);
+    user.expectForm("Relatório em Vídeo")
+        .check([&] {
+            const QString text = user.form().findChild<QPlainTextEdit*>()->toPlainText();
+            EXPECT_TRUE(text.contains("=+\nFilial: 01 - Matriz\n")) << text.left(800).toStdString();
+            EXPECT_TRUE(text.contains("1140"));
+        })
+        .press(Qt::Key_Escape);
+    resumoDeSaidas(ws, {});
+}
+
 TEST_F(ExitSummaryTest, WithNothingFilledInItListsEveryInvoice)
 {
     storeOption({.disp = "V"});
