@@ -53,7 +53,8 @@ protected:
 
 TEST_F(NotePaymentTest, AConditionsPlanTakesItsPercentsAndSharesWhatIsLeft)
 {
-    const Cursor conditions = query(ws, ws.nhEmpresa, {"select * from TABVENCCAD order by CONDPAG"});
+    const Cursor conditions =
+        query(ws, ws.nhEmpresa, {"select * from TABVENCCAD where CONDPAG in (40, 41) order by CONDPAG"});
     const InstalmentPlan shares = conditionPlan(conditions, note.mdtemis, 100, 2);
     EXPECT_EQ(amounts(shares), (std::vector<Decimal>{30, 35, 35}));
     ASSERT_EQ(shares.size(), 3);

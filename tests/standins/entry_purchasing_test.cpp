@@ -78,6 +78,7 @@ protected:
     /// grout with 2,00 of expenses in the note and 7 % of expenses outside it.
     FormDriver& receiveTheRequest()
     {
+        prompts.expect("Nota gravada.");
         store.run("insert into COMPOSICAO (OID, RTIPOPESQUISA, RCALCULO, VALOR, KVNUMPED, KVCODPRO) values"
                   " (94601, 94001, 7, 10, 77, '00029'), (94602, 94002, 23050, 2, 77, '00012'),"
                   " (94603, 94003, 23045, 7, 77, '00012')");
@@ -91,7 +92,7 @@ protected:
             .press(Qt::CTRL | Qt::Key_A)
             .type("77\n")
             .press(Qt::Key_F6)
-            .expectText("Nota gravada.");
+            .expectText("Gravada na ordem");
     }
 
     /// The components that the note's items took from a request.
@@ -119,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(TypingOrders, ReceivingTheOrder, testing::Values(false,
 
 TEST_P(ReceivingTheOrder, GivesTheItemsTheirCostsTheDiscountToTheCentAndTheBodyTotals)
 {
+    prompts.expect("Nota gravada.");
     typeTheNote(GetParam())
         .press(Qt::Key_F6)
         .expectText("0,34") // the lamp's share of the discount, with the remainder
@@ -148,9 +150,10 @@ TEST_P(ReceivingTheOrder, GivesTheItemsTheirCostsTheDiscountToTheCentAndTheBodyT
 TEST_F(EntryPurchasingTest, APartOfTheOrderDeliveredGivesEachItemTheComponentsOfItsOwnProduct)
 {
     // The grout comes on another delivery; the mortar is typed first.
+    prompts.expect("Nota gravada.");
     typeItems({"11\nSC\n10\n10\n", "29\nCX\n1\n100\n"})
         .press(Qt::Key_F6)
-        .expectText("Nota gravada.")
+        .expectText("Gravada na ordem")
         .check([&] {
             const std::int64_t recorded = store.value("select max(NUMORD) from NFENTRACAD").integer();
             // The grout's number stays unused, so that the mortar does not take the grout's costs.
@@ -222,6 +225,7 @@ TEST_F(EntryPurchasingTest, ARequestersOrderIsReservedForThemUntilTheNoteIsTaken
     Cursor& branches = legacyTable(ws, "filiais.cad");
     const Oid headOffice = branches.integer("OID");
     branches.locate("FILIAL", "02");
+    prompts.expect("Nota gravada.");
     typeTheNote()
         .press(Qt::Key_F6)
         .check([&] {
@@ -261,6 +265,7 @@ TEST_F(EntryPurchasingTest, AnItemOfAnotherOrderOpensASecondRequisitionAndBothAr
     store.run("insert into DETALHEORDEM (OID, RORDEMDECOMPRA, RDETALHESOLICITACAO, QUANTIDADE) values"
               " (94411, 94110, 94311, 1)");
 
+    prompts.expect("Nota gravada.");
     typeTheNote()
         .type("29\nCX\n1\n100\n")
         .click("Pedido do item")
@@ -295,7 +300,7 @@ TEST(EntryPurchasingExecutable, TheToolbarsEntryNoteReceivesTheOrderAndTakesItBa
     // From the branch to the order and the note's number, then past the service order and its source note to the first
     // item's code.
     menu.expectWindow("Nota Fiscal de Entrada")
-        .type("01\n\n\n\t\n\n\n\n\n\n")
+        .type("01\n\n\n\t\n\n\n\n\n\n\n")
         .press("ctrl+a")
         .type("601\n123\n\t\t\t\t29\nCX\n1\n100\n")
         .press("F5")
@@ -304,6 +309,7 @@ TEST(EntryPurchasingExecutable, TheToolbarsEntryNoteReceivesTheOrderAndTakesItBa
         .type("11\nSC\n10\n10\n")
         .press("F5")
         .press("F6")
+        .press("Return")
         .press("F8");
     // The stock query of the last item, the mortar, waits until the note is recorded.
     menu.expectWindow("Quantidades");

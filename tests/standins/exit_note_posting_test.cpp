@@ -73,7 +73,7 @@ TEST_F(ExitNotePostingTest, TheSaleShowsAndRecordsItsValueTaxesSellerAndCommissi
             numOrd = number("Ordem").toInteger();
         })
         .press(Qt::Key_F6)
-        .expectText("Nota gravada.")
+        .expectText("Gravada na ordem")
         .check([&] {
             const Cursor note = header();
             ASSERT_EQ(note.rowCount(), 1);
@@ -122,6 +122,7 @@ TEST_F(ExitNotePostingTest, TheSaleShowsAndRecordsItsValueTaxesSellerAndCommissi
         })
         .press(Qt::Key_Escape);
     // Taken back, the note is one typed again.
+    prompts.expect("Nota gravada.");
     prompts.expect("Abandonar a nota digitada?", Answer::Yes);
     KorwSaid(ws, {});
 }
@@ -146,7 +147,7 @@ TEST_F(ExitNotePostingTest, FreightAndInsuranceAreTaxedWithTheGoodsButEarnNoComm
             EXPECT_EQ(number("ICMS 1"), 14.81_d);
         })
         .press(Qt::Key_F6)
-        .expectText("Nota gravada.")
+        .expectText("Gravada na ordem")
         .check([&] {
             const Cursor note = header();
             EXPECT_EQ(note.number("VALCONTAB"), 82.30_d);
@@ -160,6 +161,7 @@ TEST_F(ExitNotePostingTest, FreightAndInsuranceAreTaxedWithTheGoodsButEarnNoComm
             EXPECT_EQ(book.number("VALICM"), 14.81_d);
         })
         .press(Qt::Key_Escape);
+    prompts.expect("Nota gravada.");
     KorwSaid(ws, {});
 }
 
@@ -257,6 +259,7 @@ TEST(ExitNoteExecutable, TheMenusSaleIsPostedWithItsFiguresAndTakenBack)
     EXPECT_EQ(note.number("VALICM"), 12.65_d);
     EXPECT_EQ(stock(), before - 5);
 
+    menu.expectAnotherWindow("Vantrel - .*").press("Return"); // "Nota gravada."
     menu.expectWindow("Nota Fiscal de Saída").press("F7");
     EXPECT_TRUE(waitForCount(store, "select count(*) from NFSAIDACAD", 0));
     EXPECT_EQ(store.value("select count(*) from CFOSAIDCAD").integer(), 0);

@@ -74,8 +74,9 @@ protected:
             .expectForm("Nota Fiscal de Saída")
             .expectText("Argamassa colante AC-I 20 kg")
             .press(Qt::Key_F6)
-            .expectText("Nota gravada.")
+            .expectText("Gravada na ordem")
             .press(Qt::Key_Escape);
+        prompts.expect("Nota gravada.");
         KorwSaid(ws, {});
     }
 
@@ -117,7 +118,7 @@ TEST_F(ServiceReturnTest, AnExitNoteTakenBackLeavesItsSourceOpenAgain)
 {
     returnsAllOfTheOrderOnAnExitNote()
         .press(Qt::Key_F6)
-        .expectText("Nota gravada.")
+        .expectText("Gravada na ordem")
         .check([&] { EXPECT_EQ(sourceSituation("NFENTRACAD", 990101), 1); })
         .press(Qt::Key_F7)
         .expectText("Nota estornada.")
@@ -128,9 +129,11 @@ TEST_F(ServiceReturnTest, AnExitNoteTakenBackLeavesItsSourceOpenAgain)
         })
         // Recorded again, the note brings the bags back once more.
         .press(Qt::Key_F6)
-        .expectText("Nota gravada.")
+        .expectText("Gravada na ordem")
         .check([&] { EXPECT_EQ(sourceSituation("NFENTRACAD", 990101), 1); })
         .press(Qt::Key_Escape);
+    prompts.expect("Nota gravada.");
+    prompts.expect("Nota gravada.");
     KorwSaid(ws, {});
 }
 
@@ -145,13 +148,14 @@ TEST_F(ServiceReturnTest, AProductInHandListsOnlyItsOwnGoodsOfTheOrder)
         .click("OK")
         .expectForm("Nota Fiscal de Saída")
         .press(Qt::Key_F6)
-        .expectText("Nota gravada.")
+        .expectText("Gravada na ordem")
         .check([&] {
             EXPECT_THAT(lines(store.rows("select ITEM, CODPRO, QUANT, ITEMENTRADA from ITNFSAICAD"
                                          " where NUMORDENTRADA = 990101")),
                         testing::ElementsAre("00001|00029|3|00002"));
         })
         .press(Qt::Key_Escape);
+    prompts.expect("Nota gravada.");
     KorwSaid(ws, {});
 }
 
@@ -190,7 +194,7 @@ TEST_P(AlteringAReturn, IsOfferedWhatItsSourceHasLeftBesidesItself)
         .click("OK")
         .expectForm("Nota Fiscal de Saída")
         .press(Qt::Key_F6)
-        .expectText("Nota gravada.")
+        .expectText("Gravada na ordem")
         .check([&] {
             EXPECT_THAT(lines(store.rows("select ITEM, QUANT from ITNFSAICAD where NUMORDENTRADA = 990101"
                                          " order by ITEM")),
@@ -198,9 +202,12 @@ TEST_P(AlteringAReturn, IsOfferedWhatItsSourceHasLeftBesidesItself)
             EXPECT_EQ(sourceSituation("NFENTRACAD", 990101), 1);
         })
         .press(Qt::Key_Escape);
-    if (refusedFirst)
+    if (refusedFirst) {
         prompts.expect("O item 00001 passa do que falta retornar da ordem de serviço.");
+        prompts.expect("A nota não foi gravada.");
+    }
     prompts.expect("A quantidade a retornar deve ser maior que zero.");
+    prompts.expect("Nota gravada.");
     KorwSaid(ws, {});
 }
 
@@ -218,13 +225,14 @@ TEST_F(ServiceReturnTest, ASourceNoteTypedOffersTheOrdersGoodsOnThatNote)
         .click("OK")
         .expectForm("Nota Fiscal de Saída")
         .press(Qt::Key_F6)
-        .expectText("Nota gravada.")
+        .expectText("Gravada na ordem")
         .check([&] {
             EXPECT_THAT(lines(store.rows("select NUMORDENTRADA, ITEMENTRADA, CODPRO, QUANT from ITNFSAICAD"
                                          " where NUMORDENTRADA <> 0")),
                         testing::ElementsAre("990102|00001|00029|3"));
         })
         .press(Qt::Key_Escape);
+    prompts.expect("Nota gravada.");
     KorwSaid(ws, {});
 }
 
@@ -261,6 +269,7 @@ TEST_F(ServiceReturnTest, MoreThanIsLeftIsRefusedAndNothingIsPosted)
         })
         .press(Qt::Key_Escape);
     prompts.expect("O item 00001 passa do que falta retornar da ordem de serviço.");
+    prompts.expect("A nota não foi gravada.");
     prompts.expect("Abandonar a nota digitada?", Answer::Yes);
     KorwEntr(ws, {});
     // Closed without recording, the screen leaves nothing of it.
@@ -273,12 +282,13 @@ TEST_F(ServiceReturnTest, MoreThanIsLeftIsRefusedAndNothingIsPosted)
         .click("OK")
         .expectForm("Nota Fiscal de Entrada")
         .press(Qt::Key_F6)
-        .expectText("Nota gravada.")
+        .expectText("Gravada na ordem")
         .check([&] { EXPECT_EQ(sourceSituation("NFSAIDACAD", 990201), 1); })
         // Taken back, the note leaves its source open again.
         .press(Qt::Key_F7)
         .expectText("Nota estornada.")
         .press(Qt::Key_Escape);
+    prompts.expect("Nota gravada.");
     prompts.expect("Abandonar a nota digitada?", Answer::Yes);
     KorwEntr(ws, {});
     EXPECT_EQ(sourceSituation("NFSAIDACAD", 990201), 0);
@@ -498,23 +508,24 @@ TEST(ServiceReturnExecutable, TheToolbarsEntryNoteBringsTheLampsBackInTwoNotes)
     RunningProgram menu{"korvel", store.folder()};
     menu.expectWindow("Senhas").type("\ndemo\n\n");
     // Past the branch and the note's order to the supplier, then to the note's number, and on to the service order.
-    const auto typeTheReturn = [&menu] {
+    // Each note has a number of its own: the supplier's number is on file once.
+    const auto typeTheReturn = [&menu](const QString& number) {
         menu.expectWindow("Menu").press("alt+e");
         menu.expectWindow("Nota Fiscal de Entrada").type("01\n\n").press("ctrl+a");
-        menu.type("50204\n\t\n\n\n\n\n\n\n123\n").press("space").type("\tOS-9\n").press("F9");
+        menu.type("50204\n\t\n\n\n\n\n\n\n\n" + number + "\n").press("space").type("\tOS-9\n").press("F9");
         menu.expectWindow("Ordem de Serviço");
     };
-    typeTheReturn();
+    typeTheReturn("123");
     menu.press("Right").press("Right").press("Right").press("Right").press("Right").type("1\n").press("alt+o");
     // The stock query waits for the recording.
-    menu.expectWindow("Nota Fiscal de Entrada").press("F6").press("F8");
+    menu.expectWindow("Nota Fiscal de Entrada").press("F6").press("Return").press("F8");
     menu.expectWindow("Quantidades");
     EXPECT_EQ(store.value("select QUANT from ITNFENTCAD where NUMORDSAIDA = 990201").integer(), 1);
     EXPECT_EQ(store.value("select SITPRODUTO from NFSAIDACAD where NUMORD = 990201").integer(), 0);
     menu.press("alt+r").expectWindow("Nota Fiscal de Entrada").press("Escape");
 
-    typeTheReturn();
-    menu.press("alt+o").expectWindow("Nota Fiscal de Entrada").press("F6").press("F8");
+    typeTheReturn("124");
+    menu.press("alt+o").expectWindow("Nota Fiscal de Entrada").press("F6").press("Return").press("F8");
     menu.expectWindow("Quantidades");
     EXPECT_EQ(store.value("select sum(QUANT) from ITNFENTCAD where NUMORDSAIDA = 990201").integer(), 2);
     EXPECT_EQ(store.value("select SITPRODUTO from NFSAIDACAD where NUMORD = 990201").integer(), 1);

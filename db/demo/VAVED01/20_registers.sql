@@ -56,3 +56,11 @@ insert into TIPPEDICAD (CODTIPOPED, DESCRICAO, REQCOMPRA) values
 insert into DEPFECHCAD (DEPOSITO, NOME, ENDERECO, BAIRRO, CIDADE, ESTADO, CEP, CGC, INSCREST) values
     ('DA', 'Depósito Anel Rodoviário', 'Rua dos Galpões, 300', 'Olhos d''Água', 'Belo Horizonte', 'MG', '30390200',
      '41.726.358/0003-45', '062.417263.0033');
+
+-- The payment conditions as the note screens lay their instalments out: percent at emission, days and percent of
+-- each instalment (0 shares what is left).
+insert into TABVENCCAD (CONDPAG, DESCRICAO, PERCENTR, PRAZOPA1, PRAZOPA2, PRAZOPA3, PERCPAR1, PERCPAR2) values
+    (50501, 'À vista',              100, 0,  0,  0,  0,  0),
+    (50502, '30/60/90 dias',        0,   30, 60, 90, 0,  0),
+    (50503, '30 dias',              0,   30, 0,  0,  100, 0),
+    (50504, 'Entrada + 30/60 dias', 40,  30, 60, 0,  30, 30);

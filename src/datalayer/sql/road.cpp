@@ -13,6 +13,7 @@ namespace {
 struct Road {
     int duplicatesExpected = 0; ///< by that many scopes
     int failedStatements = 0;
+    QStringList headings; ///< of the work in hand, innermost last
 };
 
 SqlError notConnected()
@@ -104,6 +105,8 @@ void reportFailure(Workstation& ws, const QString& sentText, const SqlError& err
         return;
     if (error.number == ErrorCode::ServerFailure)
         message = sentText + '\r' + lineOf(error.message) + lineOf(error.sqlState);
+    if (const QStringList& headings = ws.component<Road>().headings; !headings.isEmpty())
+        message = headings.back() + "\r\r" + message;
     aviso(ws, message);
     LOGERRO(ws, message);
 }
@@ -116,6 +119,16 @@ int failedStatements(Workstation& ws)
 ExpectDuplicateKey::ExpectDuplicateKey(Workstation& ws) : ws_{ws}
 {
     ++ws_.component<Road>().duplicatesExpected;
+}
+
+FailureHeading::FailureHeading(Workstation& ws, QString heading) : ws_{ws}
+{
+    ws_.component<Road>().headings.push_back(std::move(heading));
+}
+
+FailureHeading::~FailureHeading()
+{
+    ws_.component<Road>().headings.pop_back();
 }
 
 ExpectDuplicateKey::~ExpectDuplicateKey()

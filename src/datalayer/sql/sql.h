@@ -76,6 +76,18 @@ private:
     Workstation& ws_;
 };
 
+/// While one lives, the box of a failed statement begins with what the work in hand has not done: "A nota não foi
+/// gravada.", and the statement and the server's words below it. The innermost one speaks.
+class FailureHeading {
+public:
+    FailureHeading(Workstation& ws, QString heading);
+    ~FailureHeading();
+    Q_DISABLE_COPY_MOVE(FailureHeading)
+
+private:
+    Workstation& ws_;
+};
+
 /// Holds the statements of one connection together, and rolls them back unless they are committed.
 /// One that begins inside another on the same connection joins it. A failed statement undoes the work at once, so
 /// that no lock is held while its message waits for the user; what is sent after it is undone too.

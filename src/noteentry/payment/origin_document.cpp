@@ -49,22 +49,15 @@ Oid documentOperationType(Workstation& ws, const NoteScreen& note, Oid type, boo
 
 } // namespace
 
-void ApagaContaPagRec(Workstation& ws, NoteScreen& note, const QString& pcursor)
+bool deleteNoteDocument(Workstation& ws, Oid document, bool isEntry)
 {
-    const bool isEntry = pcursor.trimmed().toUpper() == "NFENTRA";
-    const QString table = isEntry ? "NFENTRACAD" : "NFSAIDACAD";
     const FailureWatch watch{ws};
-    const auto link = [&](Oid document) {
-        return update(ws, ws.nhEmpresa, table, {{"OIDDocdeOrigem", document}}, {"NumOrd = ?", note.mnumord}).ok;
-    };
+    return deleteTitles(ws, document, isEntry) && deleteObject(ws, document) && !watch.sawFailure();
+}
 
-    const Oid old = note.OIDDocdeOrigem;
-    if (isSet(old)) {
-        if (!deleteTitles(ws, old, isEntry) || !deleteObject(ws, old) || watch.sawFailure() || !link(oid::none))
-            return;
-        note.OIDDocdeOrigem = oid::none;
-    }
-
+Oid writeNoteDocument(Workstation& ws, const NoteScreen& note, bool isEntry)
+{
+    const FailureWatch watch{ws};
     Cursor& filiais = legacyTable(ws, "filiais.cad");
     if (filiais.trimmed("FILIAL") != note.mfilial.trimmed())
         filiais.locate(
@@ -73,7 +66,7 @@ void ApagaContaPagRec(Workstation& ws, NoteScreen& note, const QString& pcursor)
     const Oid type = operationType(ws, note.mtpo).integer("OID");
     const Oid created = fObterNovoOID(ws);
     if (watch.sawFailure())
-        return;
+        return oid::none;
     const NewItem item{.cid = ObjectClass::OriginDocument,
                        .codigo = note.mnumnota.trimmed(),
                        .nome = note.gchistoriconf,
@@ -93,7 +86,7 @@ void ApagaContaPagRec(Workstation& ws, NoteScreen& note, const QString& pcursor)
         .issueStatus = issued};
     insertItem(ws, item);
     if (watch.sawFailure())
-        return;
+        return oid::none;
     // A document left half written would belong to nothing: it goes again.
     if (!insertDocumentRow(ws, created, document) ||
         !insert(ws, ws.nhHv, "CLASSIFICACAO",
@@ -102,9 +95,29 @@ void ApagaContaPagRec(Workstation& ws, NoteScreen& note, const QString& pcursor)
                  {"RCATEGORIA", isEntry ? entryNoteDocuments : exitNoteDocuments}}) ||
         watch.sawFailure()) {
         deleteObject(ws, created);
-        return;
+        return oid::none;
     }
-    if (!link(created))
+    return created;
+}
+
+void ApagaContaPagRec(Workstation& ws, NoteScreen& note, const QString& pcursor)
+{
+    const bool isEntry = pcursor.trimmed().toUpper() == "NFENTRA";
+    const QString table = isEntry ? "NFENTRACAD" : "NFSAIDACAD";
+    const FailureWatch watch{ws};
+    const auto link = [&](Oid document) {
+        return update(ws, ws.nhEmpresa, table, {{"OIDDocdeOrigem", document}}, {"NumOrd = ?", note.mnumord}).ok;
+    };
+
+    const Oid old = note.OIDDocdeOrigem;
+    if (isSet(old)) {
+        if (!deleteNoteDocument(ws, old, isEntry) || watch.sawFailure() || !link(oid::none))
+            return;
+        note.OIDDocdeOrigem = oid::none;
+    }
+
+    const Oid created = writeNoteDocument(ws, note, isEntry);
+    if (!isSet(created) || !link(created))
         return;
     note.OIDDocdeOrigem = created;
     if (Cursor* shown = ws.areas.find(isEntry ? "NFEntra" : "NFSaida"); shown && shown->has("OIDDOCDEORIGEM")) {

@@ -50,6 +50,66 @@ int servingSituation(const Record& line, bool deliveredOnSite)
     return line.trimmed("EST") == "2" ? 2 : 0;
 }
 
+/// The note's items with the columns of their products and the note's stock flag, read on the company's connection.
+Cursor noteItems(Workstation& ws, std::int64_t numOrd)
+{
+    return query(ws, ws.nhEmpresa,
+                 {QString("select n.EST, %1 from ITNFENTCAD i join PRODUTOCAD p on p.CODPRO = i.CODPRO"
+                          " left join NFENTRACAD n on n.NUMORD = i.NUMORD where i.NUMORD = ? order by i.ITEM")
+                      .arg(reservedItemColumns),
+                  numOrd});
+}
+
+/// Each item of the note with each line of the purchase order that buys its product, in the order of the items and
+/// then of the lines: the item's columns, the line's QUANTIDADE and RDETALHESOLICITACAO.
+Cursor servingLines(Workstation& ws, Oid order, std::int64_t numOrd)
+{
+    const Cursor bought = query(ws, ws.nhHv,
+                                {"select o.QUANTIDADE, s.OID as RDETALHESOLICITACAO, ins.CODIGOEXTERNO"
+                                 " from DETALHEORDEM o"
+                                 " join DETALHESOLICITACAO s on s.OID = o.RDETALHESOLICITACAO"
+                                 " join INSUMO_R ins on ins.OID = s.RINSUMO"
+                                 " where o.RORDEMDECOMPRA = ? order by o.OID",
+                                 order});
+    const Cursor items = noteItems(ws, numOrd);
+    std::vector<Column> columns = items.columns().list();
+    columns.push_back(Column::number("QUANTIDADE", 15, 3));
+    columns.push_back(Column::number("RDETALHESOLICITACAO", 10));
+    Cursor lines{columns};
+    for (const Row& item : items)
+        for (const Row& line : bought)
+            if (line.trimmed("CODIGOEXTERNO") == item.trimmed("CODPRO")) {
+                ColumnValues values = item.values();
+                values.push_back({"QUANTIDADE", line["QUANTIDADE"]});
+                values.push_back({"RDETALHESOLICITACAO", line["RDETALHESOLICITACAO"]});
+                lines.append(values);
+            }
+    lines.goTop();
+    return lines;
+}
+
+/// Each note item that serves a requisition line, with the columns of its product and the line's QUANTIDADE.
+Cursor servedItems(Workstation& ws, std::int64_t numOrd)
+{
+    const Cursor serving = query(ws, ws.nhHv,
+                                 {"select a.KVITEM, d.QUANTIDADE from ATENDEREQUISICAO a"
+                                  " join DETALHEREQUISICAO d on d.OID = a.RDETALHEREQUISICAO where a.KVNUMORD = ?",
+                                  numOrd});
+    const Cursor items = noteItems(ws, numOrd);
+    std::vector<Column> columns = items.columns().list();
+    columns.push_back(Column::number("QUANTIDADE", 15, 3));
+    Cursor served{columns};
+    for (const Row& line : serving)
+        for (const Row& item : items)
+            if (item.trimmed("ITEM") == line.trimmed("KVITEM")) {
+                ColumnValues values = item.values();
+                values.push_back({"QUANTIDADE", line["QUANTIDADE"]});
+                served.append(values);
+            }
+    served.goTop();
+    return served;
+}
+
 } // namespace
 
 bool fGerarRequisicao(Workstation& ws, std::int64_t numOrd, const QString& orderName, bool deliveredOnSite)
@@ -64,19 +124,7 @@ bool fGerarRequisicao(Workstation& ws, std::int64_t numOrd, const QString& order
     const Oid requisition = fObterNovoOID(ws);
     const QString name = fObterNomeRequisicao(ws);
 
-    const QString company = ws.server.ckvsql01dbo;
-    const Cursor lines = query(ws, ws.nhHv,
-                               {QString("select n.EST, %1, o.QUANTIDADE, s.OID as RDETALHESOLICITACAO"
-                                        " from DETALHEORDEM o"
-                                        " join DETALHESOLICITACAO s on s.OID = o.RDETALHESOLICITACAO"
-                                        " join INSUMO_R ins on ins.OID = s.RINSUMO"
-                                        " join %2ITNFENTCAD i on i.CODPRO = ins.CODIGOEXTERNO"
-                                        " join %2PRODUTOCAD p on p.CODPRO = i.CODPRO"
-                                        " left join %2NFENTRACAD n on n.NUMORD = i.NUMORD"
-                                        " where o.RORDEMDECOMPRA = ? and i.NUMORD = ?"
-                                        " order by i.ITEM, o.OID")
-                                    .arg(reservedItemColumns, company),
-                                order.integer("OID"), numOrd});
+    const Cursor lines = servingLines(ws, order.integer("OID"), numOrd);
     for (const Row& line : lines) {
         const Decimal quantity = line.number("QUANTIDADE");
         const Oid detail = insertDetail(ws, "DETALHEREQUISICAO",
@@ -112,15 +160,9 @@ bool fExcluirRequisicao(Workstation& ws, std::int64_t numOrd)
     if (requisitions.isEmpty())
         return true;
 
-    // What each serving item reserved: its requisition line's quantity, in the item's unit.
-    const Cursor served = query(ws, ws.nhHv,
-                                {QString("select %1, d.QUANTIDADE from ATENDEREQUISICAO a"
-                                         " join DETALHEREQUISICAO d on d.OID = a.RDETALHEREQUISICAO"
-                                         " join %2ITNFENTCAD i on i.NUMORD = a.KVNUMORD and i.ITEM = a.KVITEM"
-                                         " join %2PRODUTOCAD p on p.CODPRO = i.CODPRO"
-                                         " where a.KVNUMORD = ?")
-                                     .arg(reservedItemColumns, ws.server.ckvsql01dbo),
-                                 numOrd});
+    // What each serving item reserved: its requisition line's quantity, in the item's unit. The note's items are read
+    // on the company's own connection, which sees them also while a posting that holds them is not yet committed.
+    const Cursor served = servedItems(ws, numOrd);
     for (const Row& item : served)
         reserve(ws, item, -item.number("QUANTIDADE"));
 

@@ -2,6 +2,8 @@
 
 #include "comum/branch_stock_form.h"
 #include "datalayer/format/formatting.h"
+#include "datalayer/messages.h"
+#include "datalayer/services/operation_types.h"
 #include "datalayer/sql/legacy_tables.h"
 #include "datalayer/sql/sql.h"
 #include "noteentry/header/orders.h"
@@ -10,13 +12,17 @@
 #include "noteentry/lines/product_code.h"
 #include "noteentry/lines/sales_return.h"
 #include "noteentry/lines/tax_codes.h"
+#include "noteentry/payment/origin_document.h"
 #include "noteentry/purchasing/requisitions.h"
 #include "noteentry/release/sale_cancel.h"
+#include "platform/value/text.h"
 #include "shell/context/legacy_parameters.h"
 #include "standins/host_fields.h"
 #include "standins/notes/header_checks.h"
+#include "standins/notes/note_effects.h"
 #include "standins/notes/note_item.h"
 #include "standins/notes/recorded_note.h"
+#include "stock/movement/note_type.h"
 
 #include <QScopedValueRollback>
 
@@ -63,13 +69,17 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
     note_.mfat = note_.mest = "S";
     note_.mimpnfent = ws.component<ModuleDefaults>().MImpNfEnt.value_or(false);
     note_.mdtemis = note_.mdtcheg = ws.program.mDataProc;
+    note_.mtpo = screenSetting("TpoEntrada", "101");
     note_.mestadofil = note_.mufdestino = ws.branch.mestfil;
     note_.ItNfEnt = emptyCursorOf(ws, ws.nhEmpresa, "ITNFENTCAD");
     lines_ = emptyCursorOf(ws, ws.nhEmpresa, "ITNFENTCAD");
     lines_.addColumns({Column::text("DESCR", 35)});
 
     filial_.bind(note_.mfilial);
-    numOrd_.bind(note_.mnumord);
+    bindRule(numOrd_, note_.mnumord,
+             [this] { return (service_.holds(note_.mnumord) || isFreeOrdem(note_.mnumord, "NFENTRACAD")); });
+    tpo_.setLength(3);
+    bindRule(tpo_, note_.mtpo, [this] { return takeType(); });
     bindRule(supplier_, note_.mcodfor, [this, &ws] { return takeSender(ws, note_); });
     // A date refused for coming after the other stays in the field that was left last.
     bindRule(issued_, note_.mdtemis, [this, &ws] { return checkIssueDate(ws, note_); });
@@ -84,24 +94,30 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
         const QScopedValueRollback header{note_.screen, QString{screen::entryNote}};
         if (!vpedent(ws, note_, note_.mnumped, OrderPlace::Header))
             return false;
+        openOrder_ = note_.mvalcontab;
+        // The order's type, whose flags the note takes.
+        takeType();
         // The order's name under purchasing, by which the note receives it.
         composition_.mNomeOC = note_.mnumped == 7 ? QString{} : note_.Pedidos.trimmed("CODORDC");
         return true;
     });
     noteNumber_.setLength(13);
-    bindRule(noteNumber_, note_.mnumnota, [this, &ws] { return vnota(ws, note_, note_.mnumnota); });
+    // A supplier's note is on file once.
+    bindRule(noteNumber_, note_.mnumnota, [this, &ws] {
+        return vnota(ws, note_, note_.mnumnota) && isNewNoteNumber(note_, "NFENTRACAD", {"CODFOR = ?", note_.mcodfor});
+    });
 
     EntryLine& line = note_.line;
     code_.setLength(16);
     bindRule(code_, note_.mcodpro, [this] { return takeCode(); });
     unit_.setLength(3);
     bindRule(unit_, line.munid, [this, &ws] { return vuniden(ws, note_, note_.line.munid); });
-    bindRule(quantity_, line.mquant, [this, &ws] { return vquanten(ws, note_, note_.line.mquant); });
-    bindRule(price_, line.mpreco, [this, &ws] { return vprecoen(ws, note_, note_.line.mpreco); });
-    bindRule(discountRate_, line.maliqdesc, [this] { return recalculate(EntryField::DiscountRate); });
-    bindRule(discount_, line.mdescunit, [this] { return recalculate(EntryField::DiscountAmount); });
-    bindRule(ipiRate_, line.maliqipi, [this, &ws] { return valipien(ws, note_, note_.line.maliqipi); });
-    bindRule(ipi_, line.mvaloripi, [this, &ws] { return vvalipien(ws, note_, note_.line.mvaloripi); });
+    bindRule(quantity_, line.mquant, [this, &ws] { return vquanten(ws, note_, note_.line.mquant) && fits(); });
+    bindRule(price_, line.mpreco, [this, &ws] { return vprecoen(ws, note_, note_.line.mpreco) && fits(); });
+    bindRule(discountRate_, line.maliqdesc, [this] { return recalculate(EntryField::DiscountRate) && fits(); });
+    bindRule(discount_, line.mdescunit, [this] { return recalculate(EntryField::DiscountAmount) && fits(); });
+    bindRule(ipiRate_, line.maliqipi, [this, &ws] { return valipien(ws, note_, note_.line.maliqipi) && fits(); });
+    bindRule(ipi_, line.mvaloripi, [this, &ws] { return vvalipien(ws, note_, note_.line.mvaloripi) && fits(); });
     bindRule(reduction_, note_.mreducipi, [this, &ws] { return vreduc(ws, note_); });
     ipiMessage_.bind(note_.mcodmenstr);
     bindRule(itemOrder_, note_.mnumpedit, [this, &ws] {
@@ -111,12 +127,20 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
             itemOrders_[note_.mnumpedit] = note_.Pedidos.trimmed("CODORDC");
         return true;
     });
-    bindRule(total_, line.mpretot, [this, &ws] { return vpretot(ws, note_, note_.line.mpretot); });
+    bindRule(total_, line.mpretot, [this, &ws] { return vpretot(ws, note_, note_.line.mpretot) && fits(); });
     icmsBase_.bind(note_.mbasicms);
     bindRule(cf_, note_.mcf, [this, &ws] { return vcfentr(ws, note_, note_.mcf); });
     bindRule(cm_, note_.mcm, [this, &ws] { return vcmentr(ws, note_, note_.mcm); });
     bindRule(ct_, note_.mct, [this, &ws] { return vct(ws, note_); });
-    noteDiscount_.bind(note_.mdesconto);
+    bindRule(noteDiscount_, note_.mdesconto, [this] {
+        sumNote();
+        return fits();
+    });
+    // The note's value follows every figure that makes it, the item in hand's included.
+    noteValue_.onRefresh = [this, show = noteValue_.onRefresh] {
+        sumNote();
+        show();
+    };
     bindRule(returnedNoteBox_, returnedNote_, [this, &ws] {
         return testnfs(ws, note_, returnedNote_.leftJustified(9), note_.mfilial, note_.mcodfor, note_.mcodpro);
     });
@@ -153,6 +177,7 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
 
     const Layout header = table(
         {{"Filial", filial_, "Ordem", numOrd_, "Fornecedor", horizontal({supplier_, supplierName_}), printed_},
+         {"Tipo de operação", tpo_, "", typeName_},
          {"Emissão", issued_, "Chegada", arrived_, "UF da filial", branchState_, "UF de destino", destinationState_},
          {"Fatura", mfat_, "Estoque", mest_, "Pedido", order_, "Nota", noteNumber_}});
     const Layout item = vertical(
@@ -166,7 +191,7 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
     const Layout totals = table({{"Mercadorias", goods_},
                                  {"IPI", ipiTotal_},
                                  {"Desconto", noteDiscount_},
-                                 {"Pedido em aberto", openOrder_},
+                                 {"Pedido em aberto", openOrderShown_},
                                  {"Frete", freight_},
                                  {"Despesas incluídas", expensesIn_},
                                  {"Despesas não incluídas", expensesOut_},
@@ -192,9 +217,42 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
         return service_.takeKey(key) || hostKeys(key);
     };
     holdsTypedNote = [this] { return !recorded_ && !lines_.isEmpty(); };
+    takeType();
     startItem();
     // The header comes first: the first item's code may not be left blank.
     filial_.focus();
+    finishInterruptedPostings(ws, NoteSide::Entry);
+}
+
+bool EntryNoteScreen::takeType()
+{
+    const Cursor& type = operationType(ws, note_.mtpo.trimmed());
+    if (type.atEnd()) {
+        typeCaption_.clear();
+        aviso(ws, "Tipo de operação não cadastrado.");
+        return false;
+    }
+    typeCaption_ = type.trimmed("nome");
+    note_.mest = noteType(ws, note_.mtpo.trimmed()).rule.est ? "S" : "N";
+    return true;
+}
+
+void EntryNoteScreen::sumNote()
+{
+    // Until goods are typed, a note of a purchase order is worth what the order has open; then it is worth what it
+    // brings, however much of the order that is.
+    if (!note_.mtotmerc.isZero() || !isSet(note_.mnumped))
+        note_.valcontab = note_.mtotmerc + note_.mtotipi + note_.mvalfrete + note_.mdespincl - note_.mdesconto;
+    // The validators and the instalments know the note's value by this name.
+    note_.mvalcontab = note_.valcontab;
+}
+
+bool EntryNoteScreen::fits()
+{
+    sumNote();
+    const EntryLine& line = note_.line;
+    return fitsTheNote(ws, {line.mpretot, line.mdescunit, line.mvaloripi, line.mprecoipi, line.mpreco * line.mquant,
+                            note_.mtotmerc, note_.mtotipi, note_.valcontab});
 }
 
 QString EntryNoteScreen::supplierName()
@@ -277,33 +335,133 @@ void EntryNoteScreen::alterItem()
     refresh();
 }
 
+bool EntryNoteScreen::mayPost()
+{
+    sumNote();
+    if (!(service_.holds(note_.mnumord) || isFreeOrdem(note_.mnumord, "NFENTRACAD"))) {
+        numOrd_.focus();
+        return false;
+    }
+    if (!isNewNoteNumber(note_, "NFENTRACAD", {"CODFOR = ?", note_.mcodfor})) {
+        noteNumber_.focus();
+        return false;
+    }
+    return fits() && instalmentsAddUp(note_);
+}
+
+PostedHeader EntryNoteScreen::postedHeader() const
+{
+    const NoteType type = noteType(ws, note_.mtpo.trimmed());
+    return {.figures = {{"CFO", type.cfo},
+                        {"EST", type.rule.stockFlag()},
+                        {"ESPDOC", "NF"},
+                        {"TIPONF", "13"},
+                        {"MODELONF", "03"},
+                        {"ESTADO", note_.mestado},
+                        {"CONDPAG", static_cast<std::int64_t>(leadingInteger(note_.mcondpag))},
+                        {"VALCONTAB", note_.valcontab},
+                        {"DESCONTO", note_.mdesconto},
+                        {"VALFRETE", note_.mvalfrete},
+                        {"DESPINCL", note_.mdespincl},
+                        {"DESPNINCL", note_.mdespnincl},
+                        {"VALENTRAD", note_.mvalentrad},
+                        {"VALIPI", note_.mtotipi},
+                        {"LIF", type.goesToFiscalBooks ? 1 : 0},
+                        {"CTB", type.goesToAccounting ? 1 : 0}},
+            .itemFigures = {{"NUMNOTA", note_.mnumnota.trimmed()},
+                            {"SERIE", note_.mserie},
+                            {"DTCHEG", note_.mdtcheg},
+                            {"CFO", type.cfo},
+                            {"ATUAITEM", type.rule.itemFlag()}}};
+}
+
 void EntryNoteScreen::record()
 {
-    if (recorded_)
+    if (recorded_ || !mayPost())
         return;
     if (!composition_.mNomeOC.isEmpty())
         followOrder();
-    if (!service_.record(note_, lines_, NoteSide::Entry))
-        return;
-    recorded_ = true;
-    service_.close();
+    const std::vector<NoteInstalment> instalments = instalmentsOf(note_);
+    const bool givesPayables =
+        fObterValorTpo(ws, operationType(ws, note_.mtpo.trimmed()).integer("OID"), Oid{16130}) == "S";
     composition_.mNumOrd = note_.mnumord;
     composition_.mDesconto = note_.mdesconto;
     composition_.mTotMerc = note_.mtotmerc;
-    if (!composition_.mNomeOC.isEmpty())
-        fGerarComposicaoNFPelaOC(ws, composition_, note_.mnumord, composition_.mNomeOC);
-    if (request_ != 7)
-        fGerarComposicaoNFPeloPedidoDeCompra(ws, composition_, note_.mnumord, request_);
-    // A requisition belongs to the branch that "filiais.cad" stands on: the note's.
-    legacyTable(ws, "filiais.cad").locate("FILIAL", note_.mfilial);
-    for (const QString& order : ordersReceived())
-        fGerarRequisicao(ws, note_.mnumord, order, deliveredOnSite_);
-    fRatearDescontoGeralNosItens(ws, composition_);
-    recordComposition(ws, composition_);
+    NoteComposition composed = composition_;
+    Oid document = oid::none;
+    bool misfit = false;
+    const std::int64_t numOrd = note_.mnumord;
+
+    const std::vector<PostingStep> steps{
+        {"o financeiro da nota",
+         [&] {
+             if (!givesPayables)
+                 return true;
+             document = writeNoteTitles(ws, note_, NoteSide::Entry, instalments);
+             return isSet(document);
+         }},
+        {"a nota e os seus itens",
+         [&] {
+             PostedHeader header = postedHeader();
+             header.document = document;
+             return writeNoteToPost(ws, note_, lines_, NoteSide::Entry, header);
+         }},
+        {"o retorno da ordem de serviço",
+         [&] {
+             misfit = !service_.fits(note_, lines_);
+             return !misfit;
+         }},
+        {"o lançamento da nota", [&] { return postNote(ws, numOrd, NoteSide::Entry); }},
+        {"o estoque", [&] { return moveStoredNoteStock(ws, NoteSide::Entry, numOrd); }},
+        {"o recebimento do pedido de compra", [&] { return receivePurchaseOrder(ws, numOrd); }},
+        {"a composição do custo",
+         [&] {
+             const FailureWatch watch{ws};
+             if (!composed.mNomeOC.isEmpty())
+                 fGerarComposicaoNFPelaOC(ws, composed, numOrd, composed.mNomeOC);
+             if (request_ != 7)
+                 fGerarComposicaoNFPeloPedidoDeCompra(ws, composed, numOrd, request_);
+             fRatearDescontoGeralNosItens(ws, composed);
+             recordComposition(ws, composed);
+             return !watch.sawFailure();
+         }},
+        {"as requisições de material",
+         [&] {
+             const FailureWatch watch{ws};
+             // A requisition belongs to the branch that "filiais.cad" stands on: the note's.
+             legacyTable(ws, "filiais.cad").locate("FILIAL", note_.mfilial);
+             for (const QString& order : ordersReceived())
+                 fGerarRequisicao(ws, numOrd, order, deliveredOnSite_);
+             return !watch.sawFailure();
+         }},
+        {"a situação da ordem de serviço", [&] {
+             const FailureWatch watch{ws};
+             service_.close();
+             return !watch.sawFailure();
+         }}};
+    if (!runPosting(ws, NoteSide::Entry, numOrd, PostingWork::Post, steps, [&] { return document; })) {
+        // Goods that do not fit in what is left of their service order stay held, as they were typed.
+        if (misfit)
+            service_.hold(note_, lines_, NoteSide::Entry);
+        return;
+    }
+    recorded_ = true;
+    service_.posted();
+    note_.OIDDocdeOrigem = document;
+    composition_ = std::move(composed);
     fTotalizarCorpoNF(ws, composition_);
     components_.refresh();
-    state_.setText("Nota gravada.");
+    state_.setText(QString{"Gravada na ordem %1."}.arg(numOrd));
     refresh();
+    aviso(ws, postedMessage());
+}
+
+QString EntryNoteScreen::postedMessage()
+{
+    QStringList left{"os livros fiscais da entrada, que nenhum procedimento escreve para esta nota"};
+    if (const QStringList kept = productsWithLots(ws, lines_); !kept.isEmpty())
+        left << "os lotes e números de série de " + kept.join(", ") + ", que esta tela não pede";
+    return "Nota gravada.\rFicaram de fora " + left.join("; ") + ".";
 }
 
 void EntryNoteScreen::followOrder()
@@ -356,10 +514,28 @@ void EntryNoteScreen::takeBack()
 {
     if (!recorded_)
         return;
-    fExcluirRequisicao(ws, note_.mnumord);
-    service_.reopen();
-    eraseNote(ws, note_.mnumord, NoteSide::Entry);
+    const std::int64_t numOrd = note_.mnumord;
+    const Oid document = note_.OIDDocdeOrigem;
+    const std::vector<PostingStep> steps{
+        {"as requisições de material", [&] { return fExcluirRequisicao(ws, numOrd); }},
+        {"a situação da ordem de serviço",
+         [&] {
+             const FailureWatch watch{ws};
+             service_.reopen();
+             return !watch.sawFailure();
+         }},
+        {"o recebimento do pedido de compra", [&] { return receivePurchaseOrder(ws, numOrd, -1); }},
+        {"o estoque", [&] { return moveStoredNoteStock(ws, NoteSide::Entry, numOrd, -1); }},
+        {"o financeiro da nota", [&] { return !isSet(document) || deleteNoteDocument(ws, document, true); }},
+        {"a nota e os seus itens", [&] {
+             const FailureWatch watch{ws};
+             eraseNote(ws, numOrd, NoteSide::Entry);
+             return !watch.sawFailure();
+         }}};
+    if (!runPosting(ws, NoteSide::Entry, numOrd, PostingWork::TakeBack, steps, [&] { return document; }))
+        return;
     recorded_ = false;
+    note_.OIDDocdeOrigem = oid::none;
     state_.setText("Nota estornada.");
     composition_.Composicao.clear();
     fTotalizarCorpoNF(ws, composition_);

@@ -20,6 +20,18 @@ public:
 private:
     bool takeCode();
     QString supplierName();
+    /// The operation type typed: one of the store's, whose flags the note then takes.
+    bool takeType();
+    /// The note's value, from its goods, IPI, freight and expenses less its discount, as the header records it.
+    void sumNote();
+    /// Refuses the field that made an amount of the item in hand or of the note too large to keep.
+    bool fits();
+    /// What the note is posted with besides what the screen's variables hold.
+    PostedHeader postedHeader() const;
+    /// Whether the note may be posted: its numbers are free and its instalments add up.
+    bool mayPost();
+    /// "Nota gravada.", and what posting leaves out.
+    QString postedMessage();
     bool recalculate(EntryField edited);
     void addItem();
     void startItem();
@@ -38,6 +50,8 @@ private:
     EntryNote note_;
     NoteComposition composition_;
     bool recorded_ = false;
+    QString typeCaption_;
+    Decimal openOrder_;                          ///< the value of the open items of the order typed in the header
     std::map<std::int64_t, QString> itemOrders_; ///< the purchasing name of each order named on an item
     bool deliveredOnSite_ = false;               ///< the goods go straight to the building site
     Cursor lines_;                               ///< the note's items
@@ -47,6 +61,8 @@ private:
     Editor order_{ws, 0, "99999999"};
     Editor noteNumber_{ws, "", "@!"};
     Editor numOrd_{ws, 0, "99999999"};
+    Editor tpo_{ws, "", "@!"};
+    ShownText typeName_{typeCaption_, 20};
     Editor supplier_{ws, 0, "9999999999"};
     std::pair<Oid, QString> namedSupplier_{oid::none, {}}; ///< the supplier whose name was read last
     ShownText supplierName_{[this] { return supplierName(); }, 30};
@@ -91,7 +107,7 @@ private:
     Shown freight_{note_.mvalfrete, "999,999,999.99"};
     Shown expensesIn_{note_.mdespincl, "999,999,999.99"};
     Shown expensesOut_{note_.mdespnincl, "999,999,999.99"};
-    Shown openOrder_{note_.mvalcontab, "999,999,999.99"};
+    Shown openOrderShown_{openOrder_, "999,999,999.99"};
     Shown noteValue_{note_.valcontab, "999,999,999.99"};
 
     // The purchase order received

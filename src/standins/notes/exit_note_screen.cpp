@@ -103,7 +103,8 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
     note_.itnfsai.addColumns({Column::text("DESCR", 35), Column::number("TOTAL", 15, 2)});
 
     filial_.bind(note_.mfilial);
-    numOrd_.bind(note_.mnumord);
+    bindRule(numOrd_, note_.mnumord,
+             [this] { return (service_.holds(note_.mnumord) || isFreeOrdem(note_.mnumord, "NFSAIDACAD")); });
     tpo_.setLength(30);
     tpo_.setMinimumWidth(tpo_.fontMetrics().horizontalAdvance("9999999"));
     bindRule(tpo_, note_.mtpo, [this] { return takeType(); });
@@ -130,7 +131,9 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
     icms3_.bind(note_.malqicm3);
     bindRule(order_, note_.mnumped, [this] { return takeOrder(); });
     noteNumber_.setLength(13);
-    bindRule(noteNumber_, note_.mnumnota, [this, &ws] { return vnota(ws, note_, note_.mnumnota); });
+    bindRule(noteNumber_, note_.mnumnota, [this, &ws] {
+        return vnota(ws, note_, note_.mnumnota) && isNewNoteNumber(note_, "NFSAIDACAD", {"1 = 1"});
+    });
     bindRule(customer_, note_.mcodclie, [this, &ws] { return vclihor(ws, note_, note_.mcodclie); });
     // A note without a registered customer takes the identity typed in its dialog; leaving the customer's code
     // then takes it too.
@@ -179,14 +182,16 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
     bindRule(discountRate_, line.mperdesco, [this, &ws] { return vperdessa(ws, note_, note_.line.mperdesco, true); });
     bindRule(unitDiscount_, line.mdescunit, [this, &ws] { return vvaldesun(ws, note_, note_.line.mdescunit, true); });
     bindRule(ipiRate_, line.mpercipi, [this, &ws] { return vpercipi(ws, note_, note_.line.mpercipi); });
-    // The line in hand counts in the note's figures as it is typed.
+    // The line in hand counts in the note's figures as it is typed, and only as far as the note can keep them.
     for (Field* box :
          std::initializer_list<Field*>{&unit_, &quantity_, &price_, &discountRate_, &unitDiscount_, &ipiRate_})
         box->onValid = [this, rule = box->onValid] {
             const Verdict verdict = rule();
-            if (verdict != Verdict::Refuse)
-                settle();
-            return verdict;
+            if (verdict == Verdict::Refuse)
+                return verdict;
+            settle();
+            // An amount too large for the note keeps the focus in the field that made it.
+            return fits() ? verdict : Verdict::Refuse;
         };
     bindRule(icmsRate_, note_.mpercicms, [this, &ws] { return vpercicms(ws, note_); });
     icmsBase_.bind(note_.mbaseicms);
@@ -542,32 +547,74 @@ void ExitNoteScreen::alterItem()
     settle();
 }
 
+bool ExitNoteScreen::fits()
+{
+    const ExitLine& line = note_.line;
+    return fitsTheNote(ws, {line.mpretot, line.mvalordesc, line.mprecodesc, line.mprecofinal, note_.mtotmerc,
+                            note_.mtotipi, note_.mvalcontab});
+}
+
 void ExitNoteScreen::record()
 {
     if (recorded_)
+        return;
+    if (!(service_.holds(note_.mnumord) || isFreeOrdem(note_.mnumord, "NFSAIDACAD")))
+        return numOrd_.focus();
+    if (!isNewNoteNumber(note_, "NFSAIDACAD", {"1 = 1"}))
+        return noteNumber_.focus();
+    if (!fits())
         return;
     // Each item's CFOP follows the type and the customer that the note has now.
     const TaxedExit exit = taxedExitOf(ws, note_, type_);
     for (const int row : note_.itnfsai.visibleRows())
         note_.itnfsai.setAt(row, "CFO", itemCfo(ws, exit, note_.itnfsai.row(row).text("CM")));
-    if (!service_.record(note_, note_.itnfsai, NoteSide::Exit))
+    const auto succeeds = [this](const std::function<void()>& step) {
+        const FailureWatch watch{ws};
+        step();
+        return !watch.sawFailure();
+    };
+    bool misfit = false;
+    const std::vector<PostingStep> steps{
+        {"a nota e os seus itens", [&] { return writeNoteToPost(ws, note_, note_.itnfsai, NoteSide::Exit, {}); }},
+        {"o retorno da ordem de serviço",
+         [&] {
+             misfit = !service_.fits(note_, note_.itnfsai);
+             return !misfit;
+         }},
+        {"o lançamento da nota", [&] { return postNote(ws, note_.mnumord, NoteSide::Exit); }},
+        {"os valores da nota", [&] { return writeExitHeader(ws, note_, type_); }},
+        {"o estoque", [&] { return moveNoteStock(ws, note_, note_.itnfsai, StockWay::Out); }},
+        {"os livros fiscais", [&] { return succeeds([&] { bookNote(ws, note_); }); }},
+        {"a situação da ordem de serviço", [&] { return succeeds([&] { service_.close(); }); }}};
+    if (!runPosting(ws, NoteSide::Exit, note_.mnumord, PostingWork::Post, steps)) {
+        // Goods that do not fit in what is left of their service order stay held, as they were typed.
+        if (misfit)
+            service_.hold(note_, note_.itnfsai, NoteSide::Exit);
         return;
-    writeExitHeader(ws, note_, type_);
-    moveNoteStock(ws, note_, note_.itnfsai, StockWay::Out);
-    bookNote(ws, note_);
+    }
     recorded_ = true;
-    service_.close();
-    state_.setText((QStringList{"Nota gravada."} << effectsLeftOut(ws, note_, note_.itnfsai)).join(' '));
+    service_.posted();
+    state_.setText(QString{"Gravada na ordem %1."}.arg(note_.mnumord));
+    aviso(ws, (QStringList{"Nota gravada."} << effectsLeftOut(ws, note_, note_.itnfsai)).join('\r'));
 }
 
 void ExitNoteScreen::takeBack()
 {
     if (!recorded_)
         return;
-    unbookNote(ws, note_.mnumord);
-    moveNoteStock(ws, note_, note_.itnfsai, StockWay::Back);
-    service_.reopen();
-    eraseNote(ws, note_.mnumord, NoteSide::Exit);
+    const std::int64_t numOrd = note_.mnumord;
+    const auto succeeds = [this](const std::function<void()>& step) {
+        const FailureWatch watch{ws};
+        step();
+        return !watch.sawFailure();
+    };
+    const std::vector<PostingStep> steps{
+        {"os livros fiscais", [&] { return succeeds([&] { unbookNote(ws, numOrd); }); }},
+        {"o estoque", [&] { return moveNoteStock(ws, note_, note_.itnfsai, StockWay::Back); }},
+        {"a situação da ordem de serviço", [&] { return succeeds([&] { service_.reopen(); }); }},
+        {"a nota e os seus itens", [&] { return succeeds([&] { eraseNote(ws, numOrd, NoteSide::Exit); }); }}};
+    if (!runPosting(ws, NoteSide::Exit, numOrd, PostingWork::TakeBack, steps))
+        return;
     recorded_ = false;
     state_.setText("Nota estornada.");
 }

@@ -33,6 +33,8 @@ private:
     bool takeOrder();
     QString carrierName();
     void offerService();
+    /// Refuses the field that made an amount of the item in hand or of the note too large to keep.
+    bool fits();
     void record();
     void takeBack();
 

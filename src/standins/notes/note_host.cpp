@@ -3,11 +3,13 @@
 #include "datalayer/format/formatting.h"
 #include "datalayer/messages.h"
 #include "datalayer/sql/connections.h"
+#include "datalayer/sql/legacy_tables.h"
 #include "datalayer/sql/sql.h"
 #include "noteentry/header/totals.h"
 #include "noteentry/lines/product_code.h"
 #include "noteentry/payment/instalment_plan.h"
 #include "noteentry/payment/origin_document.h"
+#include "platform/value/text.h"
 
 namespace korvel {
 
@@ -72,6 +74,10 @@ std::int64_t NoteHost::freeNoteNumber(const QString& table)
 void NoteHost::place(NoteScreen& note, const Layout& header, const Layout& item, const Layout& totals, Bills bills)
 {
     paymentTerms_.bind(note.mcondpag);
+    paymentTerms_.onValid = [this, &note] {
+        layInstalments(note);
+        return Verdict::Accept;
+    };
     note.mconprapgto = screenSetting("CustoPeloPagamento", "N").left(1).toUpper();
     monthlyRate_.bind(note.mtaxdef);
     // False says only that the note has no instalments, and the cost shows what it is then.
@@ -139,21 +145,94 @@ void NoteHost::place(NoteScreen& note, const Layout& header, const Layout& item,
 
 void NoteHost::layInstalments(NoteScreen& note)
 {
+    InstalmentPlan plan;
+    if (!note.mcondpag.trimmed().isEmpty()) {
+        abrearq(ws, "TabVenc.cad");
+        if (Cursor* conditions = ws.areas.find("TabVenc");
+            conditions && conditions->locate("CONDPAG", leadingInteger(note.mcondpag)))
+            plan = conditionPlan(*conditions, note.mdtemis, note.mvalcontab, amountDecimals(ws));
+        ws.areas.close("TabVenc");
+    }
+    if (instalmentCount_ <= 0)
+        instalmentCount_ = static_cast<int>(plan.size());
     const int count = std::clamp(instalmentCount_, 0, 99);
+    if (std::ssize(plan) != count) {
+        plan.assign(count, {});
+        spreadMonthly(plan, note.mdtemis, note.mvalcontab);
+    }
     note.mvalordup.resize(count);
     note.mnumdup.resize(count);
     note.xdupdesd.resize(count);
     Cursor laid{instalments_.columns(), {}};
     for (int place = 1; place <= count; ++place) {
-        if (place <= instalments_.rowCount())
-            laid.appendFrom(instalments_.row(place));
-        else
-            laid.append({{"PARCELA", StrZero(Decimal{place}, 2)}, {"NUMDUP", ""}});
+        const Instalment& instalment = plan[place - 1];
+        laid.append(
+            {{"PARCELA", StrZero(Decimal{place}, 2)},
+             {"VENCTO", instalment.due},
+             {"VALOR", instalment.amount},
+             {"NUMDUP", place <= instalments_.rowCount() ? instalments_.row(place).text("NUMDUP") : QString{}}});
+        note.mvalordup[place - 1] = instalment.amount;
     }
     instalments_.replaceRows(std::move(laid));
     instalments_.goTop();
+    laidFor_ = note.mvalcontab;
     vvaldup(note, 0);
     refresh();
+}
+
+std::vector<NoteInstalment> NoteHost::instalmentsOf(NoteScreen& note)
+{
+    if (instalments_.rowCount() > 0 && note.mvalcontab != laidFor_)
+        layInstalments(note);
+    std::vector<NoteInstalment> laid;
+    for (const Row& line : instalments_) {
+        const QString number = line.trimmed("NUMDUP");
+        laid.push_back({number.isEmpty() ? note.mnumnota.trimmed() + "/" + line.trimmed("PARCELA") : number,
+                        line.date("VENCTO"), line.number("VALOR")});
+    }
+    return laid;
+}
+
+bool NoteHost::instalmentsAddUp(NoteScreen& note)
+{
+    Decimal sum;
+    for (const NoteInstalment& instalment : instalmentsOf(note))
+        sum += instalment.value;
+    if (instalments_.rowCount() == 0 || sum.rounded(2) == note.mvalcontab.rounded(2))
+        return true;
+    aviso(ws, "Soma dos pagamentos difere do valor da nota");
+    return false;
+}
+
+bool NoteHost::isFreeOrdem(std::int64_t numOrd, const QString& table)
+{
+    const Cursor taken =
+        query(ws, ws.nhEmpresa,
+              {"select NUMORD from NFENTRACAD where NUMORD = ? union select NUMORD from NFSAIDACAD where NUMORD = ?",
+               numOrd, numOrd});
+    if (taken.failed())
+        return false;
+    if (taken.isEmpty())
+        return true;
+    aviso(ws, QString{"A ordem %1 já é de outra nota. A próxima livre é %2."}.arg(numOrd).arg(freeNoteNumber(table)));
+    return false;
+}
+
+bool NoteHost::isNewNoteNumber(const NoteScreen& note, const QString& table, const Statement& further)
+{
+    if (note.mnumnota.trimmed().isEmpty())
+        return true;
+    Statement search{QString{"select NUMORD from %1 where NUMNOTA = ? and SERIE = ? and NUMORD <> ? and "}.arg(table),
+                     note.mnumnota.trimmed(), note.mserie, note.mnumord};
+    search += further;
+    const Cursor found = query(ws, ws.nhEmpresa, search);
+    if (found.failed())
+        return false;
+    if (found.isEmpty())
+        return true;
+    aviso(ws,
+          QString{"A nota %1 já está gravada, na ordem %2."}.arg(note.mnumnota.trimmed()).arg(found.integer("NUMORD")));
+    return false;
 }
 
 namespace {
@@ -191,6 +270,17 @@ bool TotalsPart::check(Field& box, const QString& name, int porigem)
         stepFrom(box, -1 - steps.back);
     else if (!back && steps.skipNext)
         stepFrom(box, 2);
+    return true;
+}
+
+bool fitsTheNote(Workstation& ws, std::initializer_list<Decimal> amounts)
+{
+    for (const Decimal& amount : amounts)
+        if (amount.abs() > largestAmount) {
+            aviso(ws, "Valor grande demais: a nota guarda valores até " +
+                          PontVirg(largestAmount, "9,999,999,999,999.99").trimmed() + ".");
+            return false;
+        }
     return true;
 }
 

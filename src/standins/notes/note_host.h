@@ -7,6 +7,7 @@
 #include "noteentry/lines/note_screen.h"
 #include "noteentry/payment/bills.h"
 #include "standins/host_fields.h"
+#include "standins/notes/note_effects.h"
 
 namespace korvel {
 
@@ -44,6 +45,18 @@ protected:
     /// Whether the screen holds a note that was typed and not recorded, which Esc then asks before dropping.
     std::function<bool()> holdsTypedNote;
 
+    /// The note's instalments, laid out anew first when the note's value has changed since they were; a bill left
+    /// without a number is numbered after the note: "000123/01".
+    std::vector<NoteInstalment> instalmentsOf(NoteScreen& note);
+    /// Whether the instalments add up to the note's value; a note without instalments does. Warns when they do not.
+    bool instalmentsAddUp(NoteScreen& note);
+    /// Whether an internal number is free for a new note: no note of either kind has it. Warns when it is taken, with
+    /// the next number free for a note of that table.
+    bool isFreeOrdem(std::int64_t numOrd, const QString& table);
+    /// Whether the note's number is not yet on file in its series, among the notes of the table that meet the
+    /// further condition. Warns when it is.
+    bool isNewNoteNumber(const NoteScreen& note, const QString& table, const Statement& further);
+
     Grid items_{ws};
     tbutton addItem_{ws, "\\<Incluir item (F5)"};
     tbutton alterItem_{ws, "\\<Alterar item (F10)"};
@@ -52,8 +65,12 @@ protected:
     tbutton close_{ws, "\\<Fechar"};
 
 private:
-    /// As many instalment lines as typed, keeping those that stay.
+    /// As many instalment lines as typed, keeping the bill numbers of those that stay, due and valued by the plan of
+    /// the note's payment condition when it has that many, else monthly in equal parts. With none typed, as many as
+    /// the condition's plan has.
     void layInstalments(NoteScreen& note);
+
+    Decimal laidFor_; ///< the note's value when the instalments were laid out
 
     Editor paymentTerms_{ws, "", "@!"};
     Editor downPaymentBox_{ws, 0, "999,999,999.99"};
@@ -92,6 +109,12 @@ private:
     Workstation& ws_;
     NoteScreen& note_;
 };
+
+/// The largest amount that a note's amount columns keep, numeric(15,2).
+inline const Decimal largestAmount = Decimal::fromScaled(999999999999999, 2);
+/// Whether each amount fits in a note's amount column; warns of the first that does not, so that the field that made
+/// it keeps the focus.
+bool fitsTheNote(Workstation& ws, std::initializer_list<Decimal> amounts);
 
 /// The product in hand, as a text: "Cimento CP II 50 kg · SC".
 QString productCaption(const NoteScreen& note);

@@ -1,6 +1,11 @@
 #include "standins/notes/recorded_note.h"
 
+#include "datalayer/messages.h"
 #include "datalayer/sql/sql.h"
+#include "noteentry/payment/origin_document.h"
+#include "noteentry/purchasing/requisitions.h"
+#include "platform/system/call_stack.h"
+#include "platform/value/text.h"
 
 namespace korvel {
 namespace {
@@ -17,7 +22,159 @@ Tables tablesOf(NoteSide side)
                                    : Tables{"NFSAIDACAD", "ITNFSAICAD", "CODCLIE"};
 }
 
+// The mark of a posting in the unique-key registry: "NOTA EM CURSO station|E|123", whose OID is the note's origin
+// document.
+
+QString markPrefix(const Workstation& ws)
+{
+    return "NOTA EM CURSO " + ws.session.sEstacao.trimmed() + "|";
+}
+
+QString markOf(const Workstation& ws, NoteSide side, std::int64_t numOrd)
+{
+    return markPrefix(ws) + (side == NoteSide::Entry ? "E" : "S") + "|" + QString::number(numOrd);
+}
+
+bool setMark(Workstation& ws, NoteSide side, std::int64_t numOrd, Oid document)
+{
+    return insert(ws, ws.nhHv, "CHAVEUNICA", {{"OID", document}, {"DESCRICAO", markOf(ws, side, numOrd)}}).ok;
+}
+
+void clearMark(Workstation& ws, NoteSide side, std::int64_t numOrd)
+{
+    execute(ws, ws.nhHv, {"delete from CHAVEUNICA where DESCRICAO = ?", markOf(ws, side, numOrd)});
+}
+
+QString failureHeading(PostingWork work, const QString& what)
+{
+    const QString undone = work == PostingWork::Post ? "A nota não foi gravada, e nada dela ficou nos arquivos."
+                                                     : "A nota não foi estornada, e continua como estava.";
+    return undone + "\rNão foi possível gravar " + what + ".";
+}
+
+bool isOnFile(Workstation& ws, NoteSide side, std::int64_t numOrd)
+{
+    const Cursor found =
+        query(ws, ws.nhEmpresa, {QString{"select NUMORD from %1 where NUMORD = ?"}.arg(tablesOf(side).header), numOrd});
+    return !found.failed() && !found.isEmpty();
+}
+
+/// Takes back what the back office's database holds of a note that the company's database does not: its origin
+/// document and titles, and on an entry its cost components and requisitions. False when something failed.
+bool dropObjectsOf(Workstation& ws, NoteSide side, std::int64_t numOrd, Oid document)
+{
+    const FailureWatch watch{ws};
+    const bool isEntry = side == NoteSide::Entry;
+    if (isSet(document) && !deleteNoteDocument(ws, document, isEntry))
+        return false;
+    if (isEntry) {
+        execute(ws, ws.nhHv, {"delete from COMPOSICAO where KVNUMORD = ?", numOrd});
+        fExcluirRequisicao(ws, numOrd);
+    }
+    return !watch.sawFailure();
+}
+
 } // namespace
+
+bool runPosting(Workstation& ws, NoteSide side, std::int64_t numOrd, PostingWork work,
+                const std::vector<PostingStep>& steps, const std::function<Oid()>& document)
+{
+    const Frame frame{ws, work == PostingWork::Post ? "runPosting" : "runTakeBack"};
+    const FailureWatch watch{ws};
+    const bool posts = work == PostingWork::Post;
+    // Taking back marks the note before it starts: its company rows go first, and the mark tells what is left.
+    if (!posts) {
+        const FailureHeading heading{ws, failureHeading(work, "o início do estorno")};
+        if (!setMark(ws, side, numOrd, document ? document() : oid::none))
+            return false;
+    }
+    bool refused = false;
+    {
+        Transaction objects{ws, ws.nhHv};
+        Transaction company{ws, ws.nhEmpresa};
+        Transaction general{ws, ws.nh};
+        for (const PostingStep& step : steps) {
+            const FailureHeading heading{ws, failureHeading(work, step.what)};
+            if (!step.run() || watch.sawFailure()) {
+                refused = !watch.sawFailure();
+                break;
+            }
+        }
+        if (!refused && !watch.sawFailure()) {
+            const FailureHeading heading{ws, failureHeading(work, "o fim da gravação")};
+            // A posting commits the back office's side first, whose identifiers other desks must not be given
+            // again; taking back commits the company's side first. Either way a program that dies in between leaves
+            // the objects of a note that is not on file, and the mark that names them.
+            if (posts && setMark(ws, side, numOrd, document ? document() : oid::none) && objects.commit()) {
+                const bool whole = company.commit() && general.commit();
+                if (!whole)
+                    finishInterruptedPostings(ws, side);
+                else
+                    clearMark(ws, side, numOrd);
+                return whole;
+            }
+            if (!posts && company.commit() && general.commit()) {
+                // The note is gone from the company's books, so what the back office keeps of it goes too.
+                if (objects.commit())
+                    clearMark(ws, side, numOrd);
+                else
+                    finishInterruptedPostings(ws, side);
+                return true;
+            }
+        }
+    }
+    if (!posts)
+        clearMark(ws, side, numOrd);
+    if (refused)
+        aviso(ws, posts ? "A nota não foi gravada." : "A nota não foi estornada.");
+    return false;
+}
+
+void finishInterruptedPostings(Workstation& ws, NoteSide side)
+{
+    const Frame frame{ws, "finishInterruptedPostings"};
+    const QString kind = side == NoteSide::Entry ? "E" : "S";
+    const Cursor marks =
+        query(ws, ws.nhHv, {"select OID, DESCRICAO from CHAVEUNICA where DESCRICAO like ?", markPrefix(ws) + "%"});
+    for (const Row& mark : marks) {
+        const QStringList parts = mark.trimmed("DESCRICAO").mid(markPrefix(ws).size()).split('|');
+        if (parts.size() != 2 || parts.front() != kind)
+            continue;
+        const std::int64_t numOrd = leadingInteger(parts.back());
+        const FailureWatch watch{ws};
+        const bool onFile = isOnFile(ws, side, numOrd);
+        if (watch.sawFailure())
+            return;
+        if (!onFile) {
+            const FailureHeading heading{ws, "A nota de ordem " + QString::number(numOrd) +
+                                                 " ficou incompleta, e não foi possível desfazê-la."};
+            if (!dropObjectsOf(ws, side, numOrd, mark.integer("OID")))
+                return;
+            aviso(ws, "A gravação ou o estorno da nota de ordem " + QString::number(numOrd) +
+                          " foi interrompido antes do fim.\rO que restava dela foi desfeito: a nota não está gravada.");
+        }
+        clearMark(ws, side, numOrd);
+    }
+}
+
+bool writeNoteToPost(Workstation& ws, const NoteScreen& note, const Cursor& items, NoteSide side,
+                     const PostedHeader& header)
+{
+    const FailureWatch watch{ws};
+    // An unposted note held for its returns gives its place to the posted one.
+    eraseNote(ws, note.mnumord, side);
+    recordNote(ws, note, items, side);
+    if (watch.sawFailure())
+        return false;
+    ColumnValues posted = header.figures;
+    if (isSet(header.document))
+        posted.push_back({"OIDDOCDEORIGEM", header.document});
+    if (!posted.empty())
+        update(ws, ws.nhEmpresa, tablesOf(side).header, posted, {"NUMORD = ?", note.mnumord});
+    if (!header.itemFigures.empty())
+        update(ws, ws.nhEmpresa, tablesOf(side).items, header.itemFigures, {"NUMORD = ?", note.mnumord});
+    return !watch.sawFailure();
+}
 
 void recordNote(Workstation& ws, const NoteScreen& note, const Cursor& items, NoteSide side)
 {
@@ -25,6 +182,7 @@ void recordNote(Workstation& ws, const NoteScreen& note, const Cursor& items, No
     ColumnValues header{{"NUMORD", note.mnumord},
                         {"FILIAL", note.mfilial},
                         {"NUMNOTA", note.mnumnota},
+                        {"SERIE", note.mserie},
                         {"TPO", side == NoteSide::Entry ? note.mtpo : note.tiposaida},
                         {tables.partner, side == NoteSide::Entry ? note.mcodfor : note.mcodclie},
                         {"DTEMIS", note.mdtemis},
@@ -45,9 +203,9 @@ void recordNote(Workstation& ws, const NoteScreen& note, const Cursor& items, No
     }
 }
 
-void postNote(Workstation& ws, std::int64_t numOrd, NoteSide side)
+bool postNote(Workstation& ws, std::int64_t numOrd, NoteSide side)
 {
-    update(ws, ws.nhEmpresa, tablesOf(side).header, {{"ATUALIZ", 1}}, {"NUMORD = ?", numOrd});
+    return update(ws, ws.nhEmpresa, tablesOf(side).header, {{"ATUALIZ", 1}}, {"NUMORD = ?", numOrd}).ok;
 }
 
 void eraseNote(Workstation& ws, std::int64_t numOrd, NoteSide side)

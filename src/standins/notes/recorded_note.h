@@ -1,18 +1,59 @@
 #pragma once
 
-// The least recording of a note that a host screen shows, so that what the suite does once a note is recorded (its
-// cost composition, requisitions, service-order returns) can be reached from it.
+// How a note screen records the note in hand, posts it, and takes a posted note back.
+//
+// Posting is a list of named steps (the note and its items, the stock, the titles...), which `runPosting` runs inside
+// one transaction on each of the three databases and commits together once every step went through: the back office's
+// database first, where the identifiers and titles live, and then the company's and the general one. A failed step
+// leaves nothing. A program that dies between two commits leaves a mark of the work in the unique-key registry, under
+// the station's name, and `finishInterruptedPostings` puts that right when the screen opens again.
 
 #include "noteentry/lines/note_screen.h"
+
+#include <functional>
 
 namespace korvel {
 
 enum class NoteSide { Entry, Exit };
 
+/// One effect of posting a note or of taking it back: what it is, as a failure's message says it ("o estoque"), and
+/// the procedure that makes it. False when it failed, or refused; a refusal has said why.
+struct PostingStep {
+    QString what;
+    std::function<bool()> run;
+};
+
+enum class PostingWork { Post, TakeBack };
+
+/// Runs the steps of posting the note `numOrd`, or of taking it back, in turn, in one transaction on each database,
+/// and commits them together. At the first step that fails nothing is kept: the box of a failed statement says above
+/// the server's words what was not done, and a refusal is followed by a message that says it. `document` is the
+/// note's origin document once the steps have run, which an interrupted posting must take back. True when all is
+/// written.
+bool runPosting(Workstation& ws, NoteSide side, std::int64_t numOrd, PostingWork work,
+                const std::vector<PostingStep>& steps, const std::function<Oid()>& document = {});
+
+/// Finishes what a program that died between the commits of a posting left of this station's notes of that side: a
+/// posting whose note did not reach the company's database loses its titles, costs and requisitions, and a note
+/// taken back loses what it kept. Each is told to the user.
+void finishInterruptedPostings(Workstation& ws, NoteSide side);
+
+/// What the header of a posted note holds besides the columns that `NoteScreen` names.
+struct PostedHeader {
+    ColumnValues figures;     ///< the screen's totals, taxes and flags, in the header's columns
+    ColumnValues itemFigures; ///< what every item bears of the header: its number, dates, CFOP...
+    Oid document = oid::none;
+};
+
+/// Writes the note in hand with its items as the screen holds them and the figures given, in place of a note held
+/// under its number, and not yet posted: what checks its returns sees it as pending. `postNote` then posts it.
+bool writeNoteToPost(Workstation& ws, const NoteScreen& note, const Cursor& items, NoteSide side,
+                     const PostedHeader& header);
+
 /// Writes the header of the note in hand, not yet posted, and its items as the screen holds them.
 void recordNote(Workstation& ws, const NoteScreen& note, const Cursor& items, NoteSide side);
 /// Marks a recorded note as posted, as the stock would once it has taken the note.
-void postNote(Workstation& ws, std::int64_t numOrd, NoteSide side);
+bool postNote(Workstation& ws, std::int64_t numOrd, NoteSide side);
 
 /// Removes a note that `recordNote` wrote, with its items and their cost components.
 void eraseNote(Workstation& ws, std::int64_t numOrd, NoteSide side);

@@ -142,10 +142,11 @@ void ServiceReturn::point(const Record& item)
     screen_.MCodPro = item.text("CODPRO");
 }
 
-bool ServiceReturn::fits(const Cursor& items)
+bool ServiceReturn::fits(const NoteScreen& note, const Cursor& items)
 {
     if (!active)
         return true;
+    screen_.mNumOrd = note.mnumord;
     for (const Row& item : items) {
         if (item.integer(linkOf(screen_.flow).note) == 0)
             continue;
@@ -155,16 +156,6 @@ bool ServiceReturn::fits(const Cursor& items)
             return false;
         }
     }
-    return true;
-}
-
-bool ServiceReturn::record(const NoteScreen& note, const Cursor& items, NoteSide side)
-{
-    hold(note, items, side);
-    if (!fits(items))
-        return false;
-    held_.reset();
-    postNote(ws_, note.mnumord, side);
     return true;
 }
 

@@ -36,9 +36,16 @@ public:
     /// held first, so that what its other items bring back of the same source is not offered again.
     std::optional<ServiceSource> sourceOf(const NoteScreen& note, const Cursor& items, NoteSide side, Oid partner);
 
-    /// Holds the note, and posts it when each returning item fits in what is left of its source. A refused note (the
-    /// refusal has warned) stays held while its items are altered. Gives whether the note is posted.
-    bool record(const NoteScreen& note, const Cursor& items, NoteSide side);
+    /// Whether each returning item of the note, which is written, fits in what is left of its source. Warns of the
+    /// first that does not.
+    bool fits(const NoteScreen& note, const Cursor& items);
+    /// Records the note unposted, in place of what was held, so that its items count as pending, until it is recorded
+    /// again or dropped: a note whose returns did not fit stays so while its items are altered.
+    void hold(const NoteScreen& note, const Cursor& items, NoteSide side);
+    /// Whether the note of that internal number is the one held.
+    bool holds(std::int64_t numOrd) const { return held_ && held_->numOrd == numOrd; }
+    /// The note is posted, and no longer held.
+    void posted() { held_.reset(); }
     /// A held note takes the items as they are now.
     void keep(const NoteScreen& note, const Cursor& items);
     /// Removes the held note, as the screen closes.
@@ -52,11 +59,7 @@ public:
     bool active = false;
 
 private:
-    /// Records the note unposted, in place of what was held, so that its items count as pending, until it is recorded
-    /// again or dropped.
-    void hold(const NoteScreen& note, const Cursor& items, NoteSide side);
     void point(const Record& item);
-    bool fits(const Cursor& items);
 
     /// The note recorded unposted.
     struct Held {
