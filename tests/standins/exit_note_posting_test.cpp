@@ -52,14 +52,24 @@ protected:
     std::int64_t numOrd = 0;
 };
 
-TEST_F(ExitNotePostingTest, TheSaleShowsAndRecordsItsValueTaxesSellerAndCommission)
+TEST_F(ExitNotePostingTest, TheSaleShowsAndRecordsItsValueTaxesSellerCommissionAndReceivables)
 {
     const Decimal fiscal = stockOf("00012", "QUANT"), real = stockOf("00012", "ESTESTRATE");
+    Oid document = oid::none;
+    const auto receivables = [&] {
+        return store.rows({"select VALORNAMOEDA1, VENCIMENTO, RCLIENTE from CONTAARECEBER_R where RDOCDEORIGEM = ?"
+                           " order by VENCIMENTO",
+                           document});
+    };
     typeSale()
         // 74,00 of goods less 3,70: the value, and the ICMS at Minas Gerais's 18 % in the first slot.
         .expectText("74,00")
         .expectText("3,70")
         .expectText("70,30")
+        // At 30, 60 and 90 days: a third of the value each, the cents of the rounding in the middle.
+        .click("Condição de pagamento")
+        .type("50502\n\n\n\n")
+        .expectText("23,44")
         .check([&] {
             EXPECT_EQ(number("Comissão % da nota"), 2);
             EXPECT_EQ(number("Comissão"), 1.406_d) << "2 % of 70,30, kept to more than the cents";
@@ -90,6 +100,20 @@ TEST_F(ExitNotePostingTest, TheSaleShowsAndRecordsItsValueTaxesSellerAndCommissi
             EXPECT_EQ(note.trimmed("ESTADO"), "MG");
             EXPECT_EQ(note.text("EST"), "3");
             EXPECT_EQ(note.integer("ATUALIZ"), 1);
+            EXPECT_EQ(note.integer("CONDPAG"), 50502);
+
+            // A receivable of the customer for each instalment, under the note's own document.
+            document = note.integer("OIDDOCDEORIGEM");
+            const Date issued = note.date("DTEMIS");
+            const Cursor titles = receivables();
+            ASSERT_EQ(titles.rowCount(), 3);
+            const std::array<std::pair<Decimal, int>, 3> due{{{23.43_d, 30}, {23.44_d, 60}, {23.43_d, 90}}};
+            for (int place = 0; place < 3; ++place) {
+                const Row title = titles.row(place + 1);
+                EXPECT_EQ(title.number("VALORNAMOEDA1"), due.at(place).first) << place;
+                EXPECT_EQ(title.dateTime("VENCIMENTO").date(), issued + due.at(place).second) << place;
+                EXPECT_EQ(title.integer("RCLIENTE"), 50102);
+            }
 
             const Cursor items = store.rows(
                 {"select CODPRO, CFO, ALIQICMS, BASEICMS from ITNFSAICAD where NUMORD = ? order by ITEM", numOrd});
@@ -119,10 +143,39 @@ TEST_F(ExitNotePostingTest, TheSaleShowsAndRecordsItsValueTaxesSellerAndCommissi
             EXPECT_TRUE(store.rows({"select * from CFOSAIDCAD where NUMORD = ?", numOrd}).isEmpty());
             EXPECT_EQ(stockOf("00012", "QUANT"), fiscal);
             EXPECT_EQ(stockOf("00012", "ESTESTRATE"), real);
+            EXPECT_TRUE(receivables().isEmpty());
+            EXPECT_TRUE(store.rows({"select OID from DOCDEORIGEM where OID = ?", document}).isEmpty());
         })
         .press(Qt::Key_Escape);
     // Taken back, the note is one typed again.
     prompts.expect("Nota gravada.");
+    prompts.expect("Abandonar a nota digitada?", Answer::Yes);
+    KorwSaid(ws, {});
+}
+
+TEST_F(ExitNotePostingTest, AFiscalBookThatCannotBeWrittenLeavesNoNoteStockOrReceivable)
+{
+    const Decimal fiscal = stockOf("00012", "QUANT");
+    const auto titles = [&] { return store.value("select count(*) from CONTAARECEBER_R").integer(); };
+    const std::int64_t titlesBefore = titles();
+    wiretap.fail("insert into CFOSAIDCAD");
+    typeSale()
+        .click("Condição de pagamento")
+        .type("50502\n\n\n\n")
+        .expectText("23,44")
+        .check([&] { numOrd = number("Ordem").toInteger(); })
+        .press(Qt::Key_F6)
+        .check([&] {
+            EXPECT_TRUE(header().isEmpty());
+            EXPECT_TRUE(store.rows({"select * from ITNFSAICAD where NUMORD = ?", numOrd}).isEmpty());
+            EXPECT_EQ(stockOf("00012", "QUANT"), fiscal);
+            EXPECT_EQ(titles(), titlesBefore);
+        })
+        // What was typed stays, to be posted again.
+        .expectText("Rejunte branco 1 kg")
+        .expectText("70,30")
+        .press(Qt::Key_Escape);
+    prompts.expect("A nota não foi gravada");
     prompts.expect("Abandonar a nota digitada?", Answer::Yes);
     KorwSaid(ws, {});
 }

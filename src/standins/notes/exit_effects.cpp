@@ -1,6 +1,5 @@
 #include "standins/notes/exit_effects.h"
 
-#include "datalayer/oid.h"
 #include "datalayer/services/branches.h"
 #include "datalayer/sql/sql.h"
 #include "fiscal/rules/fiscal_book.h"
@@ -8,37 +7,6 @@
 #include "standins/notes/exit_figures.h"
 
 namespace korvel {
-namespace {
-
-/// What the note's flag boxes say of its stock, which start as its operation type sets them.
-StockRule stockRuleOf(const ExitNote& note, const ExitType& type)
-{
-    return {.est = note.mest == "S",
-            .flagestnor = note.mestfiscal == "S",
-            .flagestpro = note.mestreal == "S",
-            .atuacuest = type.stock.atuacuest};
-}
-
-bool movesGoods(const QString& code)
-{
-    return !code.isEmpty() && !code.startsWith('T') && code != "00000" && code != "99999";
-}
-
-/// The products of the note's goods, with what their stock is counted in.
-Cursor productsOf(Workstation& ws, const Cursor& items)
-{
-    QStringList codes;
-    for (const Row& item : items)
-        if (movesGoods(item.trimmed("CODPRO")))
-            codes << item.trimmed("CODPRO");
-    if (codes.isEmpty())
-        return Cursor{};
-    return query(
-        ws, ws.nhEmpresa,
-        {"select CODPRO, DV, UNID2, FACONV, NUMERACAOSERIAL from PRODUTOCAD where CODPRO in (?)", ValueList(codes)});
-}
-
-} // namespace
 
 ColumnValues exitNoteHeader(Workstation& ws, const ExitNote& note, const ExitType& type)
 {
@@ -63,7 +31,7 @@ ColumnValues exitNoteHeader(Workstation& ws, const ExitNote& note, const ExitTyp
         {"COMISSAO", note.mcomissao},
         {"CONDPAG", leadingInteger(note.mcondpag)},
         {"LOCALPORTA", ws.user.mLocUsua},
-        {"EST", stockRuleOf(note, type).stockFlag()},
+        {"EST", type.stock.stockFlag()},
         {"INTEGRADO", 1},
         {"FAT", int{note.mfat == "S"}},
         {"LIF", int{type.lif}},
@@ -92,36 +60,12 @@ bool writeExitHeader(Workstation& ws, const ExitNote& note, const ExitType& type
     return update(ws, ws.nhEmpresa, "NFSAIDACAD", exitNoteHeader(ws, note, type), {"NUMORD = ?", note.mnumord}).ok;
 }
 
-bool moveNoteStock(Workstation& ws, const ExitNote& note, const Cursor& items, StockWay way)
+ColumnValues exitItemFigures(const ExitNote& note, const ExitType& type)
 {
-    const ExitType type = exitType(ws, note.mtpo.trimmed());
-    const StockRule rule = stockRuleOf(note, type);
-    if (!rule.est)
-        return true;
-    Cursor products = productsOf(ws, items);
-    const QString place = note.mfilial.trimmed();
-    const Decimal sign = way == StockWay::Out ? Decimal{-1} : Decimal{1};
-    bool moved = true;
-    for (const Row& item : items) {
-        const QString code = item.trimmed("CODPRO");
-        if (!movesGoods(code) || !products.locate("CODPRO", code))
-            continue;
-        const Decimal factor = products.number("FACONV");
-        const bool inSecondUnit = !factor.isZero() && item.is("UNIDADE", products.text("UNID2"));
-        const Decimal quantity = inSecondUnit ? item.number("QUANT") * factor : item.number("QUANT");
-        const Decimal unitPrice = ratioOrZero(item.number("TOTAL"), quantity);
-        // A deposit counts only its own stock.
-        if (isDeposit(place)) {
-            moved &= moveStock(
-                ws, StockMovement::inDeposit(ws.branch.mFilUsua, place, code).addStock(rule, sign * quantity));
-            continue;
-        }
-        moved &= moveStock(ws, StockMovement{place, code, products.text("DV")}
-                                   .addStock(rule, sign * quantity)
-                                   .addTotals(rule, sign * quantity)
-                                   .addToMonth(rule, Flow::Exit, -sign * quantity, unitPrice));
-    }
-    return moved;
+    return {{"NUMNOTA", note.mnumnota},
+            {"SERIE", note.mserie},
+            {"DTEMIS", note.mdtemis},
+            {"ATUAITEM", type.stock.itemFlag()}};
 }
 
 void bookNote(Workstation& ws, const ExitNote& note)
@@ -133,30 +77,6 @@ void bookNote(Workstation& ws, const ExitNote& note)
 void unbookNote(Workstation& ws, std::int64_t numOrd)
 {
     execute(ws, ws.nhEmpresa, {"delete from CFOSAIDCAD where NUMORD = ?", numOrd});
-}
-
-QStringList effectsLeftOut(Workstation& ws, const ExitNote& note, const Cursor& items)
-{
-    const Cursor products = productsOf(ws, items);
-    // A product whose units are numbered by the maker or by the store; the others are spared the numbers.
-    bool serials = false;
-    for (const Row& product : products)
-        serials |= product.integer("NUMERACAOSERIAL") == gntiposerialfabricante ||
-                   product.integer("NUMERACAOSERIAL") == gntiposerialinterno;
-    QStringList codes;
-    for (const Row& product : products)
-        codes << product.trimmed("CODPRO");
-    const bool lots = !codes.isEmpty() &&
-                      !query(ws, ws.nhEmpresa,
-                             {"select CODPRO from ITEMFILEST where FILIAL = ? and CONTROLELOTE = 1 and CODPRO in (?)",
-                              note.mfilial.trimmed(), ValueList(codes)})
-                           .isEmpty();
-    QStringList left;
-    if (lots)
-        left << "Os lotes dos itens não foram baixados: a nota digitada não os escolhe.";
-    if (serials)
-        left << "Os números de série dos itens não foram baixados: a nota digitada não os escolhe.";
-    return left;
 }
 
 } // namespace korvel

@@ -19,6 +19,7 @@
 #include "noteentry/lines/exit_quantity.h"
 #include "noteentry/lines/product_code.h"
 #include "noteentry/lines/tax_codes.h"
+#include "noteentry/payment/origin_document.h"
 #include "noteentry/release/sale_cancel.h"
 #include "platform/value/text.h"
 #include "standins/host_fields.h"
@@ -568,34 +569,55 @@ void ExitNoteScreen::record()
     const TaxedExit exit = taxedExitOf(ws, note_, type_);
     for (const int row : note_.itnfsai.visibleRows())
         note_.itnfsai.setAt(row, "CFO", itemCfo(ws, exit, note_.itnfsai.row(row).text("CM")));
+    const std::vector<NoteInstalment> instalments = instalmentsOf(note_);
     const auto succeeds = [this](const std::function<void()>& step) {
         const FailureWatch watch{ws};
         step();
         return !watch.sawFailure();
     };
+    const std::int64_t numOrd = note_.mnumord;
+    Oid document = oid::none;
     bool misfit = false;
     const std::vector<PostingStep> steps{
-        {"a nota e os seus itens", [&] { return writeNoteToPost(ws, note_, note_.itnfsai, NoteSide::Exit, {}); }},
+        {"o financeiro da nota",
+         [&] {
+             // Only a type that gives receivables has them written.
+             if (!type_.crec)
+                 return true;
+             document = writeNoteTitles(ws, note_, NoteSide::Exit, instalments);
+             return isSet(document);
+         }},
+        {"a nota e os seus itens",
+         [&] {
+             return writeNoteToPost(ws, note_, note_.itnfsai, NoteSide::Exit,
+                                    {.figures = exitNoteHeader(ws, note_, type_),
+                                     .itemFigures = exitItemFigures(note_, type_),
+                                     .document = document});
+         }},
         {"o retorno da ordem de serviço",
          [&] {
              misfit = !service_.fits(note_, note_.itnfsai);
              return !misfit;
          }},
-        {"o lançamento da nota", [&] { return postNote(ws, note_.mnumord, NoteSide::Exit); }},
-        {"os valores da nota", [&] { return writeExitHeader(ws, note_, type_); }},
-        {"o estoque", [&] { return moveNoteStock(ws, note_, note_.itnfsai, StockWay::Out); }},
-        {"os livros fiscais", [&] { return succeeds([&] { bookNote(ws, note_); }); }},
+        {"o lançamento da nota", [&] { return postNote(ws, numOrd, NoteSide::Exit); }},
+        {"o estoque", [&] { return moveStoredNoteStock(ws, NoteSide::Exit, numOrd); }},
+        {"os livros fiscais", [&] { return !type_.lif || succeeds([&] { bookNote(ws, note_); }); }},
         {"a situação da ordem de serviço", [&] { return succeeds([&] { service_.close(); }); }}};
-    if (!runPosting(ws, NoteSide::Exit, note_.mnumord, PostingWork::Post, steps)) {
+    if (!runPosting(ws, NoteSide::Exit, numOrd, PostingWork::Post, steps, [&] { return document; })) {
         // Goods that do not fit in what is left of their service order stay held, as they were typed.
         if (misfit)
             service_.hold(note_, note_.itnfsai, NoteSide::Exit);
         return;
     }
     recorded_ = true;
+    note_.OIDDocdeOrigem = document;
     service_.posted();
-    state_.setText(QString{"Gravada na ordem %1."}.arg(note_.mnumord));
-    aviso(ws, (QStringList{"Nota gravada."} << effectsLeftOut(ws, note_, note_.itnfsai)).join('\r'));
+    state_.setText(QString{"Gravada na ordem %1."}.arg(numOrd));
+    refresh();
+    const QStringList kept = productsWithLots(ws, note_.itnfsai);
+    aviso(ws, kept.isEmpty() ? QString{"Nota gravada."}
+                             : "Nota gravada.\rFicaram de fora os lotes e números de série de " + kept.join(", ") +
+                                   ", que esta tela não pede.");
 }
 
 void ExitNoteScreen::takeBack()
@@ -603,6 +625,7 @@ void ExitNoteScreen::takeBack()
     if (!recorded_)
         return;
     const std::int64_t numOrd = note_.mnumord;
+    const Oid document = note_.OIDDocdeOrigem;
     const auto succeeds = [this](const std::function<void()>& step) {
         const FailureWatch watch{ws};
         step();
@@ -610,12 +633,14 @@ void ExitNoteScreen::takeBack()
     };
     const std::vector<PostingStep> steps{
         {"os livros fiscais", [&] { return succeeds([&] { unbookNote(ws, numOrd); }); }},
-        {"o estoque", [&] { return moveNoteStock(ws, note_, note_.itnfsai, StockWay::Back); }},
+        {"o estoque", [&] { return moveStoredNoteStock(ws, NoteSide::Exit, numOrd, -1); }},
         {"a situação da ordem de serviço", [&] { return succeeds([&] { service_.reopen(); }); }},
+        {"o financeiro da nota", [&] { return !isSet(document) || deleteNoteDocument(ws, document, false); }},
         {"a nota e os seus itens", [&] { return succeeds([&] { eraseNote(ws, numOrd, NoteSide::Exit); }); }}};
-    if (!runPosting(ws, NoteSide::Exit, numOrd, PostingWork::TakeBack, steps))
+    if (!runPosting(ws, NoteSide::Exit, numOrd, PostingWork::TakeBack, steps, [&] { return document; }))
         return;
     recorded_ = false;
+    note_.OIDDocdeOrigem = oid::none;
     state_.setText("Nota estornada.");
 }
 

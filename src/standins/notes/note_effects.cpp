@@ -95,7 +95,7 @@ Oid writeNoteTitles(Workstation& ws, const NoteScreen& note, NoteSide side,
     if (!isSet(document))
         return oid::none;
     const Oid branch = branchOid(ws, note.mfilial);
-    const Oid type = operationType(ws, isEntry ? note.mtpo : note.tiposaida).integer("OID");
+    const Oid type = operationType(ws, note.mtpo).integer("OID");
     const Oid condition = note.mcondpag.trimmed().isEmpty() ? oid::none : Oid{leadingInteger(note.mcondpag)};
     for (const NoteInstalment& instalment : instalments) {
         const NewItem item{.cid = isEntry ? ObjectClass::Payable : ObjectClass::Receivable,

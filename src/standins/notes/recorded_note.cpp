@@ -179,17 +179,13 @@ bool writeNoteToPost(Workstation& ws, const NoteScreen& note, const Cursor& item
 void recordNote(Workstation& ws, const NoteScreen& note, const Cursor& items, NoteSide side)
 {
     const Tables tables = tablesOf(side);
-    ColumnValues header{{"NUMORD", note.mnumord},
-                        {"FILIAL", note.mfilial},
-                        {"NUMNOTA", note.mnumnota},
-                        {"SERIE", note.mserie},
-                        {"TPO", side == NoteSide::Entry ? note.mtpo : note.tiposaida},
-                        {tables.partner, side == NoteSide::Entry ? note.mcodfor : note.mcodclie},
-                        {"DTEMIS", note.mdtemis},
-                        {"EST", note.mest},
-                        {"NUMPED", note.mnumped},
-                        {"VALCONTAB", note.mvalcontab},
-                        {"DESCONTO", note.mdesconto}};
+    ColumnValues header{
+        {"NUMORD", note.mnumord},    {"FILIAL", note.mfilial},
+        {"NUMNOTA", note.mnumnota},  {"SERIE", note.mserie},
+        {"TPO", note.mtpo},          {tables.partner, side == NoteSide::Entry ? note.mcodfor : note.mcodclie},
+        {"DTEMIS", note.mdtemis},    {"EST", note.mest},
+        {"NUMPED", note.mnumped},    {"VALCONTAB", note.mvalcontab},
+        {"DESCONTO", note.mdesconto}};
     if (side == NoteSide::Entry)
         header.push_back({"DTCHEG", note.mdtcheg});
     insert(ws, ws.nhEmpresa, tables.header, header);
