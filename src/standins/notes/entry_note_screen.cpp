@@ -64,7 +64,7 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
                                                                    [this] { offerService(); }}
 {
     note_.screen = screenSetting("TelaEntrada", screen::entryItem);
-    note_.mnumord = freeNoteNumber("NFENTRACAD");
+    note_.mnumord = freeNoteNumber();
     note_.mfilial = ws.branch.mFilUsua;
     note_.mfat = note_.mest = "S";
     note_.mimpnfent = ws.component<ModuleDefaults>().MImpNfEnt.value_or(false);
@@ -76,8 +76,7 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
     lines_.addColumns({Column::text("DESCR", 35)});
 
     filial_.bind(note_.mfilial);
-    bindRule(numOrd_, note_.mnumord,
-             [this] { return (service_.holds(note_.mnumord) || isFreeOrdem(note_.mnumord, "NFENTRACAD")); });
+    bindRule(numOrd_, note_.mnumord, [this] { return (service_.holds(note_.mnumord) || isFreeOrdem(note_.mnumord)); });
     tpo_.setLength(3);
     bindRule(tpo_, note_.mtpo, [this] { return takeType(); });
     bindRule(supplier_, note_.mcodfor, [this, &ws] { return takeSender(ws, note_); });
@@ -95,8 +94,10 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
         if (!vpedent(ws, note_, note_.mnumped, OrderPlace::Header))
             return false;
         openOrder_ = note_.mvalcontab;
-        // The order's type, whose flags the note takes.
+        // The order's type, whose flags the note takes, and its terms.
         takeType();
+        sumNote();
+        instalmentsOf(note_);
         // The order's name under purchasing, by which the note receives it.
         composition_.mNomeOC = note_.mnumped == 7 ? QString{} : note_.Pedidos.trimmed("CODORDC");
         return true;
@@ -190,7 +191,7 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
                  "Vendedor", saleSeller_}})});
     const Layout totals = table({{"Mercadorias", goods_},
                                  {"IPI", ipiTotal_},
-                                 {"Desconto", noteDiscount_},
+                                 {"Desconto da nota", noteDiscount_},
                                  {"Pedido em aberto", openOrderShown_},
                                  {"Frete", freight_},
                                  {"Despesas incluídas", expensesIn_},
@@ -338,7 +339,12 @@ void EntryNoteScreen::alterItem()
 bool EntryNoteScreen::mayPost()
 {
     sumNote();
-    if (!(service_.holds(note_.mnumord) || isFreeOrdem(note_.mnumord, "NFENTRACAD"))) {
+    if (lines_.isEmpty()) {
+        aviso(ws, "A nota não tem itens: inclua-os com F5.");
+        code_.focus();
+        return false;
+    }
+    if (!(service_.holds(note_.mnumord) || isFreeOrdem(note_.mnumord))) {
         numOrd_.focus();
         return false;
     }
@@ -459,6 +465,8 @@ void EntryNoteScreen::record()
 QString EntryNoteScreen::postedMessage()
 {
     QStringList left{"os livros fiscais da entrada, que nenhum procedimento escreve para esta nota"};
+    if (isSet(note_.mnumped) || !itemOrders_.empty())
+        left << "a quantidade pedida no estoque da filial, que nenhum procedimento baixa ao receber o pedido";
     if (const QStringList kept = productsWithLots(ws, lines_); !kept.isEmpty())
         left << "os lotes e números de série de " + kept.join(", ") + ", que esta tela não pede";
     return "Nota gravada.\rFicaram de fora " + left.join("; ") + ".";

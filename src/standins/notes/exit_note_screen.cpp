@@ -93,7 +93,7 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
                                                                  [this] { offerService(); }}
 {
     note_.screen = screenSetting("TelaSaida", screen::exitItemByRate);
-    note_.mnumord = freeNoteNumber("NFSAIDACAD");
+    note_.mnumord = freeNoteNumber();
     note_.mfilial = ws.branch.mFilUsua;
     note_.mdtemis = ws.program.mDataProc;
     note_.tiposaida = "12";
@@ -104,8 +104,7 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
     note_.itnfsai.addColumns({Column::text("DESCR", 35), Column::number("TOTAL", 15, 2)});
 
     filial_.bind(note_.mfilial);
-    bindRule(numOrd_, note_.mnumord,
-             [this] { return (service_.holds(note_.mnumord) || isFreeOrdem(note_.mnumord, "NFSAIDACAD")); });
+    bindRule(numOrd_, note_.mnumord, [this] { return (service_.holds(note_.mnumord) || isFreeOrdem(note_.mnumord)); });
     tpo_.setLength(30);
     tpo_.setMinimumWidth(tpo_.fontMetrics().horizontalAdvance("9999999"));
     bindRule(tpo_, note_.mtpo, [this] { return takeType(); });
@@ -559,7 +558,7 @@ void ExitNoteScreen::record()
 {
     if (recorded_)
         return;
-    if (!(service_.holds(note_.mnumord) || isFreeOrdem(note_.mnumord, "NFSAIDACAD")))
+    if (!(service_.holds(note_.mnumord) || isFreeOrdem(note_.mnumord)))
         return numOrd_.focus();
     if (!isNewNoteNumber(note_, "NFSAIDACAD", {"1 = 1"}))
         return noteNumber_.focus();

@@ -62,12 +62,13 @@ QString NoteHost::screenSetting(const QString& key, const QString& fallback) con
     return readSetting(ws, "Notas", key, fallback);
 }
 
-std::int64_t NoteHost::freeNoteNumber(const QString& table)
+std::int64_t NoteHost::freeNoteNumber()
 {
     std::int64_t largest = 0;
-    for (const QString& used : {table, QString{"FORAESTFAT"}})
-        largest =
-            std::max(largest, query(ws, ws.nhEmpresa, {"select max(NUMORD) as NUMORD from " + used}).integer("NUMORD"));
+    // Exit and entry notes share their internal numbers.
+    for (const char* used : {"NFENTRACAD", "NFSAIDACAD", "FORAESTFAT"})
+        largest = std::max(
+            largest, query(ws, ws.nhEmpresa, {QString{"select max(NUMORD) as NUMORD from "} + used}).integer("NUMORD"));
     return largest + 1;
 }
 
@@ -182,7 +183,9 @@ void NoteHost::layInstalments(NoteScreen& note)
 
 std::vector<NoteInstalment> NoteHost::instalmentsOf(NoteScreen& note)
 {
-    if (instalments_.rowCount() > 0 && note.mvalcontab != laidFor_)
+    // A condition that came with an order has laid nothing out yet.
+    const bool unlaid = instalments_.rowCount() == 0 && !note.mcondpag.trimmed().isEmpty();
+    if (unlaid || (instalments_.rowCount() > 0 && note.mvalcontab != laidFor_))
         layInstalments(note);
     std::vector<NoteInstalment> laid;
     for (const Row& line : instalments_) {
@@ -204,7 +207,7 @@ bool NoteHost::instalmentsAddUp(NoteScreen& note)
     return false;
 }
 
-bool NoteHost::isFreeOrdem(std::int64_t numOrd, const QString& table)
+bool NoteHost::isFreeOrdem(std::int64_t numOrd)
 {
     const Cursor taken =
         query(ws, ws.nhEmpresa,
@@ -214,7 +217,7 @@ bool NoteHost::isFreeOrdem(std::int64_t numOrd, const QString& table)
         return false;
     if (taken.isEmpty())
         return true;
-    aviso(ws, QString{"A ordem %1 já é de outra nota. A próxima livre é %2."}.arg(numOrd).arg(freeNoteNumber(table)));
+    aviso(ws, QString{"A ordem %1 já é de outra nota. A próxima livre é %2."}.arg(numOrd).arg(freeNoteNumber()));
     return false;
 }
 

@@ -35,8 +35,9 @@ protected:
 
     /// The screen name that the validators see, from the settings file.
     QString screenSetting(const QString& key, const QString& fallback) const;
-    /// A note number that no note and no description line uses yet, so that lines typed here stand apart.
-    std::int64_t freeNoteNumber(const QString& table);
+    /// An internal number that no note of either kind and no description line uses yet, so that lines typed here
+    /// stand apart.
+    std::int64_t freeNoteNumber();
     /// Puts the parts in place, and binds the payment part to the note, whose bills are of that kind. The managerial
     /// cost follows the payment plan when the settings say "CustoPeloPagamento=S". F5 adds the item in hand, F10
     /// opens the item chosen in the grid; Esc closes the screen, once the user agrees to drop a note typed there.
@@ -45,14 +46,15 @@ protected:
     /// Whether the screen holds a note that was typed and not recorded, which Esc then asks before dropping.
     std::function<bool()> holdsTypedNote;
 
-    /// The note's instalments, laid out anew first when the note's value has changed since they were; a bill left
-    /// without a number is numbered after the note: "000123/01".
+    /// The note's instalments, laid out first when the note has a payment condition and none are, and anew when the
+    /// note's value has changed since they were; a bill left without a number is numbered after the note:
+    /// "000123/01".
     std::vector<NoteInstalment> instalmentsOf(NoteScreen& note);
     /// Whether the instalments add up to the note's value; a note without instalments does. Warns when they do not.
     bool instalmentsAddUp(NoteScreen& note);
     /// Whether an internal number is free for a new note: no note of either kind has it. Warns when it is taken, with
-    /// the next number free for a note of that table.
-    bool isFreeOrdem(std::int64_t numOrd, const QString& table);
+    /// the next number that is free.
+    bool isFreeOrdem(std::int64_t numOrd);
     /// Whether the note's number is not yet on file in its series, among the notes of the table that meet the
     /// further condition. Warns when it is.
     bool isNewNoteNumber(const NoteScreen& note, const QString& table, const Statement& further);

@@ -1,0 +1,380 @@
+#include "comum/branch_stock.h"
+#include "standins/notes/entry_note_screen.h"
+#include "standins/notes/exit_note_screen.h"
+#include "support/forms/form_driver.h"
+#include "support/notes/note_context.h"
+#include "support/programs/running_program.h"
+#include "support/store/row_lines.h"
+#include "support/store/store_test.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace korvel::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// What posting an entry note may touch, read whole: the notes, the titles and documents, the stock and the orders.
+std::vector<std::string> tablesOf(Store& store)
+{
+    std::vector<std::string> all;
+    for (const char* statement :
+         {"select * from NFENTRACAD order by NUMORD", "select * from ITNFENTCAD order by NUMORD, ITEM",
+          "select * from CONTAAPAGAR order by OID", "select * from DOCDEORIGEM order by OID",
+          "select OID, CID, CODIGO from ITEM order by OID", "select * from CLASSIFICACAO order by OID",
+          "select * from ITEMFILEST order by CODPRO, FILIAL", "select * from ITEMFORCAD order by NUMPED, CODPRO",
+          "select CODPRO, QTFISCAL, QTREAL from PRODUTOCAD order by CODPRO",
+          "select * from CHAVEUNICA order by DESCRICAO"})
+        for (const std::string& line : lines(store.rows(statement)))
+            all.push_back(std::string{statement} + ": " + line);
+    return all;
+}
+
+/// The supplier 50201 sends ten bags of mortar at R$ 30,00 and 25 grout at R$ 9,02: 525,50 of goods.
+class EntryPostingTest : public StoreTest {
+protected:
+    EntryPostingTest() { prepareNoteContext(ws); }
+
+    FormDriver& typeTheNote(const QString& number = "777")
+    {
+        return user.expectForm("Nota Fiscal de Entrada")
+            .click("Fornecedor")
+            .press(Qt::CTRL | Qt::Key_A)
+            .type("50201\n")
+            .click("Pedido")
+            .press(Qt::CTRL | Qt::Key_A)
+            .type("7\n" + number + "\n")
+            .click("Código")
+            .type("11\nSC\n10\n30\n")
+            .press(Qt::Key_F5)
+            .type("12\nUN\n25\n9,02\n")
+            .press(Qt::Key_F5);
+    }
+
+    /// With a discount of 10,00 on condition 50502: 515,50 in three instalments at 30, 60 and 90 days.
+    FormDriver& typeTheTerms(FormDriver& note)
+    {
+        return note.click("Desconto da nota")
+            .press(Qt::CTRL | Qt::Key_A)
+            .type("10\n")
+            .click("Condição de pagamento")
+            .type("50502\n")
+            .click("Número de parcelas")
+            .press(Qt::CTRL | Qt::Key_A)
+            .type("3\n");
+    }
+
+    std::int64_t lastNote() { return store.value("select max(NUMORD) from NFENTRACAD").integer(); }
+
+    /// The bills of the note's origin document: number, value, due date and supplier.
+    std::vector<std::string> payables(std::int64_t numOrd)
+    {
+        const Value document = store.value({"select OIDDOCDEORIGEM from NFENTRACAD where NUMORD = ?", numOrd});
+        return lines(store.rows({"select i.CODIGO, d.VALORNAMOEDA1, p.VENCIMENTO, d.REMITENTE from CONTAAPAGAR p"
+                                 " join DOCDEORIGEM d on d.OID = p.OID join ITEM i on i.OID = p.OID"
+                                 " where p.RDOCDEORIGEM = ? order by p.VENCIMENTO",
+                                 document}));
+    }
+
+    Decimal stockOf(const char* product, const char* column = "QUANT")
+    {
+        return store
+            .value({QString{"select %1 from ITEMFILEST where CODPRO = ? and FILIAL = '01'"}.arg(column), product})
+            .number();
+    }
+
+    FormDriver user;
+};
+
+TEST_F(EntryPostingTest, APurchaseIsPostedWithItsValueInstalmentsPayablesAndStockAndTakenBackWhole)
+{
+    const std::vector<std::string> before = tablesOf(store);
+    const Decimal mortar = stockOf("00011"), grout = stockOf("00012");
+    typeTheTerms(typeTheNote())
+        .expectText("525,50")
+        .expectText("515,50")
+        .expectText("171,84") // 515,50 in thirds: 171,83, what is left halved, and the rest
+        .expectText("08/06/2025")
+        .press(Qt::Key_F6)
+        .expectText("Gravada na ordem")
+        .check([&] {
+            const Cursor note = store.rows({"select * from NFENTRACAD where NUMORD = ?", lastNote()});
+            ASSERT_EQ(note.rowCount(), 1);
+            EXPECT_EQ(note.number("VALCONTAB"), 515.50_d);
+            EXPECT_EQ(note.integer("CONDPAG"), 50502);
+            EXPECT_EQ(note.number("DESCONTO"), 10);
+            EXPECT_EQ(note.integer("ATUALIZ"), 1);
+            EXPECT_EQ(note.trimmed("TPO"), "101");
+            EXPECT_EQ(note.trimmed("EST"), "3"); // fiscal and real
+            EXPECT_EQ(note.trimmed("CFO"), "1102");
+            EXPECT_EQ(lines(store.rows({"select ITEM, CODPRO, QUANT, NUMNOTA, ATUAITEM from ITNFENTCAD where NUMORD = ?"
+                                        " order by ITEM",
+                                        lastNote()})),
+                      (std::vector<std::string>{"00001|00011|10|000777|1", "00002|00012|25|000777|1"}));
+            // Three bills of the supplier, dated from the issue on 10/03/2025, that add up to the note.
+            EXPECT_THAT(payables(lastNote()),
+                        ElementsAre("000777/01|171.83|09/04/25|50201", "000777/02|171.84|09/05/25|50201",
+                                    "000777/03|171.83|08/06/25|50201"));
+            EXPECT_EQ(stockOf("00011"), mortar + 10);
+            EXPECT_EQ(stockOf("00012"), grout + 25);
+            EXPECT_EQ(stockOf("00012", "ESTESTRATE") - grout, 25);
+        })
+        .press(Qt::Key_F7)
+        .expectText("Nota estornada.")
+        .check([&] { EXPECT_EQ(tablesOf(store), before); })
+        .press(Qt::Key_Escape);
+    prompts.expect("Nota gravada.\rFicaram de fora os livros fiscais da entrada");
+    prompts.expect("Abandonar a nota digitada?", Answer::Yes);
+    KorwEntr(ws, {});
+}
+
+TEST_F(EntryPostingTest, APurchaseOrderDeliveredWholeIsReceivedAndClosedAndOpenAgainOnceTakenBack)
+{
+    // Order 501 buys twelve hammers at R$ 35,00, on condition 50503: all in 30 days.
+    ASSERT_EQ(supplierOrders(ws, "01", "00040").rowCount(), 1);
+    const Decimal hammers = stockOf("00040");
+    user.expectForm("Nota Fiscal de Entrada")
+        .click("Pedido")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("501\n778\n")
+        .click("Código")
+        .type("40\nUN\n12\n35\n")
+        .press(Qt::Key_F5)
+        .expectText("420,00")
+        .press(Qt::Key_F6)
+        .expectText("Gravada na ordem")
+        .check([&] {
+            const Cursor note = store.rows({"select * from NFENTRACAD where NUMORD = ?", lastNote()});
+            EXPECT_EQ(note.number("VALCONTAB"), 420);
+            EXPECT_EQ(note.integer("CONDPAG"), 50503);
+            EXPECT_EQ(note.integer("CODFOR"), 50204);
+            EXPECT_THAT(payables(lastNote()), ElementsAre("000778/01|420|09/04/25|50204"));
+            EXPECT_EQ(store.value("select QUANTREC from ITEMFORCAD where NUMPED = 501").number(), 12);
+            // The product query lists the hammers as delivered.
+            EXPECT_EQ(supplierOrders(ws, "01", "00040").rowCount(), 0);
+            EXPECT_EQ(stockOf("00040"), hammers + 12);
+        })
+        .press(Qt::Key_F7)
+        .check([&] {
+            EXPECT_EQ(store.value("select QUANTREC from ITEMFORCAD where NUMPED = 501").number(), 0);
+            EXPECT_EQ(supplierOrders(ws, "01", "00040").rowCount(), 1);
+            EXPECT_EQ(stockOf("00040"), hammers);
+            EXPECT_EQ(store.value("select count(*) from CONTAAPAGAR").integer(), 0);
+        })
+        .press(Qt::Key_Escape);
+    prompts.expect("Nota gravada.");
+    prompts.expect("Abandonar a nota digitada?", Answer::Yes);
+    KorwEntr(ws, {});
+}
+
+TEST_F(EntryPostingTest, APartOfTheOrderDeliveredIsWorthWhatItBrings)
+{
+    user.expectForm("Nota Fiscal de Entrada")
+        .click("Pedido")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("501\n778\n")
+        .expectText("420,00") // the order, until goods are typed
+        .click("Código")
+        .type("40\nUN\n5\n35\n")
+        .press(Qt::Key_F5)
+        .expectText("175,00")
+        .press(Qt::Key_F6)
+        .check([&] {
+            EXPECT_EQ(store.value({"select VALCONTAB from NFENTRACAD where NUMORD = ?", lastNote()}).number(), 175);
+            EXPECT_THAT(payables(lastNote()), ElementsAre("000778/01|175|09/04/25|50204"));
+            EXPECT_EQ(store.value("select QUANTREC from ITEMFORCAD where NUMPED = 501").number(), 5);
+            EXPECT_EQ(supplierOrders(ws, "01", "00040").number("NaoEntr"), 7);
+        })
+        .press(Qt::Key_Escape);
+    prompts.expect("Nota gravada.");
+    KorwEntr(ws, {});
+}
+
+/// A statement of F6 fails: the note's effects, its stock, its titles or the last commit.
+class AFailedPosting : public EntryPostingTest, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Failing, AFailedPosting,
+                         testing::Values("insert into CONTAAPAGAR", "update ITEMFILEST", "insert into CLASSIFICACAO",
+                                         "insert into NFENTRACAD", "commit transaction"),
+                         [](const auto& failing) {
+                             return QString{failing.param}.remove(' ').remove("into").toStdString();
+                         });
+
+TEST_P(AFailedPosting, LeavesNothingSaysWhatWasNotDoneAndKeepsTheNoteToPostAgain)
+{
+    const std::vector<std::string> before = tablesOf(store);
+    typeTheTerms(typeTheNote())
+        .check([&] { wiretap.fail(GetParam()); })
+        .press(Qt::Key_F6)
+        .check([&] { EXPECT_EQ(tablesOf(store), before); })
+        // The note stays as it was typed, and goes through once the fault has passed.
+        .expectText("Rejunte branco 1 kg")
+        .expectText("515,50")
+        .press(Qt::Key_F6)
+        .expectText("Gravada na ordem")
+        .check([&] { EXPECT_EQ(store.value("select count(*) from CONTAAPAGAR").integer(), 3); })
+        .press(Qt::Key_Escape);
+    prompts.expect("A nota não foi gravada, e nada dela ficou nos arquivos.");
+    prompts.expect("Nota gravada.");
+    KorwEntr(ws, {});
+    EXPECT_TRUE(std::ranges::none_of(prompts.shown, [](const MessageBox& box) {
+        return box.text.contains("Nota gravada.") && box.text.contains("não foi gravada");
+    }));
+}
+
+TEST_F(EntryPostingTest, AnAmountTooLargeForTheNoteIsRefusedAtItsFieldAndNothingIsPosted)
+{
+    user.expectForm("Nota Fiscal de Entrada")
+        .click("Código")
+        .type("11\nSC\n999999\n99999999999\n")
+        .expectFocus("Preço")
+        // F6 checks the field first, which refuses again.
+        .press(Qt::Key_F6)
+        .expectFocus("Preço")
+        .check([&] { EXPECT_EQ(store.value("select count(*) from NFENTRACAD").integer(), 0); })
+        // A price that fits lets the item in, and the note on.
+        .click("Preço")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("10\n")
+        .press(Qt::Key_F5)
+        .expectText("9.999.990,00")
+        .press(Qt::Key_Escape);
+    prompts.expect("Valor grande demais: a nota guarda valores até 9.999.999.999.999,99.");
+    prompts.expect("Valor grande demais");
+    prompts.expect("Abandonar a nota digitada?", Answer::Yes);
+    KorwEntr(ws, {});
+    EXPECT_EQ(store.value("select count(*) from NFENTRACAD").integer(), 0);
+}
+
+TEST_F(EntryPostingTest, ANoteNumberOnFileForTheSupplierIsRefusedAndAnotherSuppliersIsNot)
+{
+    store.run(
+        "insert into NFENTRACAD (NUMORD, FILIAL, NUMNOTA, CODFOR, ATUALIZ) values (4001, '01', '000777', 50201, 1)");
+    store.run(
+        "insert into NFENTRACAD (NUMORD, FILIAL, NUMNOTA, CODFOR, ATUALIZ) values (4002, '01', '000888', 50204, 1)");
+    user.expectForm("Nota Fiscal de Entrada")
+        .click("Fornecedor")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("50201\n")
+        .click("Nota")
+        .type("777\n")
+        .expectFocus("Nota")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("888\n")
+        .check([&] { EXPECT_FALSE(user.field("Nota").isCurrent()); })
+        .press(Qt::Key_Escape);
+    prompts.expect("A nota 000777 já está gravada, na ordem 4001.");
+    KorwEntr(ws, {});
+}
+
+/// An Ordem that a note has is refused at its field, on either screen, and one that another desk takes meanwhile is
+/// refused at F6.
+class AnOrdemOnFile : public EntryPostingTest, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Screens, AnOrdemOnFile, testing::Values("Nota Fiscal de Entrada", "Nota Fiscal de Saída"),
+                         [](const auto& screen) {
+                             return QString{screen.param}.contains("Entrada") ? "Entry" : "Exit";
+                         });
+
+TEST_P(AnOrdemOnFile, IsRefusedAtItsFieldAndAtF6)
+{
+    // A note of the other kind has the number that is typed.
+    store.run("insert into NFSAIDACAD (NUMORD, FILIAL, NUMNOTA, ATUALIZ) values (4001, '01', '004001', 1)");
+    const bool entry = QString{GetParam()}.contains("Entrada");
+    const std::int64_t offered = 4002;
+    user.expectForm(GetParam())
+        .click("Ordem")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("4001\n")
+        .expectFocus("Ordem")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type(QString::number(offered) + "\n")
+        .click("Código")
+        .type(entry ? "11\nSC\n1\n10\n" : "11\nSC\n1\n")
+        .press(Qt::Key_F5)
+        // Another desk posts a note under the number before this one does.
+        .check([&] {
+            store.run(
+                {"insert into NFENTRACAD (NUMORD, FILIAL, NUMNOTA, ATUALIZ) values (?, '01', '009999', 1)", offered});
+        })
+        .press(Qt::Key_F6)
+        .expectFocus("Ordem")
+        .press(Qt::Key_Escape);
+    prompts.expect("A ordem 4001 já é de outra nota. A próxima livre é 4002.");
+    prompts.expect("A ordem 4002 já é de outra nota.");
+    prompts.expect("Abandonar a nota digitada?", Answer::Yes);
+    entry ? KorwEntr(ws, {}) : KorwSaid(ws, {});
+    EXPECT_EQ(store.value("select count(*) from NFENTRACAD").integer() +
+                  store.value("select count(*) from NFSAIDACAD").integer(),
+              2);
+}
+
+TEST_F(EntryPostingTest, APostingThatDiedBetweenItsCommitsIsUndoneWhenTheScreenOpensAndSaidSo)
+{
+    // What the back office's database kept of note 4242, which the company's never got: its document and a payable,
+    // a cost component, and the mark. Note 4243 is whole and only keeps its mark.
+    const QString station = ws.session.sEstacao.trimmed();
+    store.run("insert into ITEM (OID, CID, CODIGO) values (94001, 142, '000777'), (94002, 143, '000777/01')");
+    store.run("insert into DOCDEORIGEM (OID, VALORNAMOEDA1) values (94001, 515.5), (94002, 515.5)");
+    store.run("insert into CONTAAPAGAR (OID, RDOCDEORIGEM) values (94002, 94001)");
+    store.run("insert into COMPOSICAO (OID, KVNUMORD, VALOR) values (94003, 4242, 1)");
+    store.run({"insert into CHAVEUNICA (OID, DESCRICAO) values (94001, ?), (7, ?)",
+               "NOTA EM CURSO " + station + "|E|4242", "NOTA EM CURSO " + station + "|E|4243"});
+    store.run("insert into NFENTRACAD (NUMORD, FILIAL, NUMNOTA, ATUALIZ) values (4243, '01', '000999', 1)");
+
+    user.expectForm("Nota Fiscal de Entrada").press(Qt::Key_Escape);
+    prompts.expect("A gravação ou o estorno da nota de ordem 4242 foi interrompido antes do fim.");
+    KorwEntr(ws, {});
+    EXPECT_EQ(store.value("select count(*) from ITEM where OID in (94001, 94002)").integer(), 0);
+    EXPECT_EQ(store.value("select count(*) from CONTAAPAGAR").integer(), 0);
+    EXPECT_EQ(store.value("select count(*) from COMPOSICAO where KVNUMORD = 4242").integer(), 0);
+    EXPECT_EQ(store.value("select count(*) from CHAVEUNICA where DESCRICAO like 'NOTA EM CURSO %'").integer(), 0);
+    EXPECT_EQ(store.value("select count(*) from NFENTRACAD where NUMORD = 4243").integer(), 1);
+}
+
+/// Waits up to ten seconds for the program to have written or removed what the count counts.
+bool waitForCount(Store& store, const char* count, std::int64_t expected)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (store.value(count).integer() != expected && waited.elapsed() < 10000)
+        QThread::msleep(100);
+    return store.value(count).integer() == expected;
+}
+
+TEST(EntryPostingExecutable, TheMenusEntryNoteReceivesTheHammersWithTheirPayableAndTakesThemBack)
+{
+    Store store;
+    const auto received = [&store] {
+        return store.value("select QUANTREC from ITEMFORCAD where NUMPED = 501").number();
+    };
+    RunningProgram menu{"korvel", store.folder()};
+    menu.expectWindow("Senhas").type("\ndemo\n\n");
+    menu.expectWindow("Menu").press("alt+e");
+    // From the branch over the header to the order, the note's number, and past the service order to the item.
+    menu.expectWindow("Nota Fiscal de Entrada")
+        .type("01\n\n\n\t\n\n\n\n\n\n\n")
+        .press("ctrl+a")
+        .type("501\n779\n\t\t\t\t40\nUN\n12\n35\n")
+        .press("F5")
+        .press("F6");
+    ASSERT_TRUE(waitForCount(store, "select count(*) from CONTAAPAGAR", 1));
+    menu.expectAnotherWindow("Vantrel - .*").press("Return"); // "Nota gravada."
+    const Cursor note = store.rows("select * from NFENTRACAD");
+    ASSERT_EQ(note.rowCount(), 1);
+    EXPECT_EQ(note.number("VALCONTAB"), 420);
+    EXPECT_EQ(note.integer("CONDPAG"), 50503);
+    EXPECT_EQ(received(), 12);
+
+    menu.expectWindow("Nota Fiscal de Entrada").press("F7");
+    EXPECT_TRUE(waitForCount(store, "select count(*) from NFENTRACAD", 0));
+    EXPECT_EQ(store.value("select count(*) from CONTAAPAGAR").integer(), 0);
+    EXPECT_EQ(received(), 0);
+    menu.press("Escape").expectAnotherWindow("Vantrel - .*").press("s"); // "Abandonar a nota digitada?"
+    menu.expectWindow("Menu").press("alt+s");
+    EXPECT_EQ(menu.exitCode(), 0);
+}
+
+} // namespace
+} // namespace korvel::test
