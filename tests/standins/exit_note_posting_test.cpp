@@ -114,6 +114,13 @@ TEST_F(ExitNotePostingTest, TheSaleShowsAndRecordsItsValueTaxesSellerCommissionA
                 EXPECT_EQ(title.dateTime("VENCIMENTO").date(), issued + due.at(place).second) << place;
                 EXPECT_EQ(title.integer("RCLIENTE"), 50102);
             }
+            // Each of them Helena's, as a sale's titles are its seller's.
+            EXPECT_EQ(store
+                          .value({"select count(*) from DIVISAODAVENDA v join CONTAARECEBER r on r.OID = v.RDOCDEORIGEM"
+                                  " where r.RDOCDEORIGEM = ? and v.RVENDEDOR = 50131",
+                                  document})
+                          .integer(),
+                      3);
 
             const Cursor items = store.rows(
                 {"select CODPRO, CFO, ALIQICMS, BASEICMS from ITNFSAICAD where NUMORD = ? order by ITEM", numOrd});
@@ -144,6 +151,7 @@ TEST_F(ExitNotePostingTest, TheSaleShowsAndRecordsItsValueTaxesSellerCommissionA
             EXPECT_EQ(stockOf("00012", "QUANT"), fiscal);
             EXPECT_EQ(stockOf("00012", "ESTESTRATE"), real);
             EXPECT_TRUE(receivables().isEmpty());
+            EXPECT_EQ(store.value("select count(*) from DIVISAODAVENDA").integer(), 0);
             EXPECT_TRUE(store.rows({"select OID from DOCDEORIGEM where OID = ?", document}).isEmpty());
         })
         .press(Qt::Key_Escape);

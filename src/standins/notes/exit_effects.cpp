@@ -4,6 +4,7 @@
 #include "datalayer/sql/sql.h"
 #include "fiscal/rules/fiscal_book.h"
 #include "platform/value/text.h"
+#include "sales/documents/document_run.h"
 #include "standins/notes/exit_figures.h"
 
 namespace korvel {
@@ -55,17 +56,24 @@ ColumnValues exitNoteHeader(Workstation& ws, const ExitNote& note, const ExitTyp
     return header;
 }
 
-bool writeExitHeader(Workstation& ws, const ExitNote& note, const ExitType& type)
-{
-    return update(ws, ws.nhEmpresa, "NFSAIDACAD", exitNoteHeader(ws, note, type), {"NUMORD = ?", note.mnumord}).ok;
-}
-
 ColumnValues exitItemFigures(const ExitNote& note, const ExitType& type)
 {
     return {{"NUMNOTA", note.mnumnota},
             {"SERIE", note.mserie},
             {"DTEMIS", note.mdtemis},
             {"ATUAITEM", type.stock.itemFlag()}};
+}
+
+bool shareWithSeller(Workstation& ws, const ExitNote& note, Oid document)
+{
+    const FailureWatch watch{ws};
+    if (note.mcodvend.trimmed().isEmpty())
+        return true;
+    const Oid seller = sellerPerson(ws, note.mcodvend);
+    const Cursor titles = query(ws, ws.nhHv, {"select OID from CONTAARECEBER where RDOCDEORIGEM = ?", document});
+    for (const Row& title : titles)
+        writeSellerShare(ws, title.integer("OID"), seller, 0);
+    return !watch.sawFailure();
 }
 
 void bookNote(Workstation& ws, const ExitNote& note)

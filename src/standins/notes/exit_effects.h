@@ -1,7 +1,7 @@
 #pragma once
 
 // What an exit note typed by hand records beside what every note records, through the procedures that a sale goes
-// through: its header's figures and its fiscal-book rows, and what it leaves out.
+// through: its header's figures and its fiscal-book rows.
 
 #include "noteentry/lines/exit_line.h"
 #include "sales/invoicing/run.h"
@@ -12,11 +12,13 @@ namespace korvel {
 /// seller and commission, the payment condition, transport, and every figure of the totals with the five ICMS slots
 /// and the tax totals that the items give, as an invoice's totals give them.
 ColumnValues exitNoteHeader(Workstation& ws, const ExitNote& note, const ExitType& type);
-/// Writes them into the stored note's header.
-bool writeExitHeader(Workstation& ws, const ExitNote& note, const ExitType& type);
 
 /// What every stored item bears of the header: the note's number, series and date, and whether its stock moved.
 ColumnValues exitItemFigures(const ExitNote& note, const ExitType& type);
+
+/// Gives each receivable of the note's document to the note's seller, as a sale's titles are given to its seller.
+/// False when a statement failed.
+bool shareWithSeller(Workstation& ws, const ExitNote& note, Oid document);
 
 /// Writes the fiscal-book rows of the stored note, one for each CFOP of its items, as an invoice's are written.
 void bookNote(Workstation& ws, const ExitNote& note);

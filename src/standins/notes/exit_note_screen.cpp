@@ -584,7 +584,7 @@ void ExitNoteScreen::record()
              if (!type_.crec)
                  return true;
              document = writeNoteTitles(ws, note_, NoteSide::Exit, instalments);
-             return isSet(document);
+             return isSet(document) && shareWithSeller(ws, note_, document);
          }},
         {"a nota e os seus itens",
          [&] {
