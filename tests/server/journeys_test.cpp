@@ -14,6 +14,12 @@ TEST_P(ServerJourneyTest, RecordsAndPrintsWhatTheEmbeddedStoreDoes)
 INSTANTIATE_TEST_SUITE_P(Checkout, ServerJourneyTest, testing::ValuesIn(checkoutJourneys),
                          [](const auto& each) { return each.param.name; });
 
+TEST(ServerNoteJourney, AnEntryNoteReceivesAnOrderWithItsPayableAndIsTakenBackWhole)
+{
+    KORVEL_REQUIRE_TEST_SERVER();
+    receiveTheHammers(Place::Server);
+}
+
 TEST(ServerSurveyJourney, SurveysEveryProductOnce)
 {
     KORVEL_REQUIRE_TEST_SERVER();

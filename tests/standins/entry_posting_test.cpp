@@ -2,13 +2,10 @@
 #include "standins/notes/entry_note_screen.h"
 #include "standins/notes/exit_note_screen.h"
 #include "support/forms/form_driver.h"
+#include "support/journeys/journeys.h"
 #include "support/notes/note_context.h"
-#include "support/programs/running_program.h"
 #include "support/store/row_lines.h"
 #include "support/store/store_test.h"
-
-#include <QElapsedTimer>
-#include <QThread>
 
 namespace korvel::test {
 namespace {
@@ -191,6 +188,26 @@ TEST_F(EntryPostingTest, APartOfTheOrderDeliveredIsWorthWhatItBrings)
     KorwEntr(ws, {});
 }
 
+TEST_F(EntryPostingTest, TheNoteStartsOnAPurchaseAndTakesOnlyEntryTypesWithTheirStockFlag)
+{
+    user.expectForm("Nota Fiscal de Entrada")
+        .expectText("Compra para revenda")
+        .check([&] { EXPECT_EQ(user.field("Estoque").value().text(), "S"); })
+        .click("Tipo de operação")
+        .press(Qt::CTRL | Qt::Key_A)
+        // Three digits fill the box, which is left by itself.
+        .type("201")
+        .expectFocus("Tipo de operação")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("401")
+        // An expense moves no stock.
+        .expectText("Comissão de revenda")
+        .check([&] { EXPECT_EQ(user.field("Estoque").value().text(), "N"); })
+        .press(Qt::Key_Escape);
+    prompts.expect("O tipo de operação 201 não é de entrada.");
+    KorwEntr(ws, {});
+}
+
 /// A statement of F6 fails: the note's effects, its stock, its titles or the last commit.
 class AFailedPosting : public EntryPostingTest, public testing::WithParamInterface<const char*> {};
 
@@ -333,47 +350,9 @@ TEST_F(EntryPostingTest, APostingThatDiedBetweenItsCommitsIsUndoneWhenTheScreenO
     EXPECT_EQ(store.value("select count(*) from NFENTRACAD where NUMORD = 4243").integer(), 1);
 }
 
-/// Waits up to ten seconds for the program to have written or removed what the count counts.
-bool waitForCount(Store& store, const char* count, std::int64_t expected)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (store.value(count).integer() != expected && waited.elapsed() < 10000)
-        QThread::msleep(100);
-    return store.value(count).integer() == expected;
-}
-
 TEST(EntryPostingExecutable, TheMenusEntryNoteReceivesTheHammersWithTheirPayableAndTakesThemBack)
 {
-    Store store;
-    const auto received = [&store] {
-        return store.value("select QUANTREC from ITEMFORCAD where NUMPED = 501").number();
-    };
-    RunningProgram menu{"korvel", store.folder()};
-    menu.expectWindow("Senhas").type("\ndemo\n\n");
-    menu.expectWindow("Menu").press("alt+e");
-    // From the branch over the header to the order, the note's number, and past the service order to the item.
-    menu.expectWindow("Nota Fiscal de Entrada")
-        .type("01\n\n\n\t\n\n\n\n\n\n\n")
-        .press("ctrl+a")
-        .type("501\n779\n\t\t\t\t40\nUN\n12\n35\n")
-        .press("F5")
-        .press("F6");
-    ASSERT_TRUE(waitForCount(store, "select count(*) from CONTAAPAGAR", 1));
-    menu.expectAnotherWindow("Vantrel - .*").press("Return"); // "Nota gravada."
-    const Cursor note = store.rows("select * from NFENTRACAD");
-    ASSERT_EQ(note.rowCount(), 1);
-    EXPECT_EQ(note.number("VALCONTAB"), 420);
-    EXPECT_EQ(note.integer("CONDPAG"), 50503);
-    EXPECT_EQ(received(), 12);
-
-    menu.expectWindow("Nota Fiscal de Entrada").press("F7");
-    EXPECT_TRUE(waitForCount(store, "select count(*) from NFENTRACAD", 0));
-    EXPECT_EQ(store.value("select count(*) from CONTAAPAGAR").integer(), 0);
-    EXPECT_EQ(received(), 0);
-    menu.press("Escape").expectAnotherWindow("Vantrel - .*").press("s"); // "Abandonar a nota digitada?"
-    menu.expectWindow("Menu").press("alt+s");
-    EXPECT_EQ(menu.exitCode(), 0);
+    receiveTheHammers(Place::Embedded);
 }
 
 } // namespace

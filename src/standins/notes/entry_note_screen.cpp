@@ -6,6 +6,7 @@
 #include "datalayer/services/operation_types.h"
 #include "datalayer/sql/legacy_tables.h"
 #include "datalayer/sql/sql.h"
+#include "framework/procura/procura.h"
 #include "noteentry/header/orders.h"
 #include "noteentry/header/purchase_order.h"
 #include "noteentry/lines/entry_code.h"
@@ -48,6 +49,24 @@ void priceItem(Workstation& ws, EntryNote& note, Cursor& items, int row)
     note.line = inHand;
 }
 
+/// Whether the operation type of that code takes goods in: a purchase, an expense, a transfer received, a sale
+/// returned or another entry, and no sale, purchase returned, other exit or transfer sent.
+bool isEntryType(const QString& code)
+{
+    return !code.isEmpty() && QString{"14567"}.contains(code.front());
+}
+
+/// The type that a new note starts on: the one that the settings name, else the store's first purchase.
+QString startingType(Workstation& ws, const QString& named)
+{
+    Cursor& types = legacyTable(ws, "tipoper.cad");
+    const KeepRow keep{types};
+    if (isEntryType(named) && types.locate([&](const Record& type) { return type.trimmed("tpo") == named; }))
+        return named;
+    return types.locate([](const Record& type) { return type.trimmed("tpo").startsWith('1'); }) ? types.trimmed("tpo")
+                                                                                                : QString{};
+}
+
 /// Takes the item in hand out of the note's totals, which its fields moved as they were typed, as an item of no
 /// quantity.
 void dropItem(Workstation& ws, EntryNote& note)
@@ -69,7 +88,7 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
     note_.mfat = note_.mest = "S";
     note_.mimpnfent = ws.component<ModuleDefaults>().MImpNfEnt.value_or(false);
     note_.mdtemis = note_.mdtcheg = ws.program.mDataProc;
-    note_.mtpo = screenSetting("TpoEntrada", "101");
+    note_.mtpo = startingType(ws, screenSetting("TpoEntrada", "101"));
     note_.mestadofil = note_.mufdestino = ws.branch.mestfil;
     note_.ItNfEnt = emptyCursorOf(ws, ws.nhEmpresa, "ITNFENTCAD");
     lines_ = emptyCursorOf(ws, ws.nhEmpresa, "ITNFENTCAD");
@@ -79,6 +98,13 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
     bindRule(numOrd_, note_.mnumord, [this] { return (service_.holds(note_.mnumord) || isFreeOrdem(note_.mnumord)); });
     tpo_.setLength(3);
     bindRule(tpo_, note_.mtpo, [this] { return takeType(); });
+    // F3 offers the store's entry types.
+    tpo_.onKey = [this](QKeyCombination key) {
+        if (key != Qt::Key_F3)
+            return false;
+        offerTypes();
+        return true;
+    };
     bindRule(supplier_, note_.mcodfor, [this, &ws] { return takeSender(ws, note_); });
     // A date refused for coming after the other stays in the field that was left last.
     bindRule(issued_, note_.mdtemis, [this, &ws] { return checkIssueDate(ws, note_); });
@@ -227,15 +253,32 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
 
 bool EntryNoteScreen::takeType()
 {
-    const Cursor& type = operationType(ws, note_.mtpo.trimmed());
-    if (type.atEnd()) {
-        typeCaption_.clear();
-        aviso(ws, "Tipo de operação não cadastrado.");
+    const QString code = note_.mtpo.trimmed();
+    const Cursor& type = operationType(ws, code);
+    typeCaption_ = type.atEnd() ? QString{} : type.trimmed("nome");
+    if (code.isEmpty() || type.atEnd()) {
+        aviso(ws, "Código de TPO inválido!");
         return false;
     }
-    typeCaption_ = type.trimmed("nome");
-    note_.mest = noteType(ws, note_.mtpo.trimmed()).rule.est ? "S" : "N";
+    if (!isEntryType(code)) {
+        aviso(ws, "O tipo de operação " + code + " não é de entrada.");
+        return false;
+    }
+    note_.mest = noteType(ws, code).rule.est ? "S" : "N";
     return true;
+}
+
+void EntryNoteScreen::offerTypes()
+{
+    Cursor types = legacyTable(ws, "tipoper.cad");
+    types.setFilter([](const Record& type) { return isEntryType(type.trimmed("tpo")); });
+    types.goTop();
+    if (!Procura(ws, types, "Tipos de Operação", {{"tpo", "TPO"}, {"nome", "Descrição"}}))
+        return;
+    note_.mtpo = types.trimmed("tpo");
+    refresh();
+    if (takeType())
+        issued_.focus();
 }
 
 void EntryNoteScreen::sumNote()

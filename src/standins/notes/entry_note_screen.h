@@ -22,6 +22,8 @@ private:
     QString supplierName();
     /// The operation type typed: one of the store's, whose flags the note then takes.
     bool takeType();
+    /// The store's entry types, to choose from.
+    void offerTypes();
     /// The note's value, from its goods, IPI, freight and expenses less its discount, as the header records it.
     void sumNote();
     /// Refuses the field that made an amount of the item in hand or of the note too large to keep.

@@ -79,7 +79,8 @@ QStringList productsWithLots(Workstation& ws, const Cursor& items)
                   {"select CONTROLELOTE from ITEMFILEST where CODPRO = ? and FILIAL = ?", code, item.trimmed("FILIAL")})
                 .number("CONTROLELOTE") > 0;
         const bool bySerial =
-            !query(ws, ws.nhEmpresa, {"select top 1 CODPRO from CONTROLANUMSERIE where CODPRO = ?", code}).isEmpty();
+            query(ws, ws.nhEmpresa, {"select count(*) as N from CONTROLANUMSERIE where CODPRO = ?", code})
+                .integer("N") > 0;
         if ((byLot || bySerial) && !kept.contains(code))
             kept << code;
     }

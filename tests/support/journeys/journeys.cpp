@@ -2,6 +2,9 @@
 
 #include "support/store/row_lines.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+
 namespace korvel::test {
 namespace {
 
@@ -96,6 +99,58 @@ void surveyEveryProduct(Place place)
     EXPECT_EQ(store.value({"select count(*) from PESQUISA where VALIDADE = ?", Date{2030, 12, 31}}), products);
     EXPECT_EQ(store.value("select count(*) from COMPOSICAO"), 4 * products.integer());
     EXPECT_EQ(store.value("select count(*) from SESSAOAPLICATIVO where TERMINO is null"), 0);
+    expectNoOccurrences(store);
+}
+
+namespace {
+
+/// Waits up to ten seconds for the program to have written or removed what the count counts.
+bool waitForCount(Store& store, const char* count, std::int64_t expected)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (store.value(count).integer() != expected && waited.elapsed() < 10000)
+        QThread::msleep(100);
+    return store.value(count).integer() == expected;
+}
+
+} // namespace
+
+void receiveTheHammers(Place place)
+{
+    Store store{Databases::Three, place};
+    const auto received = [&store] {
+        return store.value("select QUANTREC from ITEMFORCAD where NUMPED = 501").number();
+    };
+    const auto stock = [&store] {
+        return store.value("select QUANT from ITEMFILEST where CODPRO = '00040' and FILIAL = '01'").number();
+    };
+    const Decimal before = stock();
+    RunningProgram menu{"korvel", store.folder()};
+    menu.expectWindow("Senhas").type("\ndemo\n\n");
+    menu.expectWindow("Menu").press("alt+e");
+    // From the branch over the header to the order, the note's number, and past the service order to the item.
+    menu.expectWindow("Nota Fiscal de Entrada")
+        .type("01\n\n\n\t\n\n\n\n\n\n\n")
+        .press("ctrl+a")
+        .type("501\n779\n\t\t\t\t40\nUN\n12\n35\n")
+        .press("F5")
+        .press("F6");
+    EXPECT_TRUE(waitForCount(store, "select count(*) from CONTAAPAGAR", 1));
+    menu.expectAnotherWindow("Vantrel - .*").press("Return"); // "Nota gravada."
+    const Cursor note = store.rows("select VALCONTAB, CONDPAG, ATUALIZ from NFENTRACAD");
+    EXPECT_EQ(lines(note), std::vector<std::string>{"420|50503|1"});
+    EXPECT_EQ(received(), 12);
+    EXPECT_EQ(stock(), before + 12);
+
+    menu.expectWindow("Nota Fiscal de Entrada").press("F7");
+    EXPECT_TRUE(waitForCount(store, "select count(*) from NFENTRACAD", 0));
+    EXPECT_EQ(store.value("select count(*) from CONTAAPAGAR").integer(), 0);
+    EXPECT_EQ(received(), 0);
+    EXPECT_EQ(stock(), before);
+    menu.press("Escape").expectAnotherWindow("Vantrel - .*").press("s"); // "Abandonar a nota digitada?"
+    menu.expectWindow("Menu").press("alt+s");
+    EXPECT_EQ(menu.exitCode(), 0);
     expectNoOccurrences(store);
 }
 

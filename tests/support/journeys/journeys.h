@@ -28,4 +28,8 @@ QString saleOn(Place place, const Journey& sell);
 /// Surveys every product of a new store once, and checks what the survey wrote.
 void surveyEveryProduct(Place place);
 
+/// On the menu's entry note, receives the twelve hammers of purchase order 501 with their payable, checks what F6
+/// wrote, takes the note back with F7 and checks that it is all gone.
+void receiveTheHammers(Place place);
+
 } // namespace korvel::test
