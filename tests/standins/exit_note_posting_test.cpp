@@ -188,6 +188,35 @@ TEST_F(ExitNotePostingTest, AFiscalBookThatCannotBeWrittenLeavesNoNoteStockOrRec
     KorwSaid(ws, {});
 }
 
+TEST_F(ExitNotePostingTest, ASaleToAContributorOfAnotherStateIsTaxedAtTheInterstateRateUnderItsCfop)
+{
+    // Engenharia Ipê Roxo is in São Paulo: from Minas Gerais a contributor there pays 12 %, whatever the product's own
+    // rate at home.
+    prompts.expect("Nota gravada.");
+    user.expectForm("Nota Fiscal de Saída")
+        .click("Cliente")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("50103\n")
+        .click("Código")
+        .type("12\nUN\n5\n")
+        .check([&] { EXPECT_EQ(number("% ICMS"), 12); })
+        .press(Qt::Key_F5)
+        .check([&] { numOrd = number("Ordem").toInteger(); })
+        .press(Qt::Key_F6)
+        .expectText("Gravada na ordem")
+        .check([&] {
+            const Cursor note = header();
+            EXPECT_EQ(note.trimmed("CFO"), "6102");
+            EXPECT_EQ(note.trimmed("ESTADO"), "SP");
+            EXPECT_EQ(note.number("ALQICM"), 12);
+            EXPECT_EQ(note.number("VALICM"), 6);
+            EXPECT_EQ(store.value({"select CFO from ITNFSAICAD where NUMORD = ?", numOrd}).text(), "6102");
+            EXPECT_EQ(store.value({"select CFO from CFOSAIDCAD where NUMORD = ?", numOrd}).text(), "6102");
+        })
+        .press(Qt::Key_Escape);
+    KorwSaid(ws, {});
+}
+
 TEST_F(ExitNotePostingTest, FreightAndInsuranceAreTaxedWithTheGoodsButEarnNoCommission)
 {
     typeSale()
