@@ -55,6 +55,10 @@ protected:
 TEST_F(ExitNotePostingTest, TheSaleShowsAndRecordsItsValueTaxesSellerCommissionAndReceivables)
 {
     const Decimal fiscal = stockOf("00012", "QUANT"), real = stockOf("00012", "ESTESTRATE");
+    const auto overAllBranches = [&] {
+        return store.value("select QTFISCAL from PRODUTOCAD where CODPRO = '00012'").number();
+    };
+    const Decimal everywhere = overAllBranches();
     Oid document = oid::none;
     const auto receivables = [&] {
         return store.rows({"select VALORNAMOEDA1, VENCIMENTO, RCLIENTE from CONTAARECEBER_R where RDOCDEORIGEM = ?"
@@ -138,9 +142,10 @@ TEST_F(ExitNotePostingTest, TheSaleShowsAndRecordsItsValueTaxesSellerCommissionA
             EXPECT_EQ(book.number("BASEICM"), 70.30_d);
             EXPECT_EQ(book.number("VALICM"), 12.65_d);
 
-            // The sale's types move both stocks.
+            // The sale's types move both stocks, and the product's over all branches.
             EXPECT_EQ(stockOf("00012", "QUANT"), fiscal - 5);
             EXPECT_EQ(stockOf("00012", "ESTESTRATE"), real - 5);
+            EXPECT_EQ(overAllBranches(), everywhere - 5);
         })
         .press(Qt::Key_F7)
         .expectText("Nota estornada.")
@@ -150,6 +155,7 @@ TEST_F(ExitNotePostingTest, TheSaleShowsAndRecordsItsValueTaxesSellerCommissionA
             EXPECT_TRUE(store.rows({"select * from CFOSAIDCAD where NUMORD = ?", numOrd}).isEmpty());
             EXPECT_EQ(stockOf("00012", "QUANT"), fiscal);
             EXPECT_EQ(stockOf("00012", "ESTESTRATE"), real);
+            EXPECT_EQ(overAllBranches(), everywhere);
             EXPECT_TRUE(receivables().isEmpty());
             EXPECT_EQ(store.value("select count(*) from DIVISAODAVENDA").integer(), 0);
             EXPECT_TRUE(store.rows({"select OID from DOCDEORIGEM where OID = ?", document}).isEmpty());
@@ -213,6 +219,21 @@ TEST_F(ExitNotePostingTest, ASaleToAContributorOfAnotherStateIsTaxedAtTheInterst
             EXPECT_EQ(store.value({"select CFO from ITNFSAICAD where NUMORD = ?", numOrd}).text(), "6102");
             EXPECT_EQ(store.value({"select CFO from CFOSAIDCAD where NUMORD = ?", numOrd}).text(), "6102");
         })
+        .press(Qt::Key_Escape);
+    KorwSaid(ws, {});
+}
+
+TEST_F(ExitNotePostingTest, AProductKeptByLotLeavesItsStockAndTheNoteSaysThatItsLotsAreLeftOut)
+{
+    const Decimal fiscal = stockOf("00028", "QUANT");
+    prompts.expect("Ficaram de fora os lotes e números de série de 00028");
+    user.expectForm("Nota Fiscal de Saída")
+        .click("Código")
+        .type("28\nM2\n10\n")
+        .press(Qt::Key_F5)
+        .press(Qt::Key_F6)
+        .expectText("Gravada na ordem")
+        .check([&] { EXPECT_EQ(stockOf("00028", "QUANT"), fiscal - 10); })
         .press(Qt::Key_Escape);
     KorwSaid(ws, {});
 }
