@@ -327,6 +327,16 @@ TEST_P(AnOrdemOnFile, IsRefusedAtItsFieldAndAtF6)
               2);
 }
 
+TEST_P(AnOrdemOnFile, IsNotTakenByANoteWithoutItems)
+{
+    user.expectForm(GetParam()).press(Qt::Key_F6).expectFocus("Código").press(Qt::Key_Escape);
+    prompts.expect("A nota não tem itens: inclua-os com F5.");
+    QString{GetParam()}.contains("Entrada") ? KorwEntr(ws, {}) : KorwSaid(ws, {});
+    EXPECT_EQ(store.value("select count(*) from NFENTRACAD").integer() +
+                  store.value("select count(*) from NFSAIDACAD").integer(),
+              0);
+}
+
 TEST_F(EntryPostingTest, APostingThatDiedBetweenItsCommitsIsUndoneWhenTheScreenOpensAndSaidSo)
 {
     // What the back office's database kept of note 4242, which the company's never got: its document and a payable,

@@ -281,6 +281,7 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
     startItem();
     // The header comes first: the first item's code may not be left blank.
     filial_.focus();
+    finishInterruptedPostings(ws, NoteSide::Exit);
 }
 
 bool ExitNoteScreen::takeType()
@@ -558,11 +559,15 @@ void ExitNoteScreen::record()
 {
     if (recorded_)
         return;
+    if (note_.itnfsai.isEmpty()) {
+        aviso(ws, "A nota não tem itens: inclua-os com F5.");
+        return code_.focus();
+    }
     if (!(service_.holds(note_.mnumord) || isFreeOrdem(note_.mnumord)))
         return numOrd_.focus();
     if (!isNewNoteNumber(note_, "NFSAIDACAD", {"1 = 1"}))
         return noteNumber_.focus();
-    if (!fits())
+    if (!fits() || !instalmentsAddUp(note_))
         return;
     // Each item's CFOP follows the type and the customer that the note has now.
     const TaxedExit exit = taxedExitOf(ws, note_, type_);

@@ -188,11 +188,14 @@ std::vector<NoteInstalment> NoteHost::instalmentsOf(NoteScreen& note)
     if (unlaid || (instalments_.rowCount() > 0 && note.mvalcontab != laidFor_))
         layInstalments(note);
     std::vector<NoteInstalment> laid;
-    for (const Row& line : instalments_) {
-        const QString number = line.trimmed("NUMDUP");
-        laid.push_back({number.isEmpty() ? note.mnumnota.trimmed() + "/" + line.trimmed("PARCELA") : number,
-                        line.date("VENCTO"), line.number("VALOR")});
+    for (const int row : instalments_.visibleRows()) {
+        const Row line = instalments_.row(row);
+        // The grid shows the number that the bill gets.
+        if (line.trimmed("NUMDUP").isEmpty() && !note.mnumnota.trimmed().isEmpty())
+            instalments_.setAt(row, "NUMDUP", note.mnumnota.trimmed() + "/" + line.trimmed("PARCELA"));
+        laid.push_back({instalments_.row(row).trimmed("NUMDUP"), line.date("VENCTO"), line.number("VALOR")});
     }
+    instalmentGrid_.refresh();
     return laid;
 }
 
