@@ -6,7 +6,6 @@
 #include "datalayer/services/operation_types.h"
 #include "datalayer/sql/legacy_tables.h"
 #include "datalayer/sql/sql.h"
-#include "framework/procura/procura.h"
 #include "noteentry/header/orders.h"
 #include "noteentry/header/purchase_order.h"
 #include "noteentry/lines/entry_code.h"
@@ -49,23 +48,9 @@ void priceItem(Workstation& ws, EntryNote& note, Cursor& items, int row)
     note.line = inHand;
 }
 
-/// Whether the operation type of that code takes goods in: a purchase, an expense, a transfer received, a sale
-/// returned or another entry, and no sale, purchase returned, other exit or transfer sent.
-bool isEntryType(const QString& code)
-{
-    return !code.isEmpty() && QString{"14567"}.contains(code.front());
-}
-
-/// The type that a new note starts on: the one that the settings name, else the store's first purchase.
-QString startingType(Workstation& ws, const QString& named)
-{
-    Cursor& types = legacyTable(ws, "tipoper.cad");
-    const KeepRow keep{types};
-    if (isEntryType(named) && types.locate([&](const Record& type) { return type.trimmed("tpo") == named; }))
-        return named;
-    return types.locate([](const Record& type) { return type.trimmed("tpo").startsWith('1'); }) ? types.trimmed("tpo")
-                                                                                                : QString{};
-}
+/// Goods that come in: a purchase, an expense, a transfer received, a sale returned or another entry. A new note
+/// starts on a purchase.
+const NoteTypes entryTypes{"14567", '1', "entrada"};
 
 /// Takes the item in hand out of the note's totals, which its fields moved as they were typed, as an item of no
 /// quantity.
@@ -88,7 +73,7 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
     note_.mfat = note_.mest = "S";
     note_.mimpnfent = ws.component<ModuleDefaults>().MImpNfEnt.value_or(false);
     note_.mdtemis = note_.mdtcheg = ws.program.mDataProc;
-    note_.mtpo = startingType(ws, screenSetting("TpoEntrada", "101"));
+    note_.mtpo = startingType(ws, screenSetting("TpoEntrada", "101"), entryTypes);
     note_.mestadofil = note_.mufdestino = ws.branch.mestfil;
     note_.ItNfEnt = emptyCursorOf(ws, ws.nhEmpresa, "ITNFENTCAD");
     lines_ = emptyCursorOf(ws, ws.nhEmpresa, "ITNFENTCAD");
@@ -256,26 +241,18 @@ bool EntryNoteScreen::takeType()
     const QString code = note_.mtpo.trimmed();
     const Cursor& type = operationType(ws, code);
     typeCaption_ = type.atEnd() ? QString{} : type.trimmed("nome");
-    if (code.isEmpty() || type.atEnd()) {
-        aviso(ws, "Código de TPO inválido!");
+    if (!isNoteType(ws, code, entryTypes))
         return false;
-    }
-    if (!isEntryType(code)) {
-        aviso(ws, "O tipo de operação " + code + " não é de entrada.");
-        return false;
-    }
     note_.mest = noteType(ws, code).rule.est ? "S" : "N";
     return true;
 }
 
 void EntryNoteScreen::offerTypes()
 {
-    Cursor types = legacyTable(ws, "tipoper.cad");
-    types.setFilter([](const Record& type) { return isEntryType(type.trimmed("tpo")); });
-    types.goTop();
-    if (!Procura(ws, types, "Tipos de Operação", {{"tpo", "TPO"}, {"nome", "Descrição"}}))
+    const QString chosen = pickNoteType(ws, entryTypes);
+    if (chosen.isEmpty())
         return;
-    note_.mtpo = types.trimmed("tpo");
+    note_.mtpo = chosen;
     refresh();
     if (takeType())
         issued_.focus();

@@ -5,7 +5,6 @@
 #include "datalayer/services/operation_types.h"
 #include "datalayer/sql/legacy_tables.h"
 #include "datalayer/sql/sql.h"
-#include "framework/procura/procura.h"
 #include "noteentry/header/carrier.h"
 #include "noteentry/header/counterpart.h"
 #include "noteentry/header/customer_identity.h"
@@ -61,23 +60,8 @@ void dropItem(Workstation& ws, ExitNote& note)
     recalsai(ws, note, true);
 }
 
-/// Whether the operation type is one of goods that leave: a sale, a return to the supplier, an other exit or a
-/// transfer.
-bool isExitType(const QString& code)
-{
-    return !code.isEmpty() && QString{"2389"}.contains(code.front());
-}
-
-/// The type that a new note starts on: the one that the settings name, else the store's first sale.
-QString startingType(Workstation& ws, const QString& named)
-{
-    Cursor& types = legacyTable(ws, "tipoper.cad");
-    const KeepRow keep{types};
-    if (isExitType(named) && types.locate([&](const Record& type) { return type.trimmed("tpo") == named; }))
-        return named;
-    return types.locate([](const Record& type) { return type.trimmed("tpo").startsWith('2'); }) ? types.trimmed("tpo")
-                                                                                                : QString{};
-}
+/// Goods that leave: a sale, a return to the supplier, an other exit or a transfer. A new note starts on a sale.
+const NoteTypes exitTypes{"2389", '2', "saída"};
 
 /// A flag box's letter.
 QString yesNo(bool flag)
@@ -97,7 +81,7 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
     note_.mfilial = ws.branch.mFilUsua;
     note_.mdtemis = ws.program.mDataProc;
     note_.tiposaida = "12";
-    note_.mtpo = startingType(ws, screenSetting("TpoSaida", ""));
+    note_.mtpo = startingType(ws, screenSetting("TpoSaida", ""), exitTypes);
     applyType();
     note_.mlimpedud = true;
     note_.itnfsai = emptyCursorOf(ws, ws.nhEmpresa, "ITNFSAICAD");
@@ -286,16 +270,8 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
 
 bool ExitNoteScreen::takeType()
 {
-    const QString code = note_.mtpo.trimmed();
-    Cursor& types = operationType(ws, code);
-    if (code.isEmpty() || types.atEnd()) {
-        aviso(ws, "Código de TPO inválido!");
+    if (!isNoteType(ws, note_.mtpo.trimmed(), exitTypes))
         return false;
-    }
-    if (!isExitType(code)) {
-        aviso(ws, "O tipo de operação " + code + " não é de saída.");
-        return false;
-    }
     applyType();
     refresh();
     return true;
@@ -320,12 +296,10 @@ void ExitNoteScreen::applyType()
 
 void ExitNoteScreen::offerTypes()
 {
-    Cursor types = legacyTable(ws, "tipoper.cad");
-    types.setFilter([](const Record& type) { return isExitType(type.trimmed("tpo")); });
-    types.goTop();
-    if (!Procura(ws, types, "Tipos de Operação", {{"tpo", "TPO"}, {"nome", "Descrição"}}))
+    const QString chosen = pickNoteType(ws, exitTypes);
+    if (chosen.isEmpty())
         return;
-    note_.mtpo = types.trimmed("tpo");
+    note_.mtpo = chosen;
     refresh();
     if (takeType())
         tiposaida_.focus();

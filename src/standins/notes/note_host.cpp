@@ -2,9 +2,11 @@
 
 #include "datalayer/format/formatting.h"
 #include "datalayer/messages.h"
+#include "datalayer/services/operation_types.h"
 #include "datalayer/sql/connections.h"
 #include "datalayer/sql/legacy_tables.h"
 #include "datalayer/sql/sql.h"
+#include "framework/procura/procura.h"
 #include "noteentry/header/totals.h"
 #include "noteentry/lines/product_code.h"
 #include "noteentry/payment/instalment_plan.h"
@@ -288,6 +290,47 @@ bool fitsTheNote(Workstation& ws, std::initializer_list<Decimal> amounts)
             return false;
         }
     return true;
+}
+
+namespace {
+
+bool isOfKinds(const QString& code, const NoteTypes& types)
+{
+    return !code.isEmpty() && types.kinds.contains(code.front());
+}
+
+} // namespace
+
+QString startingType(Workstation& ws, const QString& named, const NoteTypes& types)
+{
+    Cursor& listed = legacyTable(ws, "tipoper.cad");
+    const KeepRow keep{listed};
+    if (isOfKinds(named, types) && listed.locate([&](const Record& type) { return type.trimmed("tpo") == named; }))
+        return named;
+    const bool found = listed.locate([&](const Record& type) { return type.trimmed("tpo").startsWith(types.usual); });
+    return found ? listed.trimmed("tpo") : QString{};
+}
+
+bool isNoteType(Workstation& ws, const QString& code, const NoteTypes& types)
+{
+    if (code.isEmpty() || operationType(ws, code).atEnd()) {
+        aviso(ws, "Código de TPO inválido!");
+        return false;
+    }
+    if (!isOfKinds(code, types)) {
+        aviso(ws, "O tipo de operação " + code + " não é de " + types.way + ".");
+        return false;
+    }
+    return true;
+}
+
+QString pickNoteType(Workstation& ws, const NoteTypes& types)
+{
+    Cursor listed = legacyTable(ws, "tipoper.cad");
+    listed.setFilter([&](const Record& type) { return isOfKinds(type.trimmed("tpo"), types); });
+    listed.goTop();
+    return Procura(ws, listed, "Tipos de Operação", {{"tpo", "TPO"}, {"nome", "Descrição"}}) ? listed.trimmed("tpo")
+                                                                                             : QString{};
 }
 
 QString productCaption(const NoteScreen& note)

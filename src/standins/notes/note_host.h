@@ -118,6 +118,21 @@ inline const Decimal largestAmount = Decimal::fromScaled(999999999999999, 2);
 /// it keeps the focus.
 bool fitsTheNote(Workstation& ws, std::initializer_list<Decimal> amounts);
 
+/// The operation types that a kind of note takes, by the first digit of their codes.
+struct NoteTypes {
+    QString kinds; ///< "2389": sales, returns to the supplier, other exits and transfers
+    QChar usual;   ///< the kind of the type that a new note starts on
+    QString way;   ///< "saída" or "entrada", as a refusal names it
+};
+
+/// The type that a new note starts on: the one that the settings name when the note takes it, else the store's first
+/// of the usual kind; empty when the store has none.
+QString startingType(Workstation& ws, const QString& named, const NoteTypes& types);
+/// Whether the code names a type of the store that the note takes; warns when not.
+bool isNoteType(Workstation& ws, const QString& code, const NoteTypes& types);
+/// The list of the types that the note takes, for the user to choose from; the code chosen, or empty.
+QString pickNoteType(Workstation& ws, const NoteTypes& types);
+
 /// The product in hand, as a text: "Cimento CP II 50 kg · SC".
 QString productCaption(const NoteScreen& note);
 
