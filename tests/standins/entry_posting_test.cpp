@@ -240,6 +240,38 @@ TEST_P(AFailedPosting, LeavesNothingSaysWhatWasNotDoneAndKeepsTheNoteToPostAgain
     }));
 }
 
+/// A statement of F7 fails: the stock, a title, the note or the first commit.
+class AFailedTakeBack : public EntryPostingTest, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Failing, AFailedTakeBack,
+                         testing::Values("update ITEMFILEST", "insert into EXCLUIDO", "delete from NFENTRACAD",
+                                         "commit transaction"),
+                         [](const auto& failing) {
+                             return QString{failing.param}.remove(' ').remove("into").remove("from").toStdString();
+                         });
+
+TEST_P(AFailedTakeBack, LeavesThePostedNoteWholeAndTakesItBackTheNextTime)
+{
+    const std::vector<std::string> before = tablesOf(store);
+    std::vector<std::string> posted;
+    typeTheTerms(typeTheNote())
+        .press(Qt::Key_F6)
+        .check([&] {
+            posted = tablesOf(store);
+            wiretap.fail(GetParam());
+        })
+        .press(Qt::Key_F7)
+        .check([&] { EXPECT_EQ(tablesOf(store), posted); })
+        .press(Qt::Key_F7)
+        .expectText("Nota estornada.")
+        .check([&] { EXPECT_EQ(tablesOf(store), before); })
+        .press(Qt::Key_Escape);
+    prompts.expect("Nota gravada.");
+    prompts.expect("A nota não foi estornada, e continua como estava.");
+    prompts.expect("Abandonar a nota digitada?", Answer::Yes);
+    KorwEntr(ws, {});
+}
+
 TEST_F(EntryPostingTest, AnAmountTooLargeForTheNoteIsRefusedAtItsFieldAndNothingIsPosted)
 {
     user.expectForm("Nota Fiscal de Entrada")
@@ -262,6 +294,19 @@ TEST_F(EntryPostingTest, AnAmountTooLargeForTheNoteIsRefusedAtItsFieldAndNothing
     prompts.expect("Abandonar a nota digitada?", Answer::Yes);
     KorwEntr(ws, {});
     EXPECT_EQ(store.value("select count(*) from NFENTRACAD").integer(), 0);
+}
+
+TEST_F(EntryPostingTest, AnExitLineTooLargeForTheNoteIsRefusedAtItsPrice)
+{
+    user.expectForm("Nota Fiscal de Saída")
+        .click("Código")
+        .type("11\nSC\n99999\n999999999\n")
+        .expectFocus("Preço")
+        .press(Qt::Key_Escape);
+    prompts.expect("Quantidade informada acima do disponível.");
+    prompts.expect("Valor grande demais: a nota guarda valores até 9.999.999.999.999,99.");
+    KorwSaid(ws, {});
+    EXPECT_EQ(store.value("select count(*) from NFSAIDACAD").integer(), 0);
 }
 
 TEST_F(EntryPostingTest, ANoteNumberOnFileForTheSupplierIsRefusedAndAnotherSuppliersIsNot)

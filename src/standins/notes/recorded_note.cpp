@@ -85,7 +85,9 @@ bool runPosting(Workstation& ws, NoteSide side, std::int64_t numOrd, PostingWork
     // Taking back marks the note before it starts: its company rows go first, and the mark tells what is left.
     if (!posts) {
         const FailureHeading heading{ws, failureHeading(work, "o início do estorno")};
-        if (!setMark(ws, side, numOrd, document ? document() : oid::none))
+        // A mark that a whole posting could not remove stands in the way.
+        clearMark(ws, side, numOrd);
+        if (watch.sawFailure() || !setMark(ws, side, numOrd, document ? document() : oid::none))
             return false;
     }
     bool refused = false;
@@ -113,8 +115,9 @@ bool runPosting(Workstation& ws, NoteSide side, std::int64_t numOrd, PostingWork
                     clearMark(ws, side, numOrd);
                 return whole;
             }
-            if (!posts && company.commit() && general.commit()) {
+            if (!posts && company.commit()) {
                 // The note is gone from the company's books, so what the back office keeps of it goes too.
+                general.commit();
                 if (objects.commit())
                     clearMark(ws, side, numOrd);
                 else
@@ -137,6 +140,9 @@ void finishInterruptedPostings(Workstation& ws, NoteSide side)
     const Cursor marks =
         query(ws, ws.nhHv, {"select OID, DESCRICAO from CHAVEUNICA where DESCRICAO like ?", markPrefix(ws) + "%"});
     for (const Row& mark : marks) {
+        // The station's name may hold what LIKE takes for a wildcard.
+        if (!mark.trimmed("DESCRICAO").startsWith(markPrefix(ws)))
+            continue;
         const QStringList parts = mark.trimmed("DESCRICAO").mid(markPrefix(ws).size()).split('|');
         if (parts.size() != 2 || parts.front() != kind)
             continue;
