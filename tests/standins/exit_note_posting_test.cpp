@@ -233,7 +233,11 @@ TEST_F(ExitNotePostingTest, AProductKeptByLotLeavesItsStockAndTheNoteSaysThatIts
         .press(Qt::Key_F5)
         .press(Qt::Key_F6)
         .expectText("Gravada na ordem")
-        .check([&] { EXPECT_EQ(stockOf("00028", "QUANT"), fiscal - 10); })
+        .check([&] {
+            EXPECT_EQ(stockOf("00028", "QUANT"), fiscal - 10);
+            // A note that names no customer sells within the branch's state.
+            EXPECT_EQ(store.value("select CFO from NFSAIDACAD").text(), "5102");
+        })
         .press(Qt::Key_Escape);
     KorwSaid(ws, {});
 }

@@ -67,12 +67,14 @@ void fillSlots(Workstation& ws, ExitNote& note)
 TaxedExit taxedExitOf(Workstation& ws, const ExitNote& note, const ExitType& type)
 {
     const QString branchState = note.mestadofil.trimmed().isEmpty() ? ws.branch.mestfil : note.mestadofil;
+    // A note that names no state of its customer sells within the branch's, as a counter sale does.
+    const QString recipientState = note.mestado.trimmed().isEmpty() ? branchState : note.mestado;
     return {.tpo = type.code,
             .itemCfo = type.itemCfo,
             .substitutionCfo = type.substitutionCfo,
             .isOtherExit = type.isOtherExit(),
             .branchState = branchState.trimmed(),
-            .recipientState = note.mestado.trimmed(),
+            .recipientState = recipientState.trimmed(),
             .isContributor = isContributor(ws, note),
             .msuframa = note.msuframa,
             .branchParameter = [&ws, branch = note.mfilial](const char* name) {
