@@ -266,6 +266,27 @@ TEST_F(MultiSelectionTest, TheMeasuresFollowTheSuppliersChosenHoweverManyThereAr
         EXPECT_LE(statement.values().size(), 2100U) << statement.text().left(80).toStdString();
 }
 
+TEST_F(MultiSelectionTest, TheMeasuresAreReadOnceEachHoweverManyProductsTheyClassify)
+{
+    // A large store: three hundred products measure 60 x 60, two of them from the suppliers chosen.
+    constexpr int products = 300;
+    for (int product = 0; product < products; ++product)
+        store.run({"insert into CLASSIFICACAO (OID, RITEM, RCATEGORIA) values (?, ?, 40142)", 980000 + product,
+                   970000 + product});
+    const SelectionKind& kind = *findSelectionKind("MEDIDAPROD");
+    for (const char* suppliers : {"", "970007,970123"}) {
+        SCOPED_TRACE(suppliers);
+        filter = {};
+        filter.variables["mListaFor"] = QString{suppliers};
+        wiretap.rowsReceived = 0;
+        user.expectForm(kind.caption).click("Nome").type("60\t").click("OK");
+        prompts.expect("1 item selecionado");
+        EXPECT_TRUE(answer("S", "MEDIDAPROD"));
+        EXPECT_EQ(filter.variable(kind.result).text(), "40142");
+        EXPECT_LT(wiretap.rowsReceived, products);
+    }
+}
+
 struct PickCase {
     const char* kind;
     const char* box;

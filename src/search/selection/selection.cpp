@@ -281,25 +281,32 @@ QString noteNumberOf(const QString& typed)
 
 namespace {
 
-/// The measures of products. Suppliers chosen earlier in the same filter narrow them to those of their products; they
-/// are told apart here rather than sent to the server, which takes only so many values in one statement.
+/// The measures of products, by name. Suppliers chosen earlier in the same filter narrow them to the measures that
+/// classify one of them; however many were chosen, the server picks those out, in parts of the list that it takes.
 Cursor productMeasuresOf(Workstation& ws, const QString& chosenSuppliers)
 {
-    std::set<Oid> suppliers;
+    const QString classified =
+        " from CATEGORIA_R c where exists (select 1 from DESCENDENCIA d where d.RSUPER = ? and "
+        "d.RSUB = c.RSUPER) and exists (select 1 from CLASSIFICACAO k where k.RCATEGORIA = c.OID";
+    Cursor measures = query(
+        ws, ws.nhHv,
+        {"select distinct substring(c.NOME, 1, 40) as Nome, c.OID" + classified + ") order by 1", productMeasures});
+    std::vector<Value> suppliers;
     for (const QString& supplier : chosenSuppliers.split(',', Qt::SkipEmptyParts))
-        suppliers.insert(supplier.trimmed().toLongLong());
-    const Cursor classified = query(ws, ws.nhHv,
-                                    {"select substring(c.NOME, 1, 40) as Nome, c.OID, k.RITEM from CATEGORIA_R c join "
-                                     "CLASSIFICACAO k on k.RCATEGORIA = c.OID where exists (select 1 from DESCENDENCIA "
-                                     "d where d.RSUPER = ? and d.RSUB = c.RSUPER) order by 1, 2",
-                                     productMeasures});
-    Cursor measures{Columns{Column::text("Nome", 40), Column::integer("OID")}};
-    std::set<Oid> listed;
-    for (const Row& row : classified)
-        if ((suppliers.empty() || suppliers.contains(row.integer("RITEM"))) && listed.insert(row.integer("OID")).second)
-            measures.append({{"Nome", row.text("Nome")}, {"OID", row.integer("OID")}});
-    measures.goTop();
-    return measures;
+        suppliers.push_back(Decimal::parse(supplier.trimmed()).value_or(0));
+    if (suppliers.empty() || measures.failed())
+        return measures;
+
+    std::unordered_set<Oid> ofSuppliers;
+    for (const Row& measure : queryByList(
+             ws, ws.nhHv, {"select distinct c.OID" + classified + " and k.RITEM in (?))", productMeasures}, suppliers))
+        ofSuppliers.insert(measure.integer("OID"));
+    Cursor kept{measures.columns()};
+    for (const Row& measure : measures)
+        if (ofSuppliers.contains(measure.integer("OID")))
+            kept.appendFrom(measure);
+    kept.goTop();
+    return kept;
 }
 
 } // namespace

@@ -145,6 +145,8 @@ public:
     Handle tap(Handle connection);
 
     std::vector<Statement> sent;
+    /// The rows that the statements run brought back, all told.
+    qsizetype rowsReceived = 0;
     /// The databases of the connections that were told to bind texts as fixed-length character data.
     QStringList textsFixedOn;
 

@@ -50,6 +50,7 @@ public:
         if (std::optional<SqlResult> canned = wiretap_.intercept(statement))
             return *std::move(canned);
         SqlResult result = inner_->execute(statement);
+        wiretap_.rowsReceived += result.rows ? result.rows->rowCount() : 0;
         // What a test sends in order to see it refused is nothing to check on a real server.
         if (!result.error || result.error->nativeNumber == SqlError::duplicateKey)
             logStatement(database(), statement.text());
