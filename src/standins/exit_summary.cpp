@@ -172,9 +172,12 @@ QStringList choiceLines(Workstation& ws, const Filter& filter)
         const std::optional<std::set<Oid>> chosen = chosenBy(filter, row, list);
         if (!chosen)
             return;
+        // A long choice is read in parts, each in order; so many names never fit in the line, and only their count
+        // is printed.
         QStringList names;
         for (const Row& named :
-             query(ws, ws.nhHv, {"select NOME from " + table + " where OID in (?) order by NOME", ValueList{*chosen}}))
+             queryByList(ws, ws.nhHv, "select NOME from " + table + " where OID in (?) order by NOME",
+                         std::vector<Value>(chosen->begin(), chosen->end())))
             names << named.trimmed("NOME");
         lines << choiceLine(title, names);
     };

@@ -311,5 +311,38 @@ TEST_F(ExitSummaryTest, ACustomerRowChoosesTheCustomersByNameAndDocumentAndTheRe
     resumoDeSaidas(ws, {});
 }
 
+TEST_F(ExitSummaryTest, ItsHeadingCountsAChoiceOfMoreCustomersThanAStatementTakes)
+{
+    ws.component<FilterValidators>().add(selectionChecks());
+    storeOption({.disp = "V"});
+    constexpr int customers = 2200;
+    for (int n = 0; n < customers; ++n) {
+        const int customer = 960000 + n;
+        store.run({"insert into ITEM (OID, CID, CODIGO, NOME) values (?, 45, ?, ?)", customer, QString::number(n),
+                   "Cliente de Balcão " + QString::number(n)});
+        store.run({"insert into PESSOA (OID) values (?)", customer});
+        store.run({"insert into CLASSIFICACAO (OID, RITEM, RCATEGORIA) values (?, ?, 2121)", 950000 + n, customer});
+    }
+    store.run({"insert into NFSAIDACAD (NUMORD, FILIAL, NUMNOTA, SERIE, DTEMIS, CODVEND, VALCONTAB, CODCLIE) values "
+               "(2001, '01', '2001', '1', ?, '00003', 10, 960007)",
+               DateTime{Date{2025, 3, 1}}});
+    // Past the branch, the seller and the two dates to the customer row.
+    user.expectForm("Filtro -> Resumo de Saídas").type("\t\t\t\tS");
+    user.expectForm("Seleção de Clientes").click("Nome").type("Cliente de Balc\t").click("IncTodos").click("OK");
+    prompts.expect("2200 itens selecionados");
+    user.expectForm("Filtro -> Resumo de Saídas").press(Qt::ALT | Qt::Key_I);
+    user.expectForm("Relatório em Vídeo")
+        .check([this] {
+            const QString text = user.form().findChild<QPlainTextEdit*>()->toPlainText();
+            EXPECT_TRUE(text.contains("=+\nClientes: 2200 selecionados\n")) << text.left(800).toStdString();
+            EXPECT_TRUE(text.contains("2001"));
+        })
+        .press(Qt::Key_Escape);
+    resumoDeSaidas(ws, {});
+    // A T-SQL server takes no more than 2,100 values in a statement.
+    for (const Statement& statement : wiretap.sent)
+        EXPECT_LE(statement.values().size(), 2100U) << statement.text().left(80).toStdString();
+}
+
 } // namespace
 } // namespace korvel::test
