@@ -242,6 +242,33 @@ TEST_F(ExitNotePostingTest, AProductKeptByLotLeavesItsStockAndTheNoteSaysThatIts
     KorwSaid(ws, {});
 }
 
+TEST_F(ExitNotePostingTest, AnOrdemOnFileIsRefusedAtItsFieldAndTheOldNoteKeepsItsOwnHeaderAndItems)
+{
+    store.run("insert into NFSAIDACAD (NUMORD, FILIAL, NUMNOTA, TPO, CODCLIE, VALCONTAB) "
+              "values (5555, '01', '000777', '801', 50101, 10)");
+    store.run("insert into ITNFSAICAD (NUMORD, ITEM, CODPRO, QUANT, PRECO) values (5555, '00001', '00011', 1, 10)");
+    // At the field, and again at F6, which checks the field first.
+    prompts.expect("A ordem 5555 já é de outra nota.");
+    prompts.expect("A ordem 5555 já é de outra nota.");
+    prompts.expect("Abandonar a nota digitada?", Answer::Yes);
+    typeSale()
+        .click("Ordem")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("5555\n")
+        .check([&] { EXPECT_TRUE(user.field("Ordem").isCurrent()); })
+        .press(Qt::Key_F6)
+        .check([&] {
+            const Cursor old = store.rows("select * from NFSAIDACAD where NUMORD = 5555");
+            ASSERT_EQ(old.rowCount(), 1);
+            EXPECT_EQ(old.integer("CODCLIE"), 50101);
+            EXPECT_EQ(old.number("VALCONTAB"), 10);
+            EXPECT_EQ(store.value("select count(*) from ITNFSAICAD where NUMORD = 5555").integer(), 1);
+            EXPECT_EQ(store.value("select count(*) from NFSAIDACAD").integer(), 1);
+        })
+        .press(Qt::Key_Escape);
+    KorwSaid(ws, {});
+}
+
 TEST_F(ExitNotePostingTest, FreightAndInsuranceAreTaxedWithTheGoodsButEarnNoCommission)
 {
     typeSale()
