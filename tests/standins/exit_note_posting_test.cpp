@@ -41,10 +41,10 @@ protected:
     Decimal number(const QString& box) const { return user.field(box).value().number(); }
 
     Cursor header() { return store.rows({"select * from NFSAIDACAD where NUMORD = ?", numOrd}); }
-    Decimal stockOf(const QString& product, const char* column)
+    Decimal stockOf(const QString& product, const char* column, const QString& branch = "01")
     {
         return store
-            .value({QString{"select %1 from ITEMFILEST where CODPRO = ? and FILIAL = '01'"}.arg(column), product})
+            .value({QString{"select %1 from ITEMFILEST where CODPRO = ? and FILIAL = ?"}.arg(column), product, branch})
             .number();
     }
 
@@ -264,6 +264,45 @@ TEST_F(ExitNotePostingTest, AnOrdemOnFileIsRefusedAtItsFieldAndTheOldNoteKeepsIt
             EXPECT_EQ(old.number("VALCONTAB"), 10);
             EXPECT_EQ(store.value("select count(*) from ITNFSAICAD where NUMORD = 5555").integer(), 1);
             EXPECT_EQ(store.value("select count(*) from NFSAIDACAD").integer(), 1);
+        })
+        .press(Qt::Key_Escape);
+    KorwSaid(ws, {});
+}
+
+TEST_F(ExitNotePostingTest, ATransferTakesTheGoodsToTheOtherBranchWithItsEntryNoteAndBack)
+{
+    const Decimal here = stockOf("00012", "QUANT"), there = stockOf("00012", "QUANT", "02");
+    const auto entryNotes = [&] {
+        return store.value({"select count(*) from NFENTRACAD where NUMORD = ? and FILIAL = '02'", numOrd}).integer();
+    };
+    prompts.expect("Nota gravada.");
+    prompts.expect("Abandonar a nota digitada?", Answer::Yes);
+    user.expectForm("Nota Fiscal de Saída")
+        .click("Tipo de operação")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("901\n")
+        .click("Destino")
+        .type("2\n")
+        .expectText("Filial Campinas")
+        .click("Código")
+        .type("12\nUN\n5\n")
+        .press(Qt::Key_F5)
+        .check([&] { numOrd = number("Ordem").toInteger(); })
+        .press(Qt::Key_F6)
+        .expectText("Gravada na ordem")
+        .check([&] {
+            EXPECT_EQ(stockOf("00012", "QUANT"), here - 5);
+            EXPECT_EQ(stockOf("00012", "QUANT", "02"), there + 5);
+            EXPECT_EQ(entryNotes(), 1);
+            EXPECT_EQ(store.value({"select sum(QUANT) from ITNFENTCAD where NUMORD = ?", numOrd}).number(), 5);
+        })
+        .press(Qt::Key_F7)
+        .expectText("Nota estornada.")
+        .check([&] {
+            EXPECT_EQ(stockOf("00012", "QUANT"), here);
+            EXPECT_EQ(stockOf("00012", "QUANT", "02"), there);
+            EXPECT_EQ(entryNotes(), 0);
+            EXPECT_EQ(store.value({"select count(*) from ITNFENTCAD where NUMORD = ?", numOrd}).integer(), 0);
         })
         .press(Qt::Key_Escape);
     KorwSaid(ws, {});

@@ -1,11 +1,14 @@
 #include "standins/notes/exit_effects.h"
 
 #include "datalayer/services/branches.h"
+#include "datalayer/services/parameters.h"
 #include "datalayer/sql/sql.h"
 #include "fiscal/rules/fiscal_book.h"
 #include "platform/value/text.h"
 #include "sales/documents/document_run.h"
+#include "sales/transfers/transfer_entry.h"
 #include "standins/notes/exit_figures.h"
+#include "stock/products/prices.h"
 
 namespace korvel {
 
@@ -73,6 +76,46 @@ bool shareWithSeller(Workstation& ws, const ExitNote& note, Oid document)
     const Cursor titles = query(ws, ws.nhHv, {"select OID from CONTAARECEBER where RDOCDEORIGEM = ?", document});
     for (const Row& title : titles)
         writeSellerShare(ws, title.integer("OID"), seller, 0);
+    return !watch.sawFailure();
+}
+
+bool isTransferNote(const ExitNote& note, const ExitType& type)
+{
+    return type.isTransfer() && !note.mfildest.trimmed().isEmpty();
+}
+
+bool receiveAtDestination(Workstation& ws, const ExitNote& note, const ExitType& type, int sign)
+{
+    const FailureWatch watch{ws};
+    const QString destination = note.mfildest.trimmed();
+    const bool toBranch = !isDepositCode(destination);
+    const bool inTransit =
+        toBranch && fObterValorParametro(ws, "PRODUTO_EM_TRANSITO", branchOid(ws, destination)).startsWith('S');
+    if (toBranch && sign > 0) {
+        const QString branchState = note.mestadofil.trimmed().isEmpty() ? ws.branch.mestfil : note.mestadofil;
+        GerarNotaEntrada(ws, note.mnumord,
+                         {.mEstado = note.mufdestino.trimmed().isEmpty() ? branchState : note.mufdestino,
+                          .mEstFil = branchState,
+                          .inTransit = inTransit});
+    } else if (toBranch) {
+        for (const char* table : {"ITNFENTCAD", "CFOENTRCAD", "NFENTRACAD"})
+            execute(ws, ws.nhEmpresa, {QString{"delete from %1 where NUMORD = ?"}.arg(table), note.mnumord});
+    }
+    const Cursor items =
+        query(ws, ws.nhEmpresa,
+              {"select CODPRO, UNIDADE, QUANT from ITNFSAICAD where NUMORD = ? order by ITEM", note.mnumord});
+    for (const Row& item : items) {
+        const QString code = item.trimmed("CODPRO");
+        if (code.startsWith('T') || code == "00000" || code == "99999")
+            continue;
+        const Decimal units = sign * inFirstUnits(readProduct(ws, code), item.text("UNIDADE"), item.number("QUANT"));
+        StockMovement entry = toBranch ? StockMovement{destination, code}
+                                       : StockMovement::inDeposit(note.mfilial.trimmed(), destination, code);
+        // Goods in transit count once, whichever stocks they will enter.
+        moveStock(ws, inTransit ? entry.addInTransit(type.stock, units) : entry.addStock(type.stock, units));
+        if (watch.sawFailure())
+            return false;
+    }
     return !watch.sawFailure();
 }
 

@@ -20,6 +20,13 @@ ColumnValues exitItemFigures(const ExitNote& note, const ExitType& type);
 /// False when a statement failed.
 bool shareWithSeller(Workstation& ws, const ExitNote& note, Oid document);
 
+/// Whether the note sends its goods to another branch or to a deposit: a transfer that names its destination.
+bool isTransferNote(const ExitNote& note, const ExitType& type);
+/// Brings a stored transfer's goods into its destination as a sale's transfer brings them: a branch gets its entry
+/// note under the same number, and the stock that the type moves, in transit where that branch holds transfers so.
+/// `sign` -1 takes that back. False when a statement failed.
+bool receiveAtDestination(Workstation& ws, const ExitNote& note, const ExitType& type, int sign = 1);
+
 /// Writes the fiscal-book rows of the stored note, one for each CFOP of its items, as an invoice's are written.
 void bookNote(Workstation& ws, const ExitNote& note);
 /// Deletes them.

@@ -153,7 +153,10 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
     depositDestination_.setLength(3);
     for (const auto& [box, deposits] : {std::pair{&destination_, false}, {&depositDestination_, true}})
         bindRule(*box, note_.mfildest, [this, &ws, deposits] {
-            return note_.mfildest.trimmed().isEmpty() || vfildest(ws, note_, note_.mfildest, {.deposits = deposits});
+            // The deposit's box shows a branch chosen as the destination, which stays a branch when it is left.
+            const bool isBranch = !isDepositCode(note_.mfildest.trimmed());
+            return note_.mfildest.trimmed().isEmpty() ||
+                   vfildest(ws, note_, note_.mfildest, {.deposits = deposits && !isBranch});
         });
 
     ExitLine& line = note_.line;
@@ -580,6 +583,8 @@ void ExitNoteScreen::record()
         {"o lançamento da nota", [&] { return postNote(ws, numOrd, NoteSide::Exit); }},
         {"o estoque", [&] { return moveStoredNoteStock(ws, NoteSide::Exit, numOrd); }},
         {"os livros fiscais", [&] { return !type_.lif || succeeds([&] { bookNote(ws, note_); }); }},
+        {"a entrada no destino da transferência",
+         [&] { return !isTransferNote(note_, type_) || receiveAtDestination(ws, note_, type_); }},
         {"a situação da ordem de serviço", [&] { return succeeds([&] { service_.close(); }); }}};
     if (!runPosting(ws, NoteSide::Exit, numOrd, PostingWork::Post, steps, [&] { return document; })) {
         // Goods that do not fit in what is left of their service order stay held, as they were typed.
@@ -610,6 +615,8 @@ void ExitNoteScreen::takeBack()
         return !watch.sawFailure();
     };
     const std::vector<PostingStep> steps{
+        {"a entrada no destino da transferência",
+         [&] { return !isTransferNote(note_, type_) || receiveAtDestination(ws, note_, type_, -1); }},
         {"os livros fiscais", [&] { return succeeds([&] { unbookNote(ws, numOrd); }); }},
         {"o estoque", [&] { return moveStoredNoteStock(ws, NoteSide::Exit, numOrd, -1); }},
         {"a situação da ordem de serviço", [&] { return succeeds([&] { service_.reopen(); }); }},
