@@ -1,9 +1,11 @@
 #include "standins/drawn_reports.h"
 
+#include "datalayer/messages.h"
 #include "framework/forms/dialogs.h"
 #include "search/ui/report_viewer.h"
 #include "shell/context/legacy_parameters.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPrintDialog>
@@ -170,7 +172,9 @@ void DrawnReports::writeDocument(const ReportPages& report, const QString& file)
             cursor.insertText(report.pages[number][line], text);
             isFirstLine = false;
         }
-    QTextDocumentWriter{file, "odf"}.write(&document);
+    // The writer itself says nothing of a folder that is not there or of a file that it may not replace.
+    if (!QTextDocumentWriter{file, "odf"}.write(&document))
+        aviso(ws_, "Não foi possível gravar o documento " + QDir::toNativeSeparators(file) + ".");
 }
 
 void useDrawnReports(Workstation& ws)

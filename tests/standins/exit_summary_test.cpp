@@ -275,6 +275,15 @@ TEST_F(ExitSummaryTest, AsADocumentItWritesAnOpenDocumentWithOnePagePerPage)
     EXPECT_TRUE(content.contains("<text:s text:c="));
 }
 
+TEST_F(ExitSummaryTest, ADocumentThatCannotBeWrittenIsSaidSoAndNotSaidToBeWritten)
+{
+    storeOption({.disp = "A", .arqsaida = "faltando/resumo.odt", .lTemReport = true, .orientacao = 1});
+    prompts.expect("Não foi possível gravar o documento " + ws.path("faltando/resumo.odt") + ".");
+    run();
+    EXPECT_FALSE(QFile::exists(ws.path("faltando/resumo.odt")));
+    EXPECT_EQ(prompts.shown.size(), 1U);
+}
+
 TEST_F(ExitSummaryTest, ACustomerRowChoosesTheCustomersByNameAndDocumentAndTheReportListsOnlyTheirs)
 {
     ws.component<FilterValidators>().add(selectionChecks());
