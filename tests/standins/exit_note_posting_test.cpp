@@ -269,6 +269,35 @@ TEST_F(ExitNotePostingTest, AnOrdemOnFileIsRefusedAtItsFieldAndTheOldNoteKeepsIt
     KorwSaid(ws, {});
 }
 
+TEST_F(ExitNotePostingTest, ItemsTypedBeforeTheirCustomerAreTaxedForTheCustomersState)
+{
+    prompts.expect("Nota gravada.");
+    user.expectForm("Nota Fiscal de Saída")
+        .click("Código")
+        .type("12\nUN\n5\n")
+        .press(Qt::Key_F5)
+        .press(Qt::ALT | Qt::Key_M)
+        .check([&] { EXPECT_EQ(number("Alíquota 1"), 18) << "within the branch's state while no customer is named"; })
+        .click("Cliente")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("50103\n")
+        .check([&] {
+            EXPECT_EQ(number("Alíquota 1"), 12);
+            EXPECT_EQ(number("ICMS 1"), 6);
+            numOrd = number("Ordem").toInteger();
+        })
+        .press(Qt::Key_F6)
+        .expectText("Gravada na ordem")
+        .check([&] {
+            const Cursor item = store.rows({"select CFO, ALIQICMS from ITNFSAICAD where NUMORD = ?", numOrd});
+            EXPECT_EQ(item.trimmed("CFO"), "6102");
+            EXPECT_EQ(item.number("ALIQICMS"), 12);
+            EXPECT_EQ(header().number("VALICM"), 6);
+        })
+        .press(Qt::Key_Escape);
+    KorwSaid(ws, {});
+}
+
 TEST_F(ExitNotePostingTest, ATransferTakesTheGoodsToTheOtherBranchWithItsEntryNoteAndBack)
 {
     const Decimal here = stockOf("00012", "QUANT"), there = stockOf("00012", "QUANT", "02");

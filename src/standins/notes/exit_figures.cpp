@@ -7,6 +7,7 @@
 #include "fiscal/rules/legal_messages.h"
 #include "platform/value/text.h"
 #include "sales/invoicing/closing/invoice_arithmetic.h"
+#include "stock/products/prices.h"
 
 namespace korvel {
 namespace {
@@ -110,6 +111,22 @@ ExitTotals exitTotals(Workstation& ws, const ExitNote& note)
     totals.sums.valcontab = note.mvalcontab;
     settleIcms(totals.sums, decimals);
     return totals;
+}
+
+void retaxItems(Workstation& ws, ExitNote& note, const TaxedExit& exit)
+{
+    Cursor& items = note.itnfsai;
+    for (const int row : items.visibleRows()) {
+        const QString code = items.row(row).trimmed("CODPRO");
+        if (!isTaxedProduct(code))
+            continue;
+        const Cursor product = readProduct(ws, code);
+        const ItemTaxes taxes = taxesOf(ws, exit, product, Cursor{});
+        items.setAt(row, "ALIQICMS", taxes.rate);
+        items.setAt(row, "BASEICMS", taxes.base);
+        items.setAt(row, "CT", taxes.ct);
+        items.setAt(row, "CFO", itemCfo(ws, exit, items.row(row).text("CM")));
+    }
 }
 
 QString itemCfo(Workstation& ws, const TaxedExit& exit, const QString& cm)

@@ -28,6 +28,10 @@ struct ExitTotals {
 /// The tax totals of the note's items, its discount, freight and value, as an invoice's totals sum them.
 ExitTotals exitTotals(Workstation& ws, const ExitNote& note);
 
+/// Gives each of the note's items the ICMS rate and base, the tax situation and the CFOP that a sale to the note's
+/// customer gives it now, as for a customer chosen after the items; a rate typed on an item gives way to it.
+void retaxItems(Workstation& ws, ExitNote& note, const TaxedExit& exit);
+
 /// The CFOP of an item with that legal message.
 QString itemCfo(Workstation& ws, const TaxedExit& exit, const QString& cm);
 

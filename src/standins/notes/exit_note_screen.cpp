@@ -180,6 +180,13 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
             // An amount too large for the note keeps the focus in the field that made it.
             return fits() ? verdict : Verdict::Refuse;
         };
+    // Items typed before their customer are taxed again once it is known.
+    customer_.onValid = [this, rule = customer_.onValid] {
+        const Verdict verdict = rule();
+        if (verdict != Verdict::Refuse)
+            retaxItems();
+        return verdict;
+    };
     bindRule(icmsRate_, note_.mpercicms, [this, &ws] { return vpercicms(ws, note_); });
     icmsBase_.bind(note_.mbaseicms);
     bindRule(cf_, note_.mcf, [this, &ws] { return vcf(ws, note_); });
@@ -321,6 +328,25 @@ QString ExitNoteScreen::typeName() const
     return {};
 }
 
+namespace {
+
+QString taxStanding(const TaxedExit& exit)
+{
+    return exit.recipientState + (exit.isContributor ? "+" : "-");
+}
+
+} // namespace
+
+void ExitNoteScreen::retaxItems()
+{
+    const TaxedExit exit = taxedExitOf(ws, note_, type_);
+    if (taxStanding(exit) == taxedFor_)
+        return;
+    taxedFor_ = taxStanding(exit);
+    korvel::retaxItems(ws, note_, exit);
+    settle();
+}
+
 void ExitNoteScreen::settle()
 {
     workOutFigures(ws, note_);
@@ -389,6 +415,8 @@ void ExitNoteScreen::addItem()
     if (note_.mcodpro.trimmed().isEmpty())
         return code_.focus();
     const ExitLine& line = note_.line;
+    const TaxedExit exit = taxedExitOf(ws, note_, type_);
+    taxedFor_ = taxStanding(exit);
     note_.itnfsai.goBottom();
     note_.itnfsai.append(itemRow(note_, {{"UNIDADE", line.munid},
                                          {"QUANT", line.mquant},
@@ -399,7 +427,7 @@ void ExitNoteScreen::addItem()
                                          {"ALIQIPI", line.mpercipi},
                                          {"ALIQICMS", note_.mpercicms},
                                          {"BASEICMS", note_.mbaseicms},
-                                         {"CFO", itemCfo(ws, taxedExitOf(ws, note_, type_), note_.mcm)},
+                                         {"CFO", itemCfo(ws, exit, note_.mcm)},
                                          {"TOTAL", line.mprecodesc}}));
     // A situation left blank is the one that the sale gives the product.
     if (note_.mct.trimmed().isEmpty())
