@@ -4,6 +4,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QScrollArea>
 
 #include <algorithm>
 
@@ -46,6 +47,16 @@ QLayout* asLayout(const Layout& content)
 {
     return content.nested ? content.nested : vertical({content}).nested;
 }
+
+/// Asks for the whole of its content, where Qt's own scroll area would ask for a few dozen lines.
+class ScrollFrame : public QScrollArea {
+public:
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget()->sizeHint() + QSize{frame, frame};
+    }
+};
 
 } // namespace
 
@@ -116,6 +127,21 @@ Layout separator()
     auto* line = new QFrame;
     line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     return *line;
+}
+
+Layout scrolling(const Layout& content)
+{
+    auto* frame = new ScrollFrame;
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setWidgetResizable(true);
+    frame->setFocusPolicy(Qt::NoFocus);
+    auto* inside = new QWidget;
+    QLayout* layout = asLayout(content);
+    layout->setContentsMargins({});
+    inside->setLayout(layout);
+    frame->setWidget(inside);
+    frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return growing(*frame);
 }
 
 void arrange(QWidget& parent, const Layout& content)

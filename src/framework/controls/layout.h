@@ -40,6 +40,9 @@ Layout stretch();
 Layout growing(Layout item, int share = 1);
 /// A horizontal line.
 Layout separator();
+/// The content at its full size where the window has room for it, else in a frame that scrolls. The field that takes
+/// the focus is scrolled into view.
+Layout scrolling(const Layout& content);
 
 /// Gives a form, a container or a page its content, once. Only a window or a page gets margins.
 void arrange(QWidget& parent, const Layout& content);

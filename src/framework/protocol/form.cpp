@@ -12,6 +12,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWindow>
 
 #include <algorithm>
@@ -29,6 +30,22 @@ void Command::press()
         click();
     if (cancels && owner && owner->isReleased_)
         owner->wasCancelled_ = true;
+}
+
+void bringIntoView(QWidget& widget)
+{
+    for (QWidget* outer = widget.parentWidget(); outer; outer = outer->parentWidget()) {
+        auto* frame = qobject_cast<QScrollArea*>(outer);
+        if (!frame || !frame->widget() || !frame->widget()->isAncestorOf(&widget))
+            continue;
+        // A line edit would only have its text cursor shown.
+        const QRect place{widget.mapTo(frame->widget(), QPoint{}), widget.size()};
+        const QSize room = frame->viewport()->size();
+        constexpr int margin = 8;
+        frame->ensureVisible(place.right(), place.bottom(), margin, margin);
+        frame->ensureVisible(place.left(), place.top(), place.width() < room.width() ? margin : 0,
+                             place.height() < room.height() ? margin : 0);
+    }
 }
 
 tform::tform(Workstation& ws, const QString& caption, const QString& name, std::source_location where)
@@ -191,6 +208,7 @@ void tform::setCurrent(Field& field)
         previous->left();
     current_ = &field.widget();
     current_->setFocus(Qt::OtherFocusReason);
+    bringIntoView(*current_);
     field.entered();
     if (field.onGotFocus)
         field.onGotFocus();

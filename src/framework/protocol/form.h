@@ -151,4 +151,7 @@ private:
     bool wasCancelled_ = false;
 };
 
+/// Scrolls the frames around the widget until the whole of it is in sight, or its top left corner when it is larger.
+void bringIntoView(QWidget& widget);
+
 } // namespace korvel

@@ -140,10 +140,11 @@ void NoteHost::place(NoteScreen& note, const Layout& header, const Layout& item,
                                                                   {"Número de parcelas", instalmentCountBox_},
                                                                   {"Custo gerencial", cost_}}),
                                                            instalmentGrid_}));
-    arrange(*this,
-            vertical({group("Nota", header), group("Item", item), growing(items_),
-                      horizontal({growing(group("Totais", vertical({totals, stretch()}))), growing(instalments)}),
-                      horizontal({stretch(), remakeFinance_, addItem_, alterItem_, close_})}));
+    // On a small display the parts scroll, and the buttons stay in sight under them.
+    arrange(*this, vertical({scrolling(vertical({group("Nota", header), group("Item", item), growing(items_),
+                                                 horizontal({growing(group("Totais", vertical({totals, stretch()}))),
+                                                             growing(instalments)})})),
+                             horizontal({stretch(), remakeFinance_, addItem_, alterItem_, close_})}));
 }
 
 void NoteHost::layInstalments(NoteScreen& note)

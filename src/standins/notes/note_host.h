@@ -27,7 +27,8 @@ public:
     ShownText(std::function<QString()> text, int characters);
 };
 
-/// A note screen: the header on top, the item in hand, the note's items, and its totals beside its instalments.
+/// A note screen: the header on top, the item in hand, the note's items, and its totals beside its instalments. On a
+/// display too small for them they scroll, and follow the focus; the row of buttons stays under them.
 class NoteHost : public tform {
 protected:
     NoteHost(Workstation& ws, const QString& caption, const QString& name,

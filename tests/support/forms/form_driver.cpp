@@ -187,6 +187,8 @@ void clickAt(const Spot& spot, Qt::MouseButton button, int times = 1)
 {
     if (!spot.widget->isVisible())
         throw StepFailure{"the target is not on the screen"};
+    // What a frame has scrolled out of sight is scrolled back first, as a person would.
+    bringIntoView(*spot.widget);
     const QPointer<QWindow> window = spot.widget->window()->windowHandle();
     const QPointF local = spot.widget->mapTo(spot.widget->window(), spot.point);
     const QPointF global = spot.widget->mapToGlobal(spot.point);
