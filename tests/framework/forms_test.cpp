@@ -18,6 +18,20 @@ TEST_F(FormsTest, ConfirmationClosesOnlyOnceItIsAgreedTo)
     EXPECT_EQ(warning.edtMensagem.size(), warning.edtMensagem.sizeHint()) << "a nested control gets its room";
 }
 
+TEST_F(FormsTest, AFormIsWideEnoughForItsWholeCaption)
+{
+    tform narrow{ws, "Orçamentos - Montagem de Conjuntos"};
+    tbuttoncancel close{ws, "\\<Fechar"};
+    arrange(narrow, vertical({close}));
+    user.check([&] {
+        QFont bold = narrow.font();
+        bold.setBold(true);
+        EXPECT_GT(narrow.width(), QFontMetrics{bold}.horizontalAdvance(narrow.windowTitle()));
+    });
+    user.press(Qt::Key_Escape);
+    narrow.run();
+}
+
 TEST_F(FormsTest, AboutNamesTheBuildOfAFiscalPrinterProgram)
 {
     ws.program.cNomeSistema = "Korvel - Checkout";

@@ -131,8 +131,13 @@ void tform::centre()
 {
     const QRect desktop = screen()->availableGeometry();
     ensurePolished();
-    if (!testAttribute(Qt::WA_Resized))
-        resize(sizeHint().boundedTo(desktop.size() * 0.95));
+    if (!testAttribute(Qt::WA_Resized)) {
+        // The window's frame draws the caption in bold beside its buttons, and would cut one wider than the form.
+        QFont bold = font();
+        bold.setBold(true);
+        const int caption = QFontMetrics{bold}.horizontalAdvance(windowTitle()) + 8 * fontMetrics().height();
+        resize(sizeHint().expandedTo({caption, 0}).boundedTo(desktop.size() * 0.95));
+    }
     move(desktop.center() - rect().center() + offset);
 }
 
