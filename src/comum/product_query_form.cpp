@@ -349,7 +349,7 @@ void ProductQueryForm::toggleOutOfStock()
 {
     const bool entering = !isOutOfStockMode();
     isOutOfStock_ = entering;
-    cmdDentroForaEstoque_.setCaption(entering ? "\\<Produto" : "Fora do \\<Estoque");
+    cmdDentroForaEstoque_.setCaption(entering ? "P\\<roduto" : "Fora do \\<Estoque");
     // Texts have no similar products, stock, parts or technical text, nor a reference, supplier or class.
     for (Element* hidden : std::initializer_list<Element*>{
              &cmdSimilar_, &cmdQuantidade_, &cmdTextoTecnico_, &Tfornecedor1_, &Tfornecedor1_.Label1, &lblCodinterno_,

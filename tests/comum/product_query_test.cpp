@@ -263,6 +263,8 @@ TEST_F(ProductQueryTest, TextsOutOfStockOfferNoneOfTheDialogsOfAProduct)
         SCOPED_TRACE(sets);
         ws.company.mOrcConjunto = sets;
         user.check([&] { EXPECT_EQ(rowButtons(), withProducts); }).click("Fora do Estoque");
+        // The button's new caption takes no other control's access key.
+        user.expectForm("Consulta de Produtos");
         user.check([&] { EXPECT_EQ(rowButtons(), ""); }).click("Descrição:").type("Ins\n");
         // A text's code is not a product's, which is padded.
         expectColumn(0, "T0001").click("Código:").type("T1\t").check([&] {

@@ -11,7 +11,7 @@ public:
     FRMEDITREL(Workstation& ws, const QString& report);
 
     Memo Olecontrol1{ws, 100, 30};
-    tlabel Label1{"\\<Fonte:"};
+    tlabel Label1{"Fonte:"};
     tspinner Spinner1{ws, 0, 99, "99"};
     tbutton Negrito{ws, "\\<Negrito"};
     tbuttoncancel Fechar{ws, "\\<Fechar"};

@@ -36,17 +36,17 @@ public:
         product.KorCsEst = [&ws] { return KorCsEst(ws); };
         txtTxFinan.setObjectName("txtTxFinan");
         Tbuttonok1.onClick = [this] { release(); };
-        arrange(pages.addPage("\\<Operação"), vertical({type, cfop, nature, carrier, transport, stretch()}));
+        arrange(pages.addPage("Op\\<eração"), vertical({type, cfop, nature, carrier, transport, stretch()}));
         arrange(pages.addPage("\\<Venda"), vertical({horizontal({supplier, seller}), horizontal({buyer, orderType}),
                                                      horizontal({area, quoteType}), horizontal({availability, change}),
                                                      horizontal({promotionType, promotion}), plan, stretch()}));
         arrange(pages.addPage("\\<Pagamento"), vertical({horizontal({condition, "Taxa:", txtTxFinan, stretch()}),
                                                          frontStoreCondition, document, financeCompany, stretch()}));
         arrange(pages.addPage("\\<Locais"), vertical({place, state, country, city, stretch()}));
-        arrange(pages.addPage("P\\<rodutos"),
+        arrange(pages.addPage("Pro\\<dutos"),
                 vertical({product, productClass, standardText, ipiMessage, order, stretch()}));
         arrange(pages.addPage("\\<Contas"), vertical({accounts, stretch()}));
-        arrange(pages.addPage("\\<Frente de loja"),
+        arrange(pages.addPage("Frente de lo\\<ja"),
                 vertical({customer, carriers, redispatch, routes, freight, branch, stretch()}));
         arrange(*this, vertical({pages, buttons()}));
     }

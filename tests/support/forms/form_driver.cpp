@@ -6,10 +6,13 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QMenu>
+#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTest>
 #include <QWindow>
+
+#include <map>
 
 namespace korvel::test {
 namespace {
@@ -364,6 +367,9 @@ FormDriver& FormDriver::expectForm(const QString& caption, Where where)
         [this, caption] {
             if (form().windowTitle() != caption)
                 throw StepFailure{"the form in front is \"" + form().windowTitle() + "\", not \"" + caption + '"'};
+            // Alt and a letter that two controls share reaches only one of them.
+            if (const QStringList clashes = accessKeyClashes(form()); !clashes.isEmpty())
+                throw StepFailure{"on \"" + caption + "\" access keys clash: " + clashes.join("; ")};
         },
         where);
 }
@@ -435,6 +441,40 @@ Grid& FormDriver::grid() const
         if (auto* found = dynamic_cast<Grid*>(each); found && found->isVisible())
             return *found;
     throw StepFailure{"the form has no grid"};
+}
+
+QStringList accessKeyClashes(const tform& form)
+{
+    std::map<QChar, QStringList> captions;
+    const auto add = [&](const QString& caption, const QWidget& control) {
+        if (!control.isEnabled() || !control.isVisibleTo(&form))
+            return;
+        const QString bare = QString{caption}.remove("&&");
+        const qsizetype marker = bare.indexOf('&');
+        if (marker >= 0 && marker + 1 < bare.size())
+            captions[bare[marker + 1].toUpper()] << QString{bare}.remove('&');
+    };
+    for (Element* element : elementsOf(form)) {
+        const QWidget& widget = element->widget();
+        if (const auto* button = dynamic_cast<const tbutton*>(element))
+            add(button->text(), widget);
+        else if (const auto* box = dynamic_cast<const tcheckbox*>(element))
+            add(box->text(), widget);
+        else if (const auto* label = dynamic_cast<const tlabel*>(element); label && label->buddy())
+            add(label->text(), widget);
+        else if (const auto* options = dynamic_cast<const OptionGroup*>(element))
+            for (const QRadioButton* option : options->findChildren<QRadioButton*>())
+                add(option->text(), *option);
+        else if (const auto* pages = dynamic_cast<const tpageframe*>(element))
+            for (int page = 0; page < pages->count(); ++page)
+                if (pages->isTabEnabled(page) && pages->isTabVisible(page))
+                    add(pages->tabText(page), widget);
+    }
+    QStringList clashes;
+    for (const auto& [letter, sharing] : captions)
+        if (sharing.size() > 1)
+            clashes << QString{letter} + ": " + sharing.join(", ");
+    return clashes;
 }
 
 } // namespace korvel::test

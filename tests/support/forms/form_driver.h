@@ -53,7 +53,7 @@ public:
     /// The close button of the window.
     FormDriver& closeWindow(Where where = Where::current());
 
-    /// The form in front has this caption.
+    /// The form in front has this caption, and no two of its controls in sight answer one access key.
     FormDriver& expectForm(const QString& caption, Where where = Where::current());
     FormDriver& expectFocus(Target target, Where where = Where::current());
     /// Some visible label, box, button or grid cell of the form holds this text.
@@ -97,5 +97,9 @@ private:
     bool isStepping_ = false;
     bool hasGivenUp_ = false;
 };
+
+/// The access keys that more than one control of the form answers to as it stands now, with the page in front, each
+/// with the captions that share it: "F: Fonte:, Fechar". Alt and that letter reach only the first of them.
+QStringList accessKeyClashes(const tform& form);
 
 } // namespace korvel::test

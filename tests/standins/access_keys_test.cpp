@@ -1,0 +1,35 @@
+#include "search/ui/report_viewer.h"
+#include "standins/lookups/lookup_host.h"
+#include "support/forms/form_driver.h"
+#include "support/store/store_test.h"
+
+namespace korvel::test {
+namespace {
+
+using testing::IsEmpty;
+
+class AccessKeysTest : public StoreTest {
+protected:
+    FormDriver user;
+};
+
+TEST_F(AccessKeysTest, TheReportViewerClosesByAltF)
+{
+    FRMEDITREL viewer{ws, "Vendas de março"};
+    user.expectForm("Relatório em Vídeo").press(Qt::ALT | Qt::Key_F);
+    viewer.run();
+    EXPECT_TRUE(viewer.wasCancelled());
+}
+
+TEST_F(AccessKeysTest, NoTwoControlsOfTheRegisterLookupsShareAKeyOnAnyPageAndAltRCancels)
+{
+    user.expectForm("Buscas de Cadastro");
+    for (int page = 1; page <= 7; ++page)
+        user.check([this, page] { EXPECT_THAT(accessKeyClashes(user.form()), IsEmpty()) << "page " << page; })
+            .press(Qt::CTRL | Qt::Key_Tab);
+    user.press(Qt::ALT | Qt::Key_R);
+    lookupHost(ws, {});
+}
+
+} // namespace
+} // namespace korvel::test
