@@ -27,6 +27,11 @@ void aviso(Workstation& ws, const QString& message)
     ws.prompts.ask({message, ws.program.cNomeSistema, MessageBox::Icon::Exclamation});
 }
 
+void inform(Workstation& ws, const QString& message)
+{
+    ws.prompts.ask({message, ws.program.cNomeSistema, MessageBox::Icon::Information});
+}
+
 bool SimNao(Workstation& ws, const QString& question, Answer preselected)
 {
     if (!ws.component<Printers>().isPrinting())

@@ -6,6 +6,8 @@ namespace korvel {
 
 /// The bell and a warning box. In every message "\r" breaks a line.
 void aviso(Workstation& ws, const QString& message);
+/// An information box, for a task that went well.
+void inform(Workstation& ws, const QString& message);
 /// The bell and a yes/no question.
 bool SimNao(Workstation& ws, const QString& question, Answer preselected = Answer::No);
 /// "Confirma processamento?": "S", "N", or "A" for any other outcome. The option "S" preselects Yes.

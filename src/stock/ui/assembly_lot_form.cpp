@@ -244,7 +244,7 @@ void frmlistaorcamentos::press()
         return;
     clear();
     if (outcome == StepOutcome::Done)
-        aviso(ws, "A operação foi finalizada com sucesso.");
+        inform(ws, "A operação foi finalizada com sucesso.");
 }
 
 void frmlistaorcamentos::openItems()

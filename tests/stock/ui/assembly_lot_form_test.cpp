@@ -87,6 +87,7 @@ TEST_F(AssemblyLotFormTest, TheConfirmationNeedsMarkedQuotesAndAnEmployee)
     EXPECT_EQ(sitMon(1005), "1");
     EXPECT_EQ(sitMon(1006), "2");
     EXPECT_EQ(nReservaAcabado, 0);
+    EXPECT_EQ(prompts.shown.back().icon, MessageBox::Icon::Information) << "it tells of a success";
     EXPECT_THAT(select("select NUMPED, OIDFUNC from CONJCABCAD order by NUMPED"), ElementsAre("1005|7", "1006|50131"));
     EXPECT_THAT(select("select RESERVACONJUNTO from PEDICLICAD where NUMPED = 1006"), ElementsAre("N"));
 }
