@@ -265,7 +265,7 @@ void Grid::typeKey(QKeyEvent& event)
         return typeIntoCell(event);
 
     const bool isCharacter = !event.text().isEmpty() && event.text().front().isPrint();
-    if (event.key() == Qt::Key_Space && toggle())
+    if (event.key() == Qt::Key_Space && (toggle() || toggleMark()))
         return;
     if (editableColumn() && (isCharacter || event.key() == Qt::Key_F2)) {
         if (startEditing() && isCharacter)
@@ -299,6 +299,20 @@ bool Grid::toggle()
         return false;
     store(*column, !cursor()->flag(column->field));
     return true;
+}
+
+bool Grid::toggleMark()
+{
+    if (!currentIndex().isValid() || cursor()->atEnd() || model_->column(currentColumn()).editable)
+        return false;
+    for (int number = 0; number < model_->columnCount(); ++number) {
+        const GridColumn& column = model_->column(number);
+        if (column.editable && (*cursor())[column.field].type() == Value::Type::Logical) {
+            store(column, !cursor()->flag(column.field));
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Grid::startEditing()

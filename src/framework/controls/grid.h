@@ -19,7 +19,8 @@ struct GridColumn {
     int width = 0; ///< in characters; 0 fits the title and the data
     /// Shown in place of `field`.
     std::function<Value(const Row&)> compute;
-    /// Typing or F2 edits the cell; Space or a click ticks a logical one.
+    /// Typing or F2 edits the cell; Space or a click ticks a logical one. Space also ticks the first such column of
+    /// a row whose current cell cannot be edited.
     bool editable = false;
     /// Sees an edit once it stands in the current row. A refusal puts the old value back and keeps the cell open.
     std::function<Verdict()> onValid;
@@ -88,6 +89,8 @@ private:
     void fitWidth();
     const GridColumn* editableColumn() const;
     bool toggle();
+    /// A row chosen in a cell that cannot be edited, by a click say, is ticked in its first column of ticks.
+    bool toggleMark();
     bool startEditing();
     void typeIntoCell(QKeyEvent& event);
     bool finishEditing();

@@ -77,6 +77,9 @@ TEST_F(AssemblyLotFormTest, TheConfirmationNeedsMarkedQuotesAndAnEmployee)
     expectListed({"1005", "1006"}).click("Processa o orçamento escolhido");
     prompts.expect("Nenhum orçamento foi selecionado.");
     user.clickCell(1, 0);
+    // A row chosen by its number is marked by Space, and unmarked again.
+    user.clickCell(0, 1).type(" ");
+    expectListed({"1005+", "1006+"}).type(" ");
     expectListed({"1005", "1006+"}).click("Processa o orçamento escolhido");
     prompts.expect("Informe um funcionário");
     user.expectFocus("Funcionário:").press(Qt::Key_Down).click("Reserva Produto Acabado");
