@@ -5,6 +5,8 @@
 #include "support/forms/form_driver.h"
 #include "support/front_store/start_front_store.h"
 
+#include <QScreen>
+
 namespace korvel::test {
 namespace {
 
@@ -314,6 +316,17 @@ TEST_F(SaleLoopTest, UnfinishedSalesOfTheCashBoxAreToldAtTheStart)
                     " Avise o gerente antes de refazê-las.");
     sellAtCounter("11\n\n");
     payExactlyAndConfirm().expectForm("Nova venda").expectText("Última venda: nota fiscal");
+    run();
+}
+
+TEST_F(SaleLoopTest, ManyUnfinishedSalesFoldIntoLinesWithinTheScreen)
+{
+    store.run("insert into VENDASSCAD (NUMORD, LOCALPORTA, SITUACAO) values (901, 50031, '2'), (902, 50031, '3'),"
+              " (903, 50031, '4'), (904, 50031, '2'), (905, 50031, '3'), (906, 50031, '4')");
+    user.expectForm("Nova venda").expectText("906 (situação 4)").check([this] {
+        const QWidget& screen = user.form();
+        EXPECT_TRUE(screen.screen()->availableGeometry().contains(screen.frameGeometry())) << screen.width();
+    });
     run();
 }
 

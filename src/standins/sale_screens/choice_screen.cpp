@@ -33,6 +33,8 @@ ChoiceScreen::ChoiceScreen(Workstation& ws, bool sellsAtCounter, const StandardS
     enlarge(lastSale_, 130);
     for (tlabel* line : {&state_, &lastSale_})
         line->setAlignment(Qt::AlignCenter);
+    // A list of unfinished sales folds into lines rather than widen the screen.
+    lastSale_.setWordWrap(true);
     tell(last);
 
     place(vertical({stretch(), state_, lastSale_, horizontal({stretch(), growing(change_), stretch()}), stretch(),
