@@ -3,6 +3,8 @@
 #include "support/forms/form_driver.h"
 #include "support/store/store_test.h"
 
+#include <QLabel>
+
 namespace korvel::test {
 namespace {
 
@@ -21,11 +23,29 @@ TEST_F(AccessKeysTest, TheReportViewerClosesByAltF)
     EXPECT_TRUE(viewer.wasCancelled());
 }
 
-TEST_F(AccessKeysTest, NoTwoControlsOfTheRegisterLookupsShareAKeyOnAnyPageAndAltRCancels)
+/// The captions of the labels in sight that stand more than once.
+QStringList repeatedCaptions(const QWidget& form)
+{
+    QStringList shown;
+    QStringList repeated;
+    for (const QLabel* label : form.findChildren<QLabel*>())
+        if (const QString caption = label->text().remove('&').trimmed();
+            !caption.isEmpty() && label->isVisibleTo(&form)) {
+            if (shown.contains(caption) && !repeated.contains(caption))
+                repeated << caption;
+            shown << caption;
+        }
+    return repeated;
+}
+
+TEST_F(AccessKeysTest, EachPageOfTheRegisterLookupsShowsACaptionOnceAndGivesEachControlAKeyOfItsOwn)
 {
     user.expectForm("Buscas de Cadastro");
-    for (int page = 1; page <= 7; ++page)
-        user.check([this, page] { EXPECT_THAT(accessKeyClashes(user.form()), IsEmpty()) << "page " << page; })
+    for (int page = 1; page <= 8; ++page)
+        user.check([this, page] {
+                EXPECT_THAT(accessKeyClashes(user.form()), IsEmpty()) << "page " << page;
+                EXPECT_THAT(repeatedCaptions(user.form()), IsEmpty()) << "page " << page;
+            })
             .press(Qt::CTRL | Qt::Key_Tab);
     user.press(Qt::ALT | Qt::Key_R);
     lookupHost(ws, {});

@@ -42,7 +42,10 @@ public:
                                                      horizontal({promotionType, promotion}), plan, stretch()}));
         arrange(pages.addPage("\\<Pagamento"), vertical({horizontal({condition, "Taxa:", txtTxFinan, stretch()}),
                                                          frontStoreCondition, document, financeCompany, stretch()}));
-        arrange(pages.addPage("\\<Locais"), vertical({place, state, country, city, stretch()}));
+        // The state and city of a place, and the state and the city that a screen asks for apart, show on pages of
+        // their own: on one page their captions would stand twice.
+        arrange(pages.addPage("\\<Locais"), vertical({place, country, stretch()}));
+        arrange(pages.addPage("Es\\<tados e cidades"), vertical({state, city, stretch()}));
         arrange(pages.addPage("Pro\\<dutos"),
                 vertical({product, productClass, standardText, ipiMessage, order, stretch()}));
         arrange(pages.addPage("\\<Contas"), vertical({accounts, stretch()}));
