@@ -29,6 +29,9 @@
 namespace korvel {
 namespace {
 
+/// The operation type's attribute that says "S" when its notes give payables.
+constexpr Oid givesPayables{16130};
+
 /// Works out the figures of the item on that row from its price and quantity, as those of an item typed so, and
 /// moves the note's totals by what they change. The line in hand stays as it is.
 void priceItem(Workstation& ws, EntryNote& note, Cursor& items, int row)
@@ -407,79 +410,83 @@ void EntryNoteScreen::record()
         return;
     if (!composition_.mNomeOC.isEmpty())
         followOrder();
-    const std::vector<NoteInstalment> instalments = instalmentsOf(note_);
-    const bool givesPayables =
-        fObterValorTpo(ws, operationType(ws, note_.mtpo.trimmed()).integer("OID"), Oid{16130}) == "S";
     composition_.mNumOrd = note_.mnumord;
     composition_.mDesconto = note_.mdesconto;
     composition_.mTotMerc = note_.mtotmerc;
-    NoteComposition composed = composition_;
-    Oid document = oid::none;
-    bool misfit = false;
+    Posting posting{.instalments = instalmentsOf(note_), .composition = composition_};
     const std::int64_t numOrd = note_.mnumord;
-
-    const std::vector<PostingStep> steps{
-        {"o financeiro da nota",
-         [&] {
-             if (!givesPayables)
-                 return true;
-             document = writeNoteTitles(ws, note_, NoteSide::Entry, instalments);
-             return isSet(document);
-         }},
-        {"a nota e os seus itens",
-         [&] {
-             PostedHeader header = postedHeader();
-             header.document = document;
-             return writeNoteToPost(ws, note_, lines_, NoteSide::Entry, header);
-         }},
-        {"o retorno da ordem de serviço",
-         [&] {
-             misfit = !service_.fits(note_, lines_);
-             return !misfit;
-         }},
-        {"o lançamento da nota", [&] { return postNote(ws, numOrd, NoteSide::Entry); }},
-        {"o estoque", [&] { return moveStoredNoteStock(ws, NoteSide::Entry, numOrd); }},
-        {"o recebimento do pedido de compra", [&] { return receivePurchaseOrder(ws, numOrd); }},
-        {"a composição do custo",
-         [&] {
-             const FailureWatch watch{ws};
-             if (!composed.mNomeOC.isEmpty())
-                 fGerarComposicaoNFPelaOC(ws, composed, numOrd, composed.mNomeOC);
-             if (request_ != 7)
-                 fGerarComposicaoNFPeloPedidoDeCompra(ws, composed, numOrd, request_);
-             fRatearDescontoGeralNosItens(ws, composed);
-             recordComposition(ws, composed);
-             return !watch.sawFailure();
-         }},
-        {"as requisições de material",
-         [&] {
-             const FailureWatch watch{ws};
-             // A requisition belongs to the branch that "filiais.cad" stands on: the note's.
-             legacyTable(ws, "filiais.cad").locate("FILIAL", note_.mfilial);
-             for (const QString& order : ordersReceived())
-                 fGerarRequisicao(ws, numOrd, order, deliveredOnSite_);
-             return !watch.sawFailure();
-         }},
-        {"a situação da ordem de serviço", [&] {
-             const FailureWatch watch{ws};
-             service_.close();
-             return !watch.sawFailure();
-         }}};
-    if (!runPosting(ws, NoteSide::Entry, numOrd, PostingWork::Post, steps, [&] { return document; })) {
+    if (!runPosting(ws, NoteSide::Entry, numOrd, PostingWork::Post, postingSteps(posting),
+                    [&posting] { return posting.document; })) {
         // Goods that do not fit in what is left of their service order stay held, as they were typed.
-        if (misfit)
+        if (posting.misfit)
             service_.hold(note_, lines_, NoteSide::Entry);
         return;
     }
     recorded_ = true;
     service_.posted();
-    note_.OIDDocdeOrigem = document;
-    composition_ = std::move(composed);
+    note_.OIDDocdeOrigem = posting.document;
+    composition_ = std::move(posting.composition);
     fTotalizarCorpoNF(ws, composition_);
     components_.refresh();
     state_.setText(QString{"Gravada na ordem %1."}.arg(numOrd));
     refresh();
     aviso(ws, postedMessage());
+}
+
+std::vector<PostingStep> EntryNoteScreen::postingSteps(Posting& posting)
+{
+    const std::int64_t numOrd = note_.mnumord;
+    return {{"o financeiro da nota", [this, &posting] { return writeTitles(posting); }},
+            {"a nota e os seus itens", [this, &posting] { return writeNote(posting); }},
+            {"o retorno da ordem de serviço",
+             [this, &posting] {
+                 posting.misfit = !service_.fits(note_, lines_);
+                 return !posting.misfit;
+             }},
+            {"o lançamento da nota", [this, numOrd] { return postNote(ws, numOrd, NoteSide::Entry); }},
+            {"o estoque", [this, numOrd] { return moveStoredNoteStock(ws, NoteSide::Entry, numOrd); }},
+            {"o recebimento do pedido de compra", [this, numOrd] { return receivePurchaseOrder(ws, numOrd); }},
+            {"a composição do custo", [this, &posting] { return composeCosts(posting); }},
+            {"as requisições de material", [this] { return openRequisitions(); }},
+            {"a situação da ordem de serviço", [this] { return ranWhole(ws, [this] { service_.close(); }); }}};
+}
+
+bool EntryNoteScreen::writeTitles(Posting& posting)
+{
+    if (fObterValorTpo(ws, operationType(ws, note_.mtpo.trimmed()).integer("OID"), givesPayables) != "S")
+        return true;
+    posting.document = writeNoteTitles(ws, note_, NoteSide::Entry, posting.instalments);
+    return isSet(posting.document);
+}
+
+bool EntryNoteScreen::writeNote(const Posting& posting)
+{
+    PostedHeader header = postedHeader();
+    header.document = posting.document;
+    return writeNoteToPost(ws, note_, lines_, NoteSide::Entry, header);
+}
+
+bool EntryNoteScreen::composeCosts(Posting& posting)
+{
+    NoteComposition& composed = posting.composition;
+    return ranWhole(ws, [&] {
+        if (!composed.mNomeOC.isEmpty())
+            fGerarComposicaoNFPelaOC(ws, composed, composed.mNumOrd, composed.mNomeOC);
+        if (request_ != 7)
+            fGerarComposicaoNFPeloPedidoDeCompra(ws, composed, composed.mNumOrd, request_);
+        fRatearDescontoGeralNosItens(ws, composed);
+        recordComposition(ws, composed);
+    });
+}
+
+bool EntryNoteScreen::openRequisitions()
+{
+    return ranWhole(ws, [this] {
+        // A requisition belongs to the branch that "filiais.cad" stands on: the note's.
+        legacyTable(ws, "filiais.cad").locate("FILIAL", note_.mfilial);
+        for (const QString& order : ordersReceived())
+            fGerarRequisicao(ws, note_.mnumord, order, deliveredOnSite_);
+    });
 }
 
 QString EntryNoteScreen::postedMessage()
@@ -542,25 +549,9 @@ void EntryNoteScreen::takeBack()
 {
     if (!recorded_)
         return;
-    const std::int64_t numOrd = note_.mnumord;
     const Oid document = note_.OIDDocdeOrigem;
-    const std::vector<PostingStep> steps{
-        {"as requisições de material", [&] { return fExcluirRequisicao(ws, numOrd); }},
-        {"a situação da ordem de serviço",
-         [&] {
-             const FailureWatch watch{ws};
-             service_.reopen();
-             return !watch.sawFailure();
-         }},
-        {"o recebimento do pedido de compra", [&] { return receivePurchaseOrder(ws, numOrd, -1); }},
-        {"o estoque", [&] { return moveStoredNoteStock(ws, NoteSide::Entry, numOrd, -1); }},
-        {"o financeiro da nota", [&] { return !isSet(document) || deleteNoteDocument(ws, document, true); }},
-        {"a nota e os seus itens", [&] {
-             const FailureWatch watch{ws};
-             eraseNote(ws, numOrd, NoteSide::Entry);
-             return !watch.sawFailure();
-         }}};
-    if (!runPosting(ws, NoteSide::Entry, numOrd, PostingWork::TakeBack, steps, [&] { return document; }))
+    if (!runPosting(ws, NoteSide::Entry, note_.mnumord, PostingWork::TakeBack, takeBackSteps(),
+                    [document] { return document; }))
         return;
     recorded_ = false;
     note_.OIDDocdeOrigem = oid::none;
@@ -569,6 +560,20 @@ void EntryNoteScreen::takeBack()
     fTotalizarCorpoNF(ws, composition_);
     components_.refresh();
     refresh();
+}
+
+std::vector<PostingStep> EntryNoteScreen::takeBackSteps()
+{
+    const std::int64_t numOrd = note_.mnumord;
+    const Oid document = note_.OIDDocdeOrigem;
+    return {{"as requisições de material", [this, numOrd] { return fExcluirRequisicao(ws, numOrd); }},
+            {"a situação da ordem de serviço", [this] { return ranWhole(ws, [this] { service_.reopen(); }); }},
+            {"o recebimento do pedido de compra", [this, numOrd] { return receivePurchaseOrder(ws, numOrd, -1); }},
+            {"o estoque", [this, numOrd] { return moveStoredNoteStock(ws, NoteSide::Entry, numOrd, -1); }},
+            {"o financeiro da nota",
+             [this, document] { return !isSet(document) || deleteNoteDocument(ws, document, true); }},
+            {"a nota e os seus itens",
+             [this, numOrd] { return ranWhole(ws, [this, numOrd] { eraseNote(ws, numOrd, NoteSide::Entry); }); }}};
 }
 
 void EntryNoteScreen::showStock()

@@ -34,6 +34,24 @@ private:
     bool mayPost();
     /// "Nota gravada.", and what posting leaves out.
     QString postedMessage();
+
+    /// What one F6 works with, and what its steps hand on to the next ones.
+    struct Posting {
+        std::vector<NoteInstalment> instalments;
+        NoteComposition composition; ///< the screen's, until the note is posted
+        Oid document = oid::none;    ///< the note's origin document, once written
+        bool misfit = false;         ///< goods brought back do not fit in what is left of their source
+    };
+    /// The steps of posting the note, in their order, and those of taking it back.
+    std::vector<PostingStep> postingSteps(Posting& posting);
+    std::vector<PostingStep> takeBackSteps();
+    /// The origin document and its payables, where the operation type gives them.
+    bool writeTitles(Posting& posting);
+    bool writeNote(const Posting& posting);
+    /// The cost components of the purchase order or request received, with the note's discount shared over them.
+    bool composeCosts(Posting& posting);
+    /// A requisition for each order received that was bought for a requester.
+    bool openRequisitions();
     bool recalculate(EntryField edited);
     void addItem();
     void startItem();

@@ -76,6 +76,13 @@ bool dropObjectsOf(Workstation& ws, NoteSide side, std::int64_t numOrd, Oid docu
 
 } // namespace
 
+bool ranWhole(Workstation& ws, const std::function<void()>& procedure)
+{
+    const FailureWatch watch{ws};
+    procedure();
+    return !watch.sawFailure();
+}
+
 bool runPosting(Workstation& ws, NoteSide side, std::int64_t numOrd, PostingWork work,
                 const std::vector<PostingStep>& steps, const std::function<Oid()>& document)
 {

@@ -23,6 +23,9 @@ struct PostingStep {
     std::function<bool()> run;
 };
 
+/// Runs a procedure that tells nothing of how it went, as a step: true when none of its statements failed.
+bool ranWhole(Workstation& ws, const std::function<void()>& procedure);
+
 enum class PostingWork { Post, TakeBack };
 
 /// Runs the steps of posting the note `numOrd`, or of taking it back, in turn, in one transaction on each database,
