@@ -145,7 +145,8 @@ void receiveTheHammers(Place place)
 
     menu.expectWindow("Nota Fiscal de Entrada").press("F7");
     EXPECT_TRUE(waitForCount(store, "select count(*) from NFENTRACAD", 0));
-    EXPECT_EQ(store.value("select count(*) from CONTAAPAGAR").integer(), 0);
+    // Taking back commits the company's books before the back office's, where the payable is.
+    EXPECT_TRUE(waitForCount(store, "select count(*) from CONTAAPAGAR", 0));
     EXPECT_EQ(received(), 0);
     EXPECT_EQ(stock(), before);
     menu.press("Escape").expectAnotherWindow("Vantrel - .*").press("s"); // "Abandonar a nota digitada?"
