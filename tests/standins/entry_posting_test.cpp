@@ -126,6 +126,39 @@ TEST_F(EntryPostingTest, APurchaseIsPostedWithItsValueInstalmentsPayablesAndStoc
     KorwEntr(ws, {});
 }
 
+TEST_F(EntryPostingTest, InstalmentsThatDoNotAddUpToTheNoteAreRefusedAndATypedBillNumberIsKept)
+{
+    typeTheTerms(typeTheNote())
+        .click("Parcelas da nota")
+        .press(Qt::CTRL | Qt::Key_Home)
+        .press(Qt::Key_Right)
+        .press(Qt::Key_Right)
+        .type("200")
+        .press(Qt::Key_Down)
+        .press(Qt::Key_Right)
+        .press(Qt::Key_Up)
+        .type("901")
+        .press(Qt::Key_Down)
+        .press(Qt::Key_F6)
+        .check([&] { EXPECT_EQ(store.value("select count(*) from NFENTRACAD").integer(), 0); })
+        .click("Parcelas da nota")
+        .press(Qt::CTRL | Qt::Key_Home)
+        .press(Qt::Key_Right)
+        .press(Qt::Key_Right)
+        .type("171,83")
+        .press(Qt::Key_Down)
+        .press(Qt::Key_F6)
+        .check([&] {
+            EXPECT_THAT(payables(lastNote()),
+                        ElementsAre("901|171.83|09/04/25|50201", "000777/02|171.84|09/05/25|50201",
+                                    "000777/03|171.83|08/06/25|50201"));
+        })
+        .press(Qt::Key_Escape);
+    prompts.expect("Soma dos pagamentos difere do valor da nota");
+    prompts.expect("Nota gravada.");
+    KorwEntr(ws, {});
+}
+
 TEST_F(EntryPostingTest, APurchaseOrderDeliveredWholeIsReceivedAndClosedAndOpenAgainOnceTakenBack)
 {
     // Order 501 buys twelve hammers at R$ 35,00, on condition 50503: all in 30 days.
