@@ -1,3 +1,6 @@
+#include "stock/kits/assembly_steps.h"
+#include "stock/notes/assembly_notes.h"
+#include "stock/notes/deposit_notes.h"
 #include "support/scenarios/scenario.h"
 
 namespace korvel::test {
@@ -49,6 +52,69 @@ TEST_F(AuditTest, PassesASoundStoreAndFindsEachSpoiling)
     ASSERT_EQ(audit.completeSales(), 2);
 
     for (const auto& [statement, finding] : spoilings) {
+        ASSERT_THAT(audit.findings(), IsEmpty());
+        store.run("begin transaction");
+        store.run(statement);
+        EXPECT_THAT(audit.findings(), Contains(HasSubstr(finding))) << statement;
+        store.run("rollback transaction");
+    }
+}
+
+// Order 1005 went into assembly, was confirmed, and both were undone; it went in again and out, and in once more, as
+// OM3. An RMA note took two of 00011 back to their supplier, and an adjustment brought one in.
+const Spoiling backOfficeSpoilings[] = {
+    {"update ITEMFILEST set QTDEMONTAG = QTDEMONTAG + 1 where CODPRO = '00031' and FILIAL = '01'",
+     "stock of 00031 01 QTDEMONTAG"},
+    {"update ITEMFILEST set QTDAMONTAR = QTDAMONTAR + 1 where CODPRO = '00035' and FILIAL = '01'",
+     "stock of 00035 01 QTDAMONTAR"},
+    {"update ITEMFILEST set QTDERESERV = QTDERESERV - 1 where CODPRO = '00032' and FILIAL = '01'",
+     "stock of 00032 01 QTDERESERV"},
+    {"update ITEMFILEST set VALCOMPMES = VALCOMPMES + 0.01 where CODPRO = '00011' and FILIAL = '01'",
+     "stock of 00011 01 VALCOMPMES"},
+    {"update ITEMFILEST set QTVENDMES = QTVENDMES - 1 where CODPRO = '00034' and FILIAL = '01'",
+     "stock of 00034 01 QTVENDMES"},
+    {"delete from ITNFSAICAD where SERIE = 'OM3'", "stock of 00031 01 fiscal"},
+    {"delete from NFENTRACAD where SERIE = 'X02'", "line without its note in ITNFENTCAD"},
+    {"delete from NFENTRACAD where SERIE = 'OC1'", "reversal note Y01 of 001005 undoes no note"},
+    {"update NFSAIDACAD set SERIE = 'OM1' where SERIE = 'OM3'", "invoice number used twice"},
+    {"update ITEMCLICAD set RESERVA = 'N' where NUMPED = 1006", "lot reserved for no reserved item"},
+};
+
+TEST_F(AuditTest, FollowsTheBackOfficesStockAndFindsEachSpoiling)
+{
+    const Audit audit{store};
+    prompts.allow("Confirma montagem?", Answer::Yes);
+    const auto step = [this](StepOutcome (*run)(Workstation&, const AssemblyRun&), int opcao) {
+        ASSERT_EQ(run(ws, {.orders = {{"01", 1005, "00001", "00001"}}, .opcao = opcao, .nReservaAcabado = 1}),
+                  StepOutcome::Done);
+    };
+    step(ConfirmarMontagen, NMONTAGEM_ESTOQUE);
+    step(EfetivarMontagen, NMONTAGEM_EFETIVAR_APROVAR_TECLAB);
+    step(DesfazerConfirmacao, NMONTAGEM_ESTOONAR_CONFIMACAO);
+    step(DesfazerMontagen, NMONTAGEM_ESTORNAR_MONTAGEM);
+    step(ConfirmarMontagen, NMONTAGEM_ESTOQUE);
+    step(DesfazerMontagen, NMONTAGEM_ESTORNAR_MONTAGEM);
+    step(ConfirmarMontagen, NMONTAGEM_ESTOQUE);
+    const auto items = [this](int quantity) {
+        ws.areas.open("AuxItens", store.rows("select top 0 * from ITNFENTCAD"))
+            .append({{"CODPRO", "00011"}, {"ITEM", "00001"}, {"FILIAL", "01"}, {"QUANT", quantity}, {"PRECO", 10}});
+    };
+    items(2);
+    GerarNFOutrasSai(ws, {{.mode = OtherNoteMode::Rma,
+                           .mFilial = "01",
+                           .type = 50404,
+                           .party = 50103,
+                           .date = {2025, 3, 10},
+                           .cNumOrd = 9001}});
+    items(1);
+    GerarNFOutrasEnt(ws, {{.mode = OtherNoteMode::Adjustment,
+                           .mFilial = "01",
+                           .type = 50407,
+                           .party = 50103,
+                           .date = {2025, 3, 10},
+                           .cNumOrd = 9002}});
+
+    for (const auto& [statement, finding] : backOfficeSpoilings) {
         ASSERT_THAT(audit.findings(), IsEmpty());
         store.run("begin transaction");
         store.run(statement);

@@ -1,6 +1,7 @@
 #include "support/audit/audit.h"
 
 #include "platform/value/picture.h"
+#include "support/audit/stock_ledger.h"
 
 #include <QRegularExpression>
 
@@ -11,26 +12,6 @@ namespace {
 
 constexpr auto invoicePrinter = "CHK1";
 constexpr std::array icmsSlots{"", "2", "3", "4", "5"};
-
-struct Report {
-    void add(const QString& finding) { lines.push_back(finding.toStdString()); }
-
-    void expectEqual(const QString& subject, Decimal found, Decimal due)
-    {
-        if (found != due)
-            add(subject + ": " + found.toString() + " instead of " + due.toString());
-    }
-
-    /// Each row of the query is a finding about the value in its first column.
-    void expectNone(const QString& fault, const Statement& select)
-    {
-        for (const Row& row : store.rows(select))
-            add(fault + ": " + row.at(0).describe());
-    }
-
-    Store& store;
-    std::vector<std::string> lines;
-};
 
 Decimal sumOf(const Cursor& rows, const QString& column)
 {
@@ -48,12 +29,15 @@ Decimal sumOfSlots(const Cursor& rows, const QString& column)
     return sum;
 }
 
-void checkNumbers(Report& report)
+/// What was drawn since the opening. The identifiers that desks hold in blocks may be a little below the last one
+/// reserved then.
+void checkNumbers(Report& report, Oid firstNewOid, std::int64_t lastNumOrd)
 {
+    const QString newOid = QString::number(firstNewOid);
     QStringList owners;
     for (const QString table :
          {"ITEM", "CLASSIFICACAO", "ADITIVO", "CHAVEUNICA", "ACAOFINANCEIRA", "PAGAMENTO", "PESQUISA", "COMPOSICAO"})
-        owners << "select OID from " + table + " where OID > 100000";
+        owners << "select OID from " + table + " where OID >= " + newOid;
     const QString drawn = "(" + owners.join(" union all ") + ") drawn";
     report.expectNone("identifier used twice", "select OID from " + drawn + " group by OID having count(*) > 1");
     report.expectNone("identifier never reserved",
@@ -61,13 +45,43 @@ void checkNumbers(Report& report)
 
     // Only a sale's first invoice shares its order number.
     report.expectNone("order number used twice",
-                      "select NUMORD from (select NUMORD from VENDASSCAD"
-                      " union all select NUMORD from NFSAIDACAD where NUMORD <> NORDVEN"
-                      " union all select NUMORD from NFENTRACAD) drawn group by NUMORD having count(*) > 1");
+                      {"select NUMORD from (select NUMORD from VENDASSCAD where NUMORD > ?"
+                       " union all select NUMORD from NFSAIDACAD where NUMORD <> NORDVEN and NUMORD > ?"
+                       " union all select NUMORD from NFENTRACAD where NUMORD > ?) drawn"
+                       " group by NUMORD having count(*) > 1",
+                       lastNumOrd, lastNumOrd, lastNumOrd});
+    // A note that is not posted has no number yet.
     report.expectNone("invoice number used twice",
-                      "select NUMNOTA from NFSAIDACAD group by FILIAL, SERIE, NUMNOTA having count(*) > 1");
-    report.expectNone("budget invoiced twice", "select NUMPED from NFSAIDACAD where NUMPED > 7 and NORDVEN > 7"
-                                               " group by NUMPED having count(distinct NORDVEN) > 1");
+                      {"select n.NUMNOTA from NFSAIDACAD n where n.NUMORD > ? and n.NUMNOTA <> ' '"
+                       " and exists (select o.NUMORD from NFSAIDACAD o where o.NUMNOTA = n.NUMNOTA"
+                       " and o.SERIE = n.SERIE and o.FILIAL = n.FILIAL and o.NUMORD <> n.NUMORD)",
+                       lastNumOrd});
+    report.expectNone("entry note number used twice",
+                      {"select n.NUMNOTA from NFENTRACAD n where n.NUMORD > ? and n.NUMNOTA <> ' '"
+                       " and exists (select o.NUMORD from NFENTRACAD o where o.NUMNOTA = n.NUMNOTA"
+                       " and o.SERIE = n.SERIE and o.CODFOR = n.CODFOR and o.FILIAL = n.FILIAL"
+                       " and o.NUMORD <> n.NUMORD)",
+                       lastNumOrd});
+    report.expectNone("budget invoiced twice",
+                      {"select n.NUMPED from NFSAIDACAD n where n.NUMORD > ? and n.NUMPED > 7 and n.NORDVEN > 7"
+                       " and exists (select o.NUMORD from NFSAIDACAD o where o.NUMPED = n.NUMPED"
+                       " and o.NORDVEN > 7 and o.NORDVEN <> n.NORDVEN)",
+                       lastNumOrd});
+    report.expectNone("management movement number used twice",
+                      {"select m.NUMERO from MOVIMENTOGERENCIAL m where m.OID >= ? and exists (select o.OID from"
+                       " MOVIMENTOGERENCIAL o where o.NUMERO = m.NUMERO and o.OID <> m.OID)",
+                       firstNewOid});
+}
+
+/// Every line of a note written since the opening has its header.
+void checkNoteLines(Report& report, std::int64_t lastNumOrd)
+{
+    for (const auto& [lines, header] : {std::pair{"ITNFSAICAD", "NFSAIDACAD"}, {"ITNFENTCAD", "NFENTRACAD"}})
+        report.expectNone(QString{"line without its note in "} + lines,
+                          {QString{"select i.NUMORD from %1 i where i.NUMORD > ? and not exists"
+                                   " (select n.NUMORD from %2 n where n.NUMORD = i.NUMORD)"}
+                               .arg(lines, header),
+                           lastNumOrd});
 }
 
 void checkItems(Report& report, const QString& name, const Record& header)
@@ -136,44 +150,6 @@ void checkSale(Report& report, const Record& sale)
     report.expectEqual(name + ", cash entries and titles", cash.number() + titles.number(), sale.number("TOTVEN"));
 }
 
-QString figureName(const QString& product, const QString& branch, const QString& kind)
-{
-    return product + ' ' + branch + ' ' + kind;
-}
-
-Audit::StockFigures stockOf(Store& store)
-{
-    Audit::StockFigures figures;
-    for (const Row& row : store.rows("select CODPRO, FILIAL, QUANT, ESTESTRATE from ITEMFILEST"
-                                     " union all select CODPRO, '**', QTFISCAL, QTREAL from PRODUTOCAD")) {
-        figures[figureName(row.text("CODPRO"), row.text("FILIAL"), "fiscal")] = row.number("QUANT");
-        figures[figureName(row.text("CODPRO"), row.text("FILIAL"), "real")] = row.number("ESTESTRATE");
-    }
-    return figures;
-}
-
-void checkStock(Report& report, Audit::StockFigures due, std::int64_t lastNumOrd)
-{
-    for (const Row& item : report.store.rows(
-             {"select n.FILIAL, n.FILTRANSF, n.EST, i.CODPRO,"
-              " i.QUANT * case when i.UNIDADE = p.UNID2 and p.FACONV <> 0 then p.FACONV else 1 end as QUANT"
-              " from NFSAIDACAD n join ITNFSAICAD i on i.NUMORD = n.NUMORD join PRODUTOCAD p on p.CODPRO = i.CODPRO"
-              " where n.NUMORD > ?",
-              lastNumOrd})) {
-        for (const auto& [kind, flag] : {std::pair{"fiscal", "1"}, {"real", "2"}}) {
-            if (!item.is("EST", flag) && !item.is("EST", "3"))
-                continue;
-            const QString product = item.text("CODPRO");
-            due[figureName(product, item.text("FILIAL"), kind)] -= item.number("QUANT");
-            due[figureName(product, "**", kind)] -= item.number("QUANT");
-            if (!item["FILTRANSF"].isEmpty())
-                due[figureName(product, item.trimmed("FILTRANSF"), kind)] += item.number("QUANT");
-        }
-    }
-    for (const auto& [name, figure] : stockOf(report.store))
-        report.expectEqual("stock of " + name, figure, due[name]);
-}
-
 /// Reads a print of the demo's layout. One that was cut short may lack its last items and its total.
 void checkPrint(Report& report, const QString& page)
 {
@@ -205,26 +181,43 @@ void checkPrint(Report& report, const QString& page)
 std::int64_t lastNumOrdOf(Store& store)
 {
     return store
-        .value("select max(NUMORD) from (select NUMORD from VENDASSCAD union all select NUMORD from NFSAIDACAD) taken")
+        .value("select max(NUMORD) from (select NUMORD from VENDASSCAD union all select NUMORD from NFSAIDACAD"
+               " union all select NUMORD from NFENTRACAD) taken")
         .integer();
+}
+
+Oid firstNewOidOf(Store& store)
+{
+    constexpr int desksWithABlock = 16;
+    const Cursor control = store.rows("select ULTIMO, DELTA from CONTROLAOID");
+    return std::max<Oid>(100'001, control.integer("ULTIMO") - desksWithABlock * control.integer("DELTA") + 1);
 }
 
 } // namespace
 
-Audit::Audit(Store& store)
-    : store_{store}, lastNumOrd_{lastNumOrdOf(store)}, printedBefore_{store.printJobs(invoicePrinter).size()},
-      openingStock_{stockOf(store)}
+struct Audit::Opening {
+    LedgerOpening ledger;
+};
+
+Audit::Audit(Store& store, std::optional<QStringList> products)
+    : store_{store}, products_{std::move(products)}, lastNumOrd_{lastNumOrdOf(store)}, firstNewOid_{firstNewOidOf(
+                                                                                           store)},
+      printedBefore_{store.printJobs(invoicePrinter).size()}, opening_{std::make_shared<Opening>(
+                                                                  openLedger(store, products_))}
 {
 }
 
 std::vector<std::string> Audit::findings() const
 {
     Report report{store_};
-    checkNumbers(report);
+    checkNumbers(report, firstNewOid_, lastNumOrd_);
+    checkNoteLines(report, lastNumOrd_);
     for (const Row& sale : store_.rows({"select * from VENDASSCAD where NUMORD > ? and SITUACAO = '5'", lastNumOrd_}))
         checkSale(report, sale);
+    const bool salesToo = completeSales() + unfinishedSales() > 0;
     if (unfinishedSales() == 0)
-        checkStock(report, openingStock_, lastNumOrd_);
+        checkLedger(report, opening_->ledger, products_, lastNumOrd_, salesToo);
+    checkLotReservations(report, products_);
     for (const QString& page : store_.printJobs(invoicePrinter).mid(printedBefore_))
         checkPrint(report, page);
     return report.lines;

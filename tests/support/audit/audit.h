@@ -2,22 +2,30 @@
 
 #include "support/store/store_test.h"
 
-#include <map>
-
 namespace korvel::test {
 
 /// Checks what a store has recorded since the audit was opened, from its tables and its printer alone:
 ///
-/// - identifiers, order numbers and invoice numbers are unique, and no budget is invoiced twice;
+/// - identifiers, order numbers, note numbers of a series and management movement numbers are unique, and no budget
+///   is invoiced twice;
 /// - each invoice of a complete sale agrees with its items, its ICMS buckets and its fiscal-book rows;
 /// - a complete sale's invoices add up to its total, and so do its cash entries and titles;
-/// - stock has moved by exactly what was invoiced, unless a sale was left unfinished;
+/// - every line of a note has its header;
+/// - stock has moved by exactly what the notes written since say, unless a sale was left unfinished: fiscal and real
+///   stock by every note; without sales, also the reservations, the quantities in assembly, to assemble and to
+///   invoice, and the month's value and count, by the assembly, RMA and adjustment notes, the assembly steps and the
+///   quote items that gave their reservation up. A reversal note stands for the undo of the note that it reverses;
+///   so a step and its undo must leave every figure as it was;
+/// - every lot reservation belongs to a reserved item of its quote;
 /// - nothing is printed that is not stored.
+///
+/// It reads what was written since it opened by the numbers drawn, and the stock of the products in scope: all of
+/// them unless a run names its own.
 ///
 /// A scenario ends with `EXPECT_THAT(audit.findings(), IsEmpty())`.
 class Audit {
 public:
-    explicit Audit(Store& store);
+    explicit Audit(Store& store, std::optional<QStringList> products = {});
 
     /// One line for each thing that is wrong.
     std::vector<std::string> findings() const;
@@ -25,14 +33,15 @@ public:
     int completeSales() const;
     int unfinishedSales() const;
 
-    /// The fiscal and real stock of each product, at each branch and over all of them: "00011 01 fiscal".
-    using StockFigures = std::map<QString, Decimal>;
-
 private:
+    struct Opening;
+
     Store& store_;
+    std::optional<QStringList> products_;
     std::int64_t lastNumOrd_;
+    Oid firstNewOid_;
     qsizetype printedBefore_;
-    StockFigures openingStock_;
+    std::shared_ptr<const Opening> opening_;
 };
 
 } // namespace korvel::test
