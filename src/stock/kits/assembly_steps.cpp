@@ -231,6 +231,25 @@ struct OrderStep {
     const char* unwritten;
 };
 
+/// Writes the order's step in one transaction. A run-time error, such as a number that could not be drawn, undoes the
+/// order's writes and is then shown as any other, so that no lock waits for the user.
+bool writeWhole(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& order, const UndoneNote& note,
+                const OrderStep& step)
+{
+    std::optional<RuntimeError> error;
+    {
+        Transaction together{ws, ws.nhEmpresa};
+        try {
+            step.write(ws, run, order, note);
+            return together.commit();
+        } catch (const RuntimeError& thrown) {
+            error = thrown;
+        }
+    }
+    raiseError(*error);
+    return false;
+}
+
 /// Runs the step for each order, until one says that the rest must wait. Each order's step is written whole or not at
 /// all.
 StepOutcome forEachOrder(Workstation& ws, const AssemblyRun& run, const OrderStep& step)
@@ -246,9 +265,7 @@ StepOutcome forEachOrder(Workstation& ws, const AssemblyRun& run, const OrderSte
             outcome = StepOutcome::Stopped;
             continue;
         }
-        Transaction together{ws, ws.nhEmpresa};
-        step.write(ws, run, order, note);
-        if (!together.commit()) {
+        if (!writeWhole(ws, run, order, note, step)) {
             aviso(ws, QString{step.unwritten}.arg(order.numPed) + "\rNada foi alterado nele.");
             outcome = StepOutcome::Stopped;
         }

@@ -178,9 +178,10 @@ OtherNoteNumber GerarNFOutrasEnt(Workstation& ws, const OtherEntryNote& entry)
 {
     const Frame frame{ws, "GerarNFOutrasEnt"};
     const OtherNote& note = entry.note;
+    // A type or number that could not be read writes no note.
+    Transaction together{ws, ws.nhEmpresa};
     const NoteIdentity identity = identityOf(ws, Flow::Entry, note);
     const ReadOnce settings{ws};
-    Transaction together{ws, ws.nhEmpresa};
 
     writeHeader(ws, identity, note,
                 {{"ESTADO", senderState(ws, note)},
@@ -202,6 +203,7 @@ OtherNoteNumber GerarNFOutrasSai(Workstation& ws, const OtherExitNote& exit)
 {
     const Frame frame{ws, "GerarNFOutrasSai"};
     const OtherNote& note = exit.note;
+    Transaction together{ws, ws.nhEmpresa};
     NoteIdentity identity = identityOf(ws, Flow::Exit, note);
     const ReadOnce settings{ws};
     identity.type.cfo =
@@ -211,7 +213,6 @@ OtherNoteNumber GerarNFOutrasSai(Workstation& ws, const OtherExitNote& exit)
     const bool isRma = note.mode == OtherNoteMode::Rma;
     const bool returnsPurchase = isRma && identity.type.tpo.startsWith('3');
 
-    Transaction together{ws, ws.nhEmpresa};
     writeHeader(ws, identity, note, exitHeaderColumns(exit, isPosted));
     for (const Row& item : itemsOf(ws, Flow::Exit, note)) {
         ColumnValues columns = exitItemColumns(item, returnsPurchase);

@@ -1,0 +1,54 @@
+#pragma once
+
+// The back office's work, as the scenarios try it: the steps of an order's assembly and their undos, RMA and
+// adjustment notes and their deletion, and the deletion of a stored quote's line that holds reserved lots.
+
+#include "stock/kits/assembly_steps.h"
+#include "support/audit/audit.h"
+
+namespace korvel::test {
+
+/// Order 1005 waits in its assembly lot at branch 01 with two of the kit 00037. This gives branch 02 an order of the
+/// same number and structure, so that their notes bear one number at two branches, and makes the reservation of the
+/// tiles 00028 at branch 01 that of order 1006, which holds them by lot.
+void prepareBackOffice(Store& store);
+
+/// The products whose stock the back office's work moves, for an audit that reads those alone.
+QStringList backOfficeProducts();
+
+enum class AssemblyStep { Enter, Confirm, UndoConfirmation, UndoEntry };
+void PrintTo(AssemblyStep step, std::ostream* out);
+
+/// The step that takes an order from the situation that it is in, or none when it is in none of the cycle's.
+std::optional<AssemblyStep> stepFrom(const QString& sitMon, bool forward);
+
+/// A desk of the back office. Its branch list `Filiais` is open and stands on a branch of the desk's choice.
+class BackOffice {
+public:
+    explicit BackOffice(Desk& desk);
+
+    void standOn(const QString& branch);
+    /// The step of the assembly form for one order of that branch.
+    StepOutcome step(AssemblyStep step, const QString& branch, bool reserveKits = true);
+    /// An RMA exit of two of 00011, or an adjustment entry of one, at branch 01, as their screen has them in
+    /// `AuxItens`. Gives the note's NUMORD, 0 when none was written.
+    std::int64_t rmaExit();
+    std::int64_t adjustmentEntry();
+    /// Deletes one of those notes as its screen does, with the stock that it moved.
+    void deleteNote(std::int64_t numOrd, bool isExit);
+    /// Opens order 1006 on the quote screen, on its line that reserves 50 of the tiles 00028 by lot, as a user at
+    /// branch 02 would.
+    void openReservedLine();
+    /// F4 on that line; false when the line stayed.
+    bool deleteReservedLine();
+
+    Desk& desk;
+
+private:
+    Cursor itemTemplate_;
+};
+
+/// The situation of an order's assembly.
+QString sitMonOf(Store& store, const QString& branch, std::int64_t order = 1005);
+
+} // namespace korvel::test
