@@ -134,6 +134,25 @@ TEST_F(AssemblyStepsTest, AStepThatCannotBeWrittenWholeLeavesTheQuoteAsItWas)
     }
 }
 
+TEST_F(AssemblyStepsTest, AnOrderThatAnotherDeskUndidFirstIsUndoneOnce)
+{
+    ConfirmarMontagen(ws, runOf(NMONTAGEM_ESTOQUE));
+    forgetMoves();
+    Desk other{store};
+    // The other desk gets in once this one has found the note to undo.
+    wiretap.before("select NUMORD, TPO from NFSAIDACAD", [&] {
+        EXPECT_EQ(DesfazerMontagen(other.ws, runOf(NMONTAGEM_ESTORNAR_MONTAGEM)), StepOutcome::Done);
+    });
+    const QStringList undoneOnce = [&] {
+        prompts.expect("Outra estação já processou o orçamento 1005.");
+        EXPECT_EQ(DesfazerMontagen(ws, runOf(NMONTAGEM_ESTORNAR_MONTAGEM)), StepOutcome::Stopped);
+        return notes();
+    }();
+    EXPECT_THAT(undoneOnce, ElementsAre("E X01", "S OM1"));
+    EXPECT_EQ(sitMon(), "0");
+    EXPECT_THAT(select("select count(*) from HISTORICOPEDIDO where NUMPED = 1005"), ElementsAre("2"));
+}
+
 TEST_F(AssemblyStepsTest, DecliningTheEntryWritesNothing)
 {
     prompts.expect("Confirma montagem?", Answer::No);

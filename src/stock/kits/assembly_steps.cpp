@@ -24,10 +24,15 @@ Statement orderKey(const AssemblyOrder& order)
     return {"FILIAL = ? and NUMPED = ?", order.filial, order.numPed};
 }
 
-void setSitMon(Workstation& ws, const AssemblyOrder& order, const char* situation, ColumnValues more = {})
+/// Moves the order from the situation that the step takes it in to the next, as the step's first write. False when it
+/// is no longer in that one: another desk has done the step since the list was made, and this one writes nothing.
+bool claim(Workstation& ws, const AssemblyOrder& order, const char* from, const char* to, ColumnValues more = {})
 {
-    more.emplace_back("SITMON", situation);
-    update(ws, ws.nhEmpresa, "PEDICLICAD", more, orderKey(order));
+    more.emplace_back("SITMON", to);
+    Statement where = orderKey(order);
+    where += {" and SITMON = ?", from};
+    const Written claimed = update(ws, ws.nhEmpresa, "PEDICLICAD", more, where);
+    return !claimed || claimed.rows > 0;
 }
 
 /// With the situations that the order has once the step has written them.
@@ -163,30 +168,34 @@ private:
     std::optional<KeepRow> kept_;
 };
 
-void enterAssembly(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& order, const UndoneNote&)
+bool enterAssembly(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& order, const UndoneNote&)
 {
+    if (!claim(ws, order, SITEMLOTE, SITEMMONTAG))
+        return false;
     insert(ws, ws.nhEmpresa, "CONJCABCAD",
            {{"FILIAL", order.filial},
             {"NUMPED", order.numPed},
             {"DTHORAINI", fObterDataHora(ws)},
             {"CODGER", order.codGer},
             {"CODVEND", order.codVend}});
-    setSitMon(ws, order, SITEMMONTAG);
     CalculaQtdeEmMontagem(ws, order.filial, order.numPed, +1, -1, +1);
     GeraNFOutrasSaidasMontagem(ws, noteRequest(run, order));
     recordHistory(ws, order, "Entrada do orçamento na montagem");
+    return true;
 }
 
-void confirmAssembly(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& order, const UndoneNote&)
+bool confirmAssembly(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& order, const UndoneNote&)
 {
+    // The entry note reads whether its kits go into the reservation from the order.
+    if (!claim(ws, order, SITEMMONTAG, SITMONENCER,
+               {{"RESERVACONJUNTO", run.nReservaAcabado == 1 ? "S" : "N"}, {"ORDPROD", QString{}}}))
+        return false;
     update(ws, ws.nhEmpresa, "CONJCABCAD", {{"DTHORAFIM", fObterDataHora(ws)}, {"OIDFUNC", run.employee}},
            orderKey(order));
-    // The entry note reads whether its kits go into the reservation from the order.
-    setSitMon(ws, order, SITMONENCER,
-              {{"RESERVACONJUNTO", run.nReservaAcabado == 1 ? "S" : "N"}, {"ORDPROD", QString{}}});
     CalculaQtdeEmMontagem(ws, order.filial, order.numPed, -1, 0, 0);
     GeraNFOutrasEntradasMontagem(ws, noteRequest(run, order));
     recordHistory(ws, order, "Confirmação da montagem do orçamento");
+    return true;
 }
 
 Search findAssemblyExit(Workstation& ws, const AssemblyOrder& order, UndoneNote& note)
@@ -194,15 +203,17 @@ Search findAssemblyExit(Workstation& ws, const AssemblyOrder& order, UndoneNote&
     return findLatest(ws, order, Flow::Exit, "OM", note, "Não é possível estornar esta montagem !");
 }
 
-void undoEntry(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& order, const UndoneNote& note)
+bool undoEntry(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& order, const UndoneNote& note)
 {
+    if (!claim(ws, order, SITEMMONTAG, SITEMLOTE))
+        return false;
     execute(ws, ws.nhEmpresa, {"delete from CONJCABCAD where FILIAL = ? and NUMPED = ?", order.filial, order.numPed});
-    setSitMon(ws, order, SITEMLOTE);
     CalculaQtdeEmMontagem(ws, order.filial, order.numPed, -1, +1, -1);
     recordHistory(ws, order, "Estorno da entrada do orçamento na montagem");
     if (note.rule.est)
         returnComponents(ws, order, note);
     GeraNFOutrasEntradasMontagem(ws, noteRequest(run, order, true));
+    return true;
 }
 
 Search findAssemblyEntry(Workstation& ws, const AssemblyOrder& order, UndoneNote& note)
@@ -210,15 +221,17 @@ Search findAssemblyEntry(Workstation& ws, const AssemblyOrder& order, UndoneNote
     return findLatest(ws, order, Flow::Entry, "OC", note, "Não é possível estornar a confirmação !");
 }
 
-void undoConfirmation(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& order, const UndoneNote& note)
+bool undoConfirmation(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& order, const UndoneNote& note)
 {
+    if (!claim(ws, order, SITMONENCER, SITEMMONTAG))
+        return false;
     update(ws, ws.nhEmpresa, "CONJCABCAD", {{"DTHORAFIM", DateTime{}}, {"OIDFUNC", oid::none}}, orderKey(order));
-    setSitMon(ws, order, SITEMMONTAG);
     CalculaQtdeEmMontagem(ws, order.filial, order.numPed, +1, 0, 0);
     recordHistory(ws, order, "Estorno da confirmarção do orçamento na montagem");
     if (note.rule.est)
         takeKitsBack(ws, run, order, note);
     GeraNFOutrasSaidasMontagem(ws, noteRequest(run, order, true));
+    return true;
 }
 
 /// One of the four steps, as it is done to each order.
@@ -226,28 +239,32 @@ struct OrderStep {
     /// What an undo undoes, found before anything is written and before any lock is taken, since the user may be
     /// told what keeps it. Nothing for a step that undoes nothing.
     Search (*find)(Workstation& ws, const AssemblyOrder& order, UndoneNote& note);
-    void (*write)(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& order, const UndoneNote& note);
+    /// False when another desk has done the step to the order first.
+    bool (*write)(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& order, const UndoneNote& note);
     /// What the user is told of an order whose step could not be written, with "%1" for its number.
     const char* unwritten;
 };
 
+enum class OrderOutcome { Whole, Nothing, ByAnother };
+
 /// Writes the order's step in one transaction. A run-time error, such as a number that could not be drawn, undoes the
 /// order's writes and is then shown as any other, so that no lock waits for the user.
-bool writeWhole(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& order, const UndoneNote& note,
-                const OrderStep& step)
+OrderOutcome writeWhole(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& order, const UndoneNote& note,
+                        const OrderStep& step)
 {
     std::optional<RuntimeError> error;
     {
         Transaction together{ws, ws.nhEmpresa};
         try {
-            step.write(ws, run, order, note);
-            return together.commit();
+            if (!step.write(ws, run, order, note))
+                return OrderOutcome::ByAnother;
+            return together.commit() ? OrderOutcome::Whole : OrderOutcome::Nothing;
         } catch (const RuntimeError& thrown) {
             error = thrown;
         }
     }
     raiseError(*error);
-    return false;
+    return OrderOutcome::Nothing;
 }
 
 /// Runs the step for each order, until one says that the rest must wait. Each order's step is written whole or not at
@@ -265,9 +282,16 @@ StepOutcome forEachOrder(Workstation& ws, const AssemblyRun& run, const OrderSte
             outcome = StepOutcome::Stopped;
             continue;
         }
-        if (!writeWhole(ws, run, order, note, step)) {
+        switch (writeWhole(ws, run, order, note, step)) {
+        case OrderOutcome::Whole: break;
+        case OrderOutcome::Nothing:
             aviso(ws, QString{step.unwritten}.arg(order.numPed) + "\rNada foi alterado nele.");
             outcome = StepOutcome::Stopped;
+            break;
+        case OrderOutcome::ByAnother:
+            aviso(ws, "Outra estação já processou o orçamento " + QString::number(order.numPed) + ".");
+            outcome = StepOutcome::Stopped;
+            break;
         }
     }
     return outcome;

@@ -6,6 +6,9 @@
 #include "stock/notes/assembly_notes.h"
 #include "stock/notes/deposit_notes.h"
 #include "stock/notes/note_undo.h"
+#include "support/store/processes.h"
+
+#include <random>
 
 namespace korvel::test {
 namespace {
@@ -183,6 +186,154 @@ bool BackOffice::deleteReservedLine()
     ws.branch.mFilUsua = userBranch;
     ws.component<Keyboard>().setHotKey(Qt::Key_F4, {});
     return lines.visibleCount() == 0 || lines.trimmed("codinterno").isEmpty();
+}
+
+namespace {
+
+const QStringList branches{"01", "02"};
+
+class Dice {
+public:
+    explicit Dice(int seed) : random_{static_cast<unsigned>(seed)} {}
+
+    int between(int least, int most) { return least + static_cast<int>(random_() % (most - least + 1)); }
+    bool oneIn(int chances) { return between(1, chances) == 1; }
+    QString oneOf(const QStringList& choices) { return choices[between(0, static_cast<int>(choices.size()) - 1)]; }
+
+private:
+    std::mt19937 random_;
+};
+
+/// Two desks of the back office share the work on the orders of both branches, each with its branch list standing
+/// on either branch. What the run wrote is audited as it goes, and at the end.
+class RandomBackOffice {
+public:
+    explicit RandomBackOffice(Store& store) : store_{store}
+    {
+        for (Desk& desk : desks_)
+            desk.prompts.allow("Foi ultrapassado o valor máximo de 9 estornos !");
+    }
+
+    void operate(Dice& dice)
+    {
+        BackOffice& office = offices_[dice.between(0, 1)];
+        office.standOn(dice.oneOf(branches));
+        switch (dice.between(0, 9)) {
+        case 0: return stockNote(office, office.rmaExit(), true);
+        case 1: return stockNote(office, office.adjustmentEntry(), false);
+        case 2: return deleteNote(office, dice);
+        case 3:
+            if (!lineDeleted_) {
+                office.openReservedLine();
+                lineDeleted_ = office.deleteReservedLine();
+                EXPECT_TRUE(lineDeleted_);
+                return;
+            }
+            [[fallthrough]];
+        default: return assemble(office, dice);
+        }
+    }
+
+private:
+    void assemble(BackOffice& office, Dice& dice)
+    {
+        const QString branch = dice.oneOf(branches);
+        const QString sitMon = sitMonOf(store_, branch);
+        const bool forward = dice.oneIn(2);
+        const std::optional<AssemblyStep> step =
+            stepFrom(sitMon, forward) ? stepFrom(sitMon, forward) : stepFrom(sitMon, !forward);
+        if (!step)
+            return;
+        const StepOutcome outcome = office.step(*step, branch, dice.oneIn(2));
+        // An order whose ninth entry or confirmation is there can no longer be undone.
+        EXPECT_TRUE(outcome == StepOutcome::Done ||
+                    (outcome == StepOutcome::Stopped &&
+                     (*step == AssemblyStep::UndoEntry || *step == AssemblyStep::UndoConfirmation)))
+            << branch.toStdString();
+    }
+
+    void stockNote(BackOffice&, std::int64_t numOrd, bool isExit)
+    {
+        EXPECT_GT(numOrd, 0);
+        notes_.push_back({numOrd, isExit});
+    }
+
+    void deleteNote(BackOffice& office, Dice& dice)
+    {
+        if (notes_.empty())
+            return;
+        const auto note = notes_.begin() + dice.between(0, static_cast<int>(notes_.size()) - 1);
+        office.deleteNote(note->first, note->second);
+        notes_.erase(note);
+    }
+
+    Store& store_;
+    std::array<Desk, 2> desks_{Desk{store_}, Desk{store_}};
+    std::array<BackOffice, 2> offices_{BackOffice{desks_[0]}, BackOffice{desks_[1]}};
+    std::vector<std::pair<std::int64_t, bool>> notes_;
+    bool lineDeleted_ = false;
+};
+
+} // namespace
+
+void runBackOffice(Store& store, int seed, int operations, const std::function<void(int done)>& check)
+{
+    RandomBackOffice run{store};
+    Dice dice{seed};
+    for (int operation = 1; operation <= operations && !testing::Test::HasFailure(); ++operation) {
+        run.operate(dice);
+        if (check && operation % 50 == 0)
+            check(operation);
+    }
+}
+
+namespace {
+
+constexpr int busyDesks = 4;
+
+/// Every desk takes both orders through their cycle at once, and posts RMA and adjustment notes of the same product
+/// between the steps. A desk that comes too late for a step is told so; any other message fails the test.
+QStringList workADayAtTheBackOffice(Desk& desk, int number, int rounds)
+{
+    desk.prompts.allow("Outra estação já processou o orçamento 1005.");
+    desk.prompts.allow("Foi ultrapassado o valor máximo de 9 estornos !");
+    BackOffice office{desk};
+    QStringList done;
+    for (int round = 0; round < rounds; ++round) {
+        for (const QString branch : {"01", "02"}) {
+            office.standOn((number + round) % 2 == 0 ? "01" : "02");
+            const bool forward = (number + round) % 3 != 0;
+            const QString sitMon =
+                query(desk.ws, desk.ws.nhEmpresa,
+                      {"select SITMON from PEDICLICAD where FILIAL = ? and NUMPED = ?", branch, kitOrder})
+                    .trimmed("SITMON");
+            const std::optional<AssemblyStep> step =
+                stepFrom(sitMon, forward) ? stepFrom(sitMon, forward) : stepFrom(sitMon, !forward);
+            if (step && office.step(*step, branch, number % 2 == 0) == StepOutcome::Done)
+                done << branch;
+        }
+        EXPECT_GT(office.rmaExit(), 0);
+        EXPECT_GT(office.adjustmentEntry(), 0);
+    }
+    return done;
+}
+
+} // namespace
+
+void workTheBackOfficeAtFourDesks(Store& store, int rounds)
+{
+    const auto work = [rounds](Desk& desk, int number) { return workADayAtTheBackOffice(desk, number, rounds); };
+    // A desk's process goes straight to its work, on its parent's store, which is ready already.
+    if (isChildProcess())
+        inProcesses(store, busyDesks, work);
+
+    prepareBackOffice(store);
+    const Audit audit{store, backOfficeProducts()};
+    const QStringList steps = inProcesses(store, busyDesks, work);
+
+    EXPECT_FALSE(steps.isEmpty());
+    EXPECT_EQ(store.value("select count(*) from ITNFSAICAD where MESCOMPRA = 1").integer(), busyDesks * rounds);
+    EXPECT_THAT(audit.findings(), testing::IsEmpty());
 }
 
 } // namespace korvel::test

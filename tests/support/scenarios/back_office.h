@@ -48,6 +48,16 @@ private:
     Cursor itemTemplate_;
 };
 
+/// A seeded run of that many operations by two desks over the orders of both branches, each desk's branch list
+/// standing on either branch: assembly steps and their undos, RMA and adjustment notes and their deletion, and once
+/// the deletion of the quote line with reserved lots. The seed decides the whole run. `check` is called after every 50
+/// operations.
+void runBackOffice(Store& store, int seed, int operations, const std::function<void(int done)>& check = {});
+
+/// Four desks, each in a process of its own, take both orders through their cycle at once and post RMA and
+/// adjustment notes of the same product, that many rounds each; then the store passes the audit.
+void workTheBackOfficeAtFourDesks(Store& store, int rounds);
+
 /// The situation of an order's assembly.
 QString sitMonOf(Store& store, const QString& branch, std::int64_t order = 1005);
 
