@@ -2,6 +2,7 @@
 #include "gerarpesquisadepreco/price_surveys.h"
 #include "platform/embedded/inspection.h"
 #include "platform/embedded/storage/sqlite.h"
+#include "support/scenarios/back_office.h"
 #include "support/scenarios/scenario.h"
 #include "support/store/processes.h"
 
@@ -96,6 +97,42 @@ TEST_P(KilledProcessTest, DuringAPriceSurvey)
     EXPECT_EQ(store.value("select count(distinct CODIGOEXTERNO) from PESQUISA"), products);
     EXPECT_EQ(store.value("select count(*) from PESQUISA"), products);
     EXPECT_EQ(store.value("select count(*) from COMPOSICAO"), products * types);
+    EXPECT_THAT(audit.findings(), IsEmpty());
+}
+
+TEST_P(KilledProcessTest, DuringTheBackOfficesWork)
+{
+    if (!isChildProcess())
+        prepareBackOffice(store);
+    const Audit audit{store, backOfficeProducts()};
+    inDoomedProcess(store, [&](Desk& desk) {
+        BackOffice office{desk};
+        office.openReservedLine();
+        killWithin(desk, 700);
+        // Until it dies.
+        for (;;) {
+            for (const QString branch : {"01", "02"})
+                for (const AssemblyStep step :
+                     {AssemblyStep::Enter, AssemblyStep::Confirm, AssemblyStep::UndoConfirmation})
+                    office.step(step, branch);
+            office.deleteNote(office.rmaExit(), true);
+            office.adjustmentEntry();
+            office.deleteReservedLine();
+            for (const QString branch : {"01", "02"})
+                office.step(AssemblyStep::UndoEntry, branch);
+        }
+    });
+    expectIntactDatabases();
+    EXPECT_THAT(audit.findings(), IsEmpty());
+
+    // The next start takes each order on from where it stands, and deletes the line if it is still there.
+    Desk desk{store};
+    BackOffice office{desk};
+    for (const QString branch : {"01", "02"})
+        while (const std::optional<AssemblyStep> step = stepFrom(sitMonOf(store, branch), false))
+            ASSERT_EQ(office.step(*step, branch), StepOutcome::Done) << branch.toStdString();
+    office.openReservedLine();
+    EXPECT_TRUE(office.deleteReservedLine() || desk.ws.areas["tmpIGrdOrc"].trimmed("codinterno").isEmpty());
     EXPECT_THAT(audit.findings(), IsEmpty());
 }
 
