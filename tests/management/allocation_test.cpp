@@ -1,6 +1,7 @@
 #include "allocation_fixture.h"
 #include "datalayer/services/operation_types.h"
 #include "fiscal/rules/note_support.h"
+#include "support/audit/audit.h"
 
 namespace korvel::test {
 namespace {
@@ -338,6 +339,46 @@ TEST_F(LancarRateioGerencialTest, UndoingTheAllocationRemovesItsFactsAndPaths)
     EXPECT_EQ(store.value("select count(*) from FATOGERENCIAL"), 0);
     EXPECT_EQ(store.value("select count(*) from FILTRODERATEIO where RFATOGERENCIAL <> 7"), 0);
     EXPECT_EQ(store.value("select count(*) from FILTRODERATEIO"), templates);
+}
+
+TEST_F(LancarRateioGerencialTest, EachFailedStatementOfAnAllocationAndItsRemovalLeavesWholeMovements)
+{
+    // Two movements: the payment over two accounts, and the ICMS over one.
+    const Oid payment = mapping(source::termPayment);
+    templateRow(payment, simple, 91301, "50");
+    templateRow(payment, simple, 91302, "50");
+    templateRow(mapping(source::icms), simple, 91301, "100");
+    exitNote("100.01", "0", "0", "18");
+    store.run("insert into NFSAIDACAD (NUMORD, OIDDOCDEORIGEM) values (9300, 93000)");
+    prompts.allow("");
+    const auto movements = [this] {
+        return store.value("select count(*) from MOVIMENTOGERENCIAL where RORIGEM = 93000").integer();
+    };
+
+    // The statement that fails is one of the allocation's, or else one of its removal's.
+    for (int failing = 1; !HasFailure(); ++failing) {
+        SCOPED_TRACE(testing::Message{} << "statement " << failing);
+        const Audit audit{store};
+        wiretap.sent.clear();
+        wiretap.failNumber(failing);
+        int allocated = 0;
+        try {
+            allocated = LancarRateioGerencial(ws, "S", noForm).movements;
+        } catch (const RuntimeError&) {
+            // As the screen's handler shows it: a work area that could not be opened, say.
+        }
+        EXPECT_EQ(movements(), allocated);
+        ExcluirRateioGerencial(ws, 9300, "S");
+        if (std::ssize(wiretap.sent) < failing) {
+            EXPECT_EQ(allocated, 2) << "nothing failed";
+            break;
+        }
+        EXPECT_THAT(audit.findings(), testing::IsEmpty());
+        // A removal that stopped halfway is done again, and takes the rest away.
+        ExcluirRateioGerencial(ws, 9300, "S");
+        EXPECT_EQ(movements(), 0);
+        EXPECT_THAT(audit.findings(), testing::IsEmpty());
+    }
 }
 
 } // namespace

@@ -73,6 +73,26 @@ void checkNumbers(Report& report, Oid firstNewOid, std::int64_t lastNumOrd)
                        firstNewOid});
 }
 
+/// Each management movement drawn since the opening spreads its whole value over its facts, and each fact has its
+/// movement and the path of its accounts.
+void checkAllocations(Report& report, Oid firstNewOid)
+{
+    for (const Row& movement :
+         report.store.rows({"select m.NUMERO, m.VALOR, (select sum(f.VALOR) from FATOGERENCIAL f"
+                            " where f.RMOVIMENTOGERENCIAL = m.OID) as FACTS from MOVIMENTOGERENCIAL m where m.OID >= ?",
+                            firstNewOid}))
+        report.expectEqual("management movement " + movement["NUMERO"].describe() + ", facts", movement.number("FACTS"),
+                           movement.number("VALOR"));
+    report.expectNone("management fact without its movement",
+                      {"select f.OID from FATOGERENCIAL f where f.OID >= ? and not exists"
+                       " (select m.OID from MOVIMENTOGERENCIAL m where m.OID = f.RMOVIMENTOGERENCIAL)",
+                       firstNewOid});
+    report.expectNone("management fact without its accounts",
+                      {"select f.OID from FATOGERENCIAL f where f.OID >= ? and not exists"
+                       " (select p.OID from FILTRODERATEIO p where p.RFATOGERENCIAL = f.OID)",
+                       firstNewOid});
+}
+
 /// Every line of a note written since the opening has its header.
 void checkNoteLines(Report& report, std::int64_t lastNumOrd)
 {
@@ -212,6 +232,7 @@ std::vector<std::string> Audit::findings() const
     Report report{store_};
     checkNumbers(report, firstNewOid_, lastNumOrd_);
     checkNoteLines(report, lastNumOrd_);
+    checkAllocations(report, firstNewOid_);
     for (const Row& sale : store_.rows({"select * from VENDASSCAD where NUMORD > ? and SITUACAO = '5'", lastNumOrd_}))
         checkSale(report, sale);
     const bool salesToo = completeSales() + unfinishedSales() > 0;

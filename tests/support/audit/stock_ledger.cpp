@@ -96,7 +96,8 @@ public:
             if (line.integer("ATUAITEM") != 1 || (isDepositNote && !isBooked))
                 continue;
             const QString product = line.text("CODPRO");
-            const Decimal q = sign * out * line.number("QUANT") * factorOf(line);
+            const Decimal factor = factorOf(line);
+            const Decimal q = sign * out * line.number("QUANT") * factor;
             for (const auto& [figure, stock] : {std::pair{"fiscal", '1'}, {"real", '2'}}) {
                 if (!note.moves(stock))
                     continue;
@@ -105,7 +106,7 @@ public:
                 if (isTransfer)
                     move(product, destination, figure, -q);
                 if (keepsMonth)
-                    addToMonth(note, line, product, figure, q, isBooked);
+                    addToMonth(note, line, product, figure, q, isBooked, factor);
             }
             if (movesReservation(note, product))
                 move(product, note.branch(), "QTDERESERV", q);
@@ -132,9 +133,10 @@ public:
         }
     }
 
+    /// Stock rows keep six decimals, and each movement is stored rounded to them.
     void move(const QString& product, const QString& branch, const QString& figure, Decimal quantity)
     {
-        due_[keyOf(product, branch, figure)] += quantity;
+        due_[keyOf(product, branch, figure)] += quantity.rounded(6);
     }
 
     const StockFigures& due() const { return due_; }
@@ -153,9 +155,9 @@ private:
     }
 
     /// An RMA or adjustment line counts as a purchase at its cost; an assembly exit at the sale price that its line
-    /// keeps; any other note at its line's price.
+    /// keeps; any other note at its line's price, for the first unit when the line is in the second.
     void addToMonth(const Note& note, const Record& line, const QString& product, const QString& figure, Decimal q,
-                    bool isBooked)
+                    bool isBooked, Decimal factor)
     {
         if (salesToo_)
             return;
@@ -167,7 +169,7 @@ private:
             asEntry ? (isFiscal ? "VALCOMPMES" : "VALCODIMES") : (isFiscal ? "VALVENMES" : "VALVEDIMES");
         const Decimal price = isBooked                  ? line.number("CUSTOMES")
                               : note.flow == Flow::Exit ? line.number("PRECOTAB")
-                                                        : line.number("PRECO");
+                                                        : line.number("PRECO") / factor;
         // The month counts what went its way: an exit adds to the exits.
         const Decimal counted = asEntry ? q : -q;
         move(product, note.branch(), quantity, counted);
@@ -243,9 +245,9 @@ std::optional<Note> undoneBy(Store& store, const Note& reversal)
     const QString forwardPrefix = undoneFlow == Flow::Exit ? "OM" : "OC";
     // A reversal of one kind lives among the notes of the other.
     const Cursor forward = store.rows({QString{"select * from %1 where NUMNOTA = ? and FILIAL = ? and SERIE like ?"
-                                         " order by NUMORD"}
-                                     .arg(headerTable(undoneFlow)),
-                                 reversal.header.trimmed("NUMNOTA"), reversal.branch(), forwardPrefix + '%'});
+                                               " order by NUMORD"}
+                                           .arg(headerTable(undoneFlow)),
+                                       reversal.header.trimmed("NUMNOTA"), reversal.branch(), forwardPrefix + '%'});
     const Cursor reversals =
         store.rows({QString{"select NUMORD from %1 where NUMNOTA = ? and FILIAL = ? and SERIE like ?"
                             " and NUMORD <= ? order by NUMORD"}
