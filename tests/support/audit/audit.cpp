@@ -93,6 +93,19 @@ void checkAllocations(Report& report, Oid firstNewOid)
                        firstNewOid});
 }
 
+/// Every requisition line drawn since the opening has its requisition, and whatever serves it is an item of a note.
+void checkRequisitions(Report& report, Oid firstNewOid, std::int64_t lastNumOrd)
+{
+    report.expectNone("requisition line without its requisition",
+                      {"select d.OID from DETALHEREQUISICAO d where d.OID >= ? and not exists"
+                       " (select r.OID from REQUISICAO r where r.OID = d.RREQUISICAO)",
+                       firstNewOid});
+    for (const Row& served :
+         report.store.rows({"select distinct KVNUMORD from ATENDEREQUISICAO where KVNUMORD > ?", lastNumOrd}))
+        if (report.store.value({"select count(*) from NFENTRACAD where NUMORD = ?", served["KVNUMORD"]}).integer() == 0)
+            report.add("requisition served by no note: " + served["KVNUMORD"].describe());
+}
+
 /// Every line of a note written since the opening has its header.
 void checkNoteLines(Report& report, std::int64_t lastNumOrd)
 {
@@ -233,6 +246,7 @@ std::vector<std::string> Audit::findings() const
     checkNumbers(report, firstNewOid_, lastNumOrd_);
     checkNoteLines(report, lastNumOrd_);
     checkAllocations(report, firstNewOid_);
+    checkRequisitions(report, firstNewOid_, lastNumOrd_);
     for (const Row& sale : store_.rows({"select * from VENDASSCAD where NUMORD > ? and SITUACAO = '5'", lastNumOrd_}))
         checkSale(report, sale);
     const bool salesToo = completeSales() + unfinishedSales() > 0;

@@ -17,7 +17,8 @@ namespace korvel::test {
 ///   invoice, and the month's value and count, by the assembly, RMA and adjustment notes, the assembly steps and the
 ///   quote items that gave their reservation up. A reversal note stands for the undo of the note that it reverses;
 ///   so a step and its undo must leave every figure as it was;
-/// - every lot reservation belongs to a reserved item of its quote;
+/// - every lot reservation belongs to a reserved item of its quote, and every requisition to its note, whose items it
+///   reserves;
 /// - nothing is printed that is not stored.
 ///
 /// It reads what was written since it opened by the numbers drawn, and the stock of the products in scope: all of

@@ -96,6 +96,9 @@ public:
             if (line.integer("ATUAITEM") != 1 || (isDepositNote && !isBooked))
                 continue;
             const QString product = line.text("CODPRO");
+            // Texts, services and the items described only by their lines hold no stock.
+            if (product.trimmed().startsWith('T') || product.trimmed() == "00000" || product.trimmed() == "99999")
+                continue;
             const Decimal factor = factorOf(line);
             const Decimal q = sign * out * line.number("QUANT") * factor;
             for (const auto& [figure, stock] : {std::pair{"fiscal", '1'}, {"real", '2'}}) {
@@ -140,18 +143,27 @@ public:
     }
 
     const StockFigures& due() const { return due_; }
+    Decimal firstUnitsOf(const Record& line) { return factorOf(line); }
 
 private:
+    /// A line's quantity in its product's first unit: a second or third unit counts by its factor, one of 0 as 1.
     Decimal factorOf(const Record& line)
     {
         if (!line.has("UNIDADE"))
             return 1;
-        const Cursor product =
-            store_.rows({"select UNID2, FACONV from PRODUTOCAD where CODPRO = ?", line.trimmed("CODPRO")});
-        const bool isSecondUnit = !product.trimmed("UNID2").isEmpty() &&
-                                  product.trimmed("UNID2") == line.trimmed("UNIDADE") &&
-                                  !product.number("FACONV").isZero();
-        return isSecondUnit ? product.number("FACONV") : Decimal{1};
+        const Cursor product = store_.rows({"select * from PRODUTOCAD where CODPRO = ?", line.trimmed("CODPRO")});
+        const QString unit = line.trimmed("UNIDADE");
+        const auto factor = [&](ColumnName column) {
+            const Decimal value = product.number(column);
+            return value.isZero() ? Decimal{1} : value;
+        };
+        if (unit.isEmpty() || unit == product.trimmed("UNID1"))
+            return 1;
+        if (unit == product.trimmed("UNID2"))
+            return factor("FACONV");
+        if (product.has("UNID3") && unit == product.trimmed("UNID3"))
+            return factor("FACONV3");
+        return 1;
     }
 
     /// An RMA or adjustment line counts as a purchase at its cost; an assembly exit at the sale price that its line
@@ -328,6 +340,20 @@ void checkLedger(Report& report, const LedgerOpening& opening, const ProductScop
                 ledger.applyAssemblyFigures(note, +1, -1, +1);
             else if (!salesToo && note.role == NoteRole::AssemblyEntry)
                 ledger.applyAssemblyFigures(note, -1, 0, 0);
+        }
+    }
+
+    // A requisition reserves what its line asks of the entry note's item that serves it, in the item's first unit.
+    if (!salesToo) {
+        for (const Row& served :
+             store.rows({"select a.KVNUMORD, a.KVITEM, d.QUANTIDADE from ATENDEREQUISICAO a"
+                         " join DETALHEREQUISICAO d on d.OID = a.RDETALHEREQUISICAO where a.KVNUMORD > ?",
+                         lastNumOrd})) {
+            const Cursor item =
+                store.rows({"select CODPRO, FILIAL, UNIDADE from ITNFENTCAD where NUMORD = ? and ITEM = ?",
+                            served["KVNUMORD"], served.trimmed("KVITEM")});
+            ledger.move(item.text("CODPRO"), item.text("FILIAL"), "QTDERESERV",
+                        served.number("QUANTIDADE") * ledger.firstUnitsOf(item));
         }
     }
 
