@@ -11,6 +11,7 @@ namespace korvel::test {
 namespace {
 
 constexpr auto invoicePrinter = "CHK1";
+constexpr auto heldNoteMark = "NOTA EM CURSO ";
 constexpr std::array icmsSlots{"", "2", "3", "4", "5"};
 
 Decimal sumOf(const Cursor& rows, const QString& column)
@@ -38,6 +39,8 @@ void checkNumbers(Report& report, Oid firstNewOid, std::int64_t lastNumOrd)
     for (const QString table :
          {"ITEM", "CLASSIFICACAO", "ADITIVO", "CHAVEUNICA", "ACAOFINANCEIRA", "PAGAMENTO", "PESQUISA", "COMPOSICAO"})
         owners << "select OID from " + table + " where OID >= " + newOid;
+    // A note screen's mark of a posting that has not ended bears the OID of the note's origin document.
+    owners[3] += " and DESCRICAO not like '" + QString{heldNoteMark} + "%'";
     const QString drawn = "(" + owners.join(" union all ") + ") drawn";
     report.expectNone("identifier used twice", "select OID from " + drawn + " group by OID having count(*) > 1");
     report.expectNone("identifier never reserved",
