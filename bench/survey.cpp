@@ -16,7 +16,7 @@ namespace {
 class Catalogue {
     static QString made(const QString& folder, int products)
     {
-        const QStringList arguments{folder, "--no-sync", "--products", QString::number(products)};
+        const QStringList arguments{folder, "--no-sync", "--no-pending", "--products", QString::number(products)};
         EXPECT_EQ(QProcess::execute(test::buildPath("bin/mkstore"), arguments), 0);
         return folder;
     }

@@ -222,6 +222,8 @@ void makeDatabases(const QString& folder, const StorePlan& plan)
         Loader loader{folder, database, plan};
         loader.runScripts(QString{"schema/%1/"}.arg(database.name));
         loader.runScripts(QString{"demo/%1/"}.arg(database.name));
+        if (plan.options.pendingWork)
+            loader.runScripts(QString{"demo/pending/%1/"}.arg(database.name));
     }
     Loader company{folder, companyDatabase, plan};
     if (plan.options.budgetDay.isValid())

@@ -22,6 +22,7 @@ int main(int argc, char** argv)
          {"movements", "Adds N past management movements, each with its fact.", "N", "0"},
          {"day", "Dates the open budgets; by default today.", "YYYY-MM-DD", QDate::currentDate().toString(Qt::ISODate)},
          {"single", "Keeps all tables in one database."},
+         {"no-pending", "Leaves out the purchase order and the service order that wait for the note screens."},
          {"no-sync", "Commits will not wait for the disk: only for tests and benchmarks."},
          {"server",
           "Makes the databases on a T-SQL server, under names of their own, from an ODBC connection string that names "
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
         makeStore(parser.positionalArguments().front(), {.products = count("products"),
                                                          .invoices = count("invoices"),
                                                          .movements = count("movements"),
+                                                         .pendingWork = !parser.isSet("no-pending"),
                                                          .single = parser.isSet("single"),
                                                          .sync = !parser.isSet("no-sync"),
                                                          .budgetDay = day,

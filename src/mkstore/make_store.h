@@ -16,6 +16,9 @@ struct StoreOptions {
     int products = 0;
     int invoices = 0;
     int movements = 0;
+    /// What waits for the note screens in the demo that a person works in (db/demo/pending): a purchase order to
+    /// receive and a service order whose goods go back. Stores of tests leave it out unless they ask for it.
+    bool pendingWork = false;
     /// All tables in the back-office database, with `BancoUnico=S`.
     bool single = false;
     /// Whether the programs' commits will wait for the disk. Only tests and benchmarks do without.

@@ -19,6 +19,7 @@ insert into #TPO (OID, RESCOPO, NUMERO, MASCARA, NOME) values
     (50407, 50457, '701', '7.01', 'Entrada diversa'),
     (50410, 50457, '702', '7.02', 'Entrada de conjunto montado'),
     (50411, 50457, '703', '7.03', 'Entrada por estorno montagem'),
+    (50416, 50457, '715', '7.15', 'Entrada para conserto'),
     (50458, 7,     '8',   '8',    'Outras saídas'),
     (50404, 50458, '801', '8.01', 'Saída diversa'),
     (50412, 50458, '802', '8.02', 'Saída para montagem'),
@@ -78,7 +79,8 @@ insert into #ATRIBUTO (RTPO, ATRIBUTO, VALOR) values
     (50403, 19394, '50406'), -- the entry type that answers a transfer
     (50414, 15890, '5910'),  -- gifts have a CFOP and a nature of their own
     (50414, 16593, '5910'),
-    (50414, 19275, '40127');
+    (50414, 19275, '40127'),
+    (50416, 16099, 'N');     -- goods of others that come for repair are not the store's stock
 
 insert into TPOINTERFERENCIA (OID, RTPO, RTPOINTEGRACAO, VALOR) select 65000 + N, RTPO, ATRIBUTO, VALOR from #ATRIBUTO;
 drop table #GRUPO;
