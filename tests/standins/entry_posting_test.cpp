@@ -81,6 +81,12 @@ protected:
             .number();
     }
 
+    /// The value of an instalment as the screen shows it.
+    QString instalment(int line)
+    {
+        return dynamic_cast<Grid&>(user.widget("Parcelas da nota")).cellText(line, 2).trimmed();
+    }
+
     FormDriver user;
 };
 
@@ -205,16 +211,46 @@ TEST_F(EntryPostingTest, APartOfTheOrderDeliveredIsWorthWhatItBrings)
         .press(Qt::CTRL | Qt::Key_A)
         .type("501\n778\n")
         .expectText("420,00") // the order, until goods are typed
+        .check([&] { EXPECT_EQ(instalment(0), "420,00"); })
         .click("Código")
         .type("40\nUN\n5\n35\n")
         .press(Qt::Key_F5)
         .expectText("175,00")
+        // The instalment on the screen is the one that F6 posts.
+        .check([&] { EXPECT_EQ(instalment(0), "175,00"); })
         .press(Qt::Key_F6)
         .check([&] {
             EXPECT_EQ(store.value({"select VALCONTAB from NFENTRACAD where NUMORD = ?", lastNote()}).number(), 175);
             EXPECT_THAT(payables(lastNote()), ElementsAre("000778/01|175|09/04/25|50204"));
             EXPECT_EQ(store.value("select QUANTREC from ITEMFORCAD where NUMPED = 501").number(), 5);
             EXPECT_EQ(supplierOrders(ws, "01", "00040").number("NaoEntr"), 7);
+        })
+        .press(Qt::Key_Escape);
+    prompts.expect("Nota gravada.");
+    KorwEntr(ws, {});
+}
+
+TEST_F(EntryPostingTest, TheBranchsStateIsItsOwnAndTheSuppliersStateIsRecorded)
+{
+    // The back office's start-up names its branch by code alone, and leaves the checkout's state of it unknown.
+    ws.branch.mestfil.clear();
+    user.expectForm("Nota Fiscal de Entrada")
+        .check([&] {
+            EXPECT_EQ(user.field("UF da filial").value().text().trimmed(), "MG");
+            EXPECT_EQ(user.field("UF de destino").value().text().trimmed(), "MG");
+        })
+        .click("Fornecedor")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("50202\n") // in São Paulo
+        .click("Nota")
+        .type("779\n")
+        .click("Código")
+        .type("11\nSC\n2\n30\n")
+        .press(Qt::Key_F5)
+        .press(Qt::Key_F6)
+        .check([&] {
+            EXPECT_EQ(store.value({"select ESTADO from NFENTRACAD where NUMORD = ?", lastNote()}).text().trimmed(),
+                      "SP");
         })
         .press(Qt::Key_Escape);
     prompts.expect("Nota gravada.");

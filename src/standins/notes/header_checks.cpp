@@ -46,6 +46,8 @@ bool takeSender(Workstation& ws, NoteScreen& note)
     }
     note.mrazsocfor = party.trimmed("RAZSOC");
     note.mnomeforn = party.trimmed("NOME");
+    // Its document, registration and address, whose state the note records as the sender's.
+    takeIdentity(ws, note, party);
     note.Fornece = std::move(party);
     return true;
 }

@@ -90,6 +90,11 @@ void NoteHost::place(NoteScreen& note, const Layout& header, const Layout& item,
     });
     fitFigure(cost_, "999,999,999.99");
     cost_.onRefresh = [this, &note] { cost_.setText(PontVirg(note.mcusparger, "999,999,999.99").trimmed()); };
+    // The instalments on the screen are those that F6 posts: they follow the note's value as it changes.
+    onRefresh = [this, &note] {
+        if (instalments_.rowCount() > 0 && note.mvalcontab != laidFor_)
+            layInstalments(note);
+    };
     instalmentCountBox_.bind(instalmentCount_);
     instalmentCountBox_.onValid = [this, &note] {
         layInstalments(note);

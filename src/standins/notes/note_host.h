@@ -40,7 +40,8 @@ protected:
     /// stand apart.
     std::int64_t freeNoteNumber();
     /// Puts the parts in place, and binds the payment part to the note, whose bills are of that kind. The managerial
-    /// cost follows the payment plan when the settings say "CustoPeloPagamento=S". F5 adds the item in hand, F10
+    /// cost follows the payment plan when the settings say "CustoPeloPagamento=S", and the instalments shown are laid
+    /// out anew whenever the note's value changes, as F6 would post them. F5 adds the item in hand, F10
     /// opens the item chosen in the grid; Esc closes the screen, once the user agrees to drop a note typed there.
     void place(NoteScreen& note, const Layout& header, const Layout& item, const Layout& totals, Bills bills);
 
