@@ -226,6 +226,8 @@ TEST_F(ExitNotePostingTest, ASaleToAContributorOfAnotherStateIsTaxedAtTheInterst
 TEST_F(ExitNotePostingTest, AProductKeptByLotLeavesItsStockAndTheNoteSaysThatItsLotsAreLeftOut)
 {
     const Decimal fiscal = stockOf("00028", "QUANT");
+    // As the back office's start-up leaves it: the note takes its branch's state from the branch.
+    ws.branch.mestfil.clear();
     prompts.expect("Ficaram de fora os lotes e números de série de 00028");
     user.expectForm("Nota Fiscal de Saída")
         .click("Código")
@@ -237,6 +239,7 @@ TEST_F(ExitNotePostingTest, AProductKeptByLotLeavesItsStockAndTheNoteSaysThatIts
             EXPECT_EQ(stockOf("00028", "QUANT"), fiscal - 10);
             // A note that names no customer sells within the branch's state.
             EXPECT_EQ(store.value("select CFO from NFSAIDACAD").text(), "5102");
+            EXPECT_EQ(store.value("select ALQICM from NFSAIDACAD").number(), 18);
         })
         .press(Qt::Key_Escape);
     KorwSaid(ws, {});

@@ -1,10 +1,8 @@
 #include "standins/notes/entry_note_screen.h"
 
 #include "comum/branch_stock_form.h"
-#include "credit/persons/getters.h"
 #include "datalayer/format/formatting.h"
 #include "datalayer/messages.h"
-#include "datalayer/services/branches.h"
 #include "datalayer/services/operation_types.h"
 #include "datalayer/sql/legacy_tables.h"
 #include "datalayer/sql/sql.h"
@@ -79,8 +77,7 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
     note_.mimpnfent = ws.component<ModuleDefaults>().MImpNfEnt.value_or(false);
     note_.mdtemis = note_.mdtcheg = ws.program.mDataProc;
     note_.mtpo = startingType(ws, screenSetting("TpoEntrada", "101"), entryTypes);
-    // The back office knows its branch by code alone: the state is the one of the branch's own address.
-    note_.mestadofil = note_.mufdestino = fObterEstado(ws, branchOid(ws, note_.mfilial));
+    note_.mestadofil = note_.mufdestino = branchStateOf(ws, note_.mfilial);
     note_.ItNfEnt = emptyCursorOf(ws, ws.nhEmpresa, "ITNFENTCAD");
     lines_ = emptyCursorOf(ws, ws.nhEmpresa, "ITNFENTCAD");
     lines_.addColumns({Column::text("DESCR", 35)});

@@ -79,6 +79,7 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
     note_.screen = screenSetting("TelaSaida", screen::exitItemByRate);
     note_.mnumord = freeNoteNumber();
     note_.mfilial = ws.branch.mFilUsua;
+    note_.mestadofil = branchStateOf(ws, note_.mfilial);
     note_.mdtemis = ws.program.mDataProc;
     note_.tiposaida = "12";
     note_.mtpo = startingType(ws, screenSetting("TpoSaida", ""), exitTypes);

@@ -1,7 +1,9 @@
 #include "standins/notes/note_host.h"
 
+#include "credit/persons/getters.h"
 #include "datalayer/format/formatting.h"
 #include "datalayer/messages.h"
+#include "datalayer/services/branches.h"
 #include "datalayer/services/operation_types.h"
 #include "datalayer/sql/connections.h"
 #include "datalayer/sql/legacy_tables.h"
@@ -337,6 +339,11 @@ QString pickNoteType(Workstation& ws, const NoteTypes& types)
     listed.goTop();
     return Procura(ws, listed, "Tipos de Operação", {{"tpo", "TPO"}, {"nome", "Descrição"}}) ? listed.trimmed("tpo")
                                                                                              : QString{};
+}
+
+QString branchStateOf(Workstation& ws, const QString& branch)
+{
+    return fObterEstado(ws, branchOid(ws, branch.trimmed()));
 }
 
 QString productCaption(const NoteScreen& note)

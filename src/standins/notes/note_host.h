@@ -135,6 +135,10 @@ bool isNoteType(Workstation& ws, const QString& code, const NoteTypes& types);
 /// The list of the types that the note takes, for the user to choose from; the code chosen, or empty.
 QString pickNoteType(Workstation& ws, const NoteTypes& types);
 
+/// The state of a branch's main address. The back office's start-up does not read the desk's own, so a note that is
+/// issued at a branch takes its state from there.
+QString branchStateOf(Workstation& ws, const QString& branch);
+
 /// The product in hand, as a text: "Cimento CP II 50 kg · SC".
 QString productCaption(const NoteScreen& note);
 
