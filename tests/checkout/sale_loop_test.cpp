@@ -6,6 +6,7 @@
 #include "support/front_store/start_front_store.h"
 
 #include <QScreen>
+#include <QStyle>
 
 namespace korvel::test {
 namespace {
@@ -327,6 +328,27 @@ TEST_F(SaleLoopTest, ManyUnfinishedSalesFoldIntoLinesWithinTheScreen)
         const QWidget& screen = user.form();
         EXPECT_TRUE(screen.screen()->availableGeometry().contains(screen.frameGeometry())) << screen.width();
     });
+    run();
+}
+
+TEST_F(SaleLoopTest, ALongDescriptionTakesMoreLinesOnANarrowScreenRatherThanBeCut)
+{
+    // Each line is as tall as its description, folded into the width of its column, needs.
+    const auto showsWhole = [this] {
+        const Grid& lines = user.grid();
+        const int margins = 2 * (lines.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &lines) + 1);
+        const int width = lines.columnWidth(1) - margins;
+        for (int line = 0; line < lines.lineCount(); ++line) {
+            const QRect needed =
+                lines.fontMetrics().boundingRect({0, 0, width, 1000}, Qt::TextWordWrap, lines.cellText(line, 1));
+            if (lines.rowHeight(line) < needed.height())
+                return false;
+        }
+        return lines.lineCount() == 2;
+    };
+    store.run("update PRODUTOCAD set DESCR = 'Caibro de pinus tratado 5x6 cm 3 m' where CODPRO = '00025'");
+    sellAtCounter("25\n2\n26\n2\n").waitUntil(showsWhole);
+    payExactlyAndConfirm();
     run();
 }
 

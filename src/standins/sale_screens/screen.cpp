@@ -102,6 +102,10 @@ void ListGrid::show(Cursor& cursor, std::vector<GridColumn> columns, int stretch
     fitFigures();
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setSectionResizeMode(stretching, QHeaderView::Stretch);
+    // On a narrow display a long description takes more lines rather than be cut; a sale's list is short.
+    setWordWrap(true);
+    setTextElideMode(Qt::ElideNone);
+    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 void ListGrid::changeEvent(QEvent* event)

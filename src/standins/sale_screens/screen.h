@@ -53,7 +53,7 @@ class ListGrid : public Grid {
 public:
     explicit ListGrid(Workstation& ws);
     /// Sets the cursor and its columns. A column of figures is as wide as its widest figure, and `stretching` takes
-    /// the width that is left.
+    /// the width that is left; a text too long for its column goes on in the lines below.
     void show(Cursor& cursor, std::vector<GridColumn> columns, int stretching);
     /// Moves the selection as Up and Down ask, and tells whether the key was one of them.
     bool takeArrow(QKeyCombination key);
