@@ -174,13 +174,14 @@ void BudgetSearchForm::setUpGrid()
         {"Filial", "Filial"},
         {.field = "NumPed", .title = "Orçamento", .width = 7},
         {.title = "Data", .width = 8, .compute = [](const Row& budget) { return budget.date("DtPedido"); }},
-        {.field = "RazaoCli", .title = "Cliente", .width = 18},
+        {.field = "RazaoCli", .title = "Cliente", .width = 18, .yields = true},
         {"ValPed", "Valor", "999,999,999,999.99", 9},
-        {.field = "Situacao", .title = "Situação", .width = 18},
-        {.field = "Vendedo", .title = "Vendedor", .width = 12},
+        {.field = "Situacao", .title = "Situação", .width = 18, .yields = true},
+        {.field = "Vendedo", .title = "Vendedor", .width = 12, .yields = true},
     };
+    // On a narrow display the texts narrow, so that every column stays in sight without scrolling sideways.
     if (trataConjunto_)
-        columns.push_back({.field = "SitMonta", .title = "Situação Montagem", .width = 23});
+        columns.push_back({.field = "SitMonta", .title = "Situação Montagem", .width = 23, .yields = true});
     else
         grdPlanilha.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     showRows(pedAux_, std::move(columns));

@@ -3,6 +3,9 @@
 #include "support/forms/form_driver.h"
 #include "support/store/store_test.h"
 
+#include <QLayout>
+#include <QScrollBar>
+
 namespace korvel::test {
 namespace {
 
@@ -63,6 +66,25 @@ TEST_F(BudgetSearchTest, TheCheckoutGetsTheReleasedBudgetsThatNobodyHolds)
 
     user.click("Localizar").doubleClickCell(2, 3);
     EXPECT_EQ(Loc_orc(ws, {"1"}), 1001);
+}
+
+TEST_F(BudgetSearchTest, EveryColumnStaysInSightOnANarrowDisplay)
+{
+    for (const int displayWidth : {1024, 1280}) {
+        SCOPED_TRACE(displayWidth);
+        user.click("Localizar").check([this, displayWidth] {
+            tform& dialog = user.form();
+            dialog.resize(displayWidth * 95 / 100, dialog.height()); // the size it opens at on that display
+            dialog.layout()->activate();
+            const Grid& grid = user.grid();
+            const int last = grid.model()->columnCount() - 1;
+            EXPECT_EQ(grid.model()->columnCount(), 8);
+            EXPECT_LE(grid.columnViewportPosition(last) + grid.columnWidth(last), grid.viewport()->width());
+            EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
+        });
+        user.press(Qt::Key_Escape);
+        Loc_orc(ws, {"1"});
+    }
 }
 
 TEST_F(BudgetSearchTest, NothingIsChosenBeforeASearchAfterAFailedOneOrOnClosing)
