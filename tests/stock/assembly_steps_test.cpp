@@ -140,7 +140,7 @@ TEST_F(AssemblyStepsTest, AnOrderThatAnotherDeskUndidFirstIsUndoneOnce)
     forgetMoves();
     Desk other{store};
     // The other desk gets in once this one has found the note to undo.
-    wiretap.before("select NUMORD, TPO from NFSAIDACAD", [&] {
+    wiretap.before("select NUMORD, TPO, FILIAL from NFSAIDACAD", [&] {
         EXPECT_EQ(DesfazerMontagen(other.ws, runOf(NMONTAGEM_ESTORNAR_MONTAGEM)), StepOutcome::Done);
     });
     const QStringList undoneOnce = [&] {
@@ -193,6 +193,46 @@ TEST_F(AssemblyStepsTest, AnUndoTakesTheLatestNoteOfItsSeries)
     // What OM2 took out comes back: 00031, 00032, 00034 and two 00035, into stock and reservation.
     EXPECT_THAT(moves(), testing::Contains(HasText("00035@01 ")));
     EXPECT_EQ(store.value("select QTDERESERV from ITEMFILEST where FILIAL = '01' and CODPRO = '00035'").number(), 4);
+}
+
+TEST_F(AssemblyStepsTest, AnUndoFindsANoteWrittenAtTheBranchOfTheListAndGivesItsStockBackThere)
+{
+    // A store's earlier steps wrote the notes, and moved their stock, at the branch that the list stood on.
+    ConfirmarMontagen(ws, runOf(NMONTAGEM_ESTOQUE));
+    EfetivarMontagen(ws, runOf(NMONTAGEM_EFETIVAR_APROVAR_TECLAB));
+    for (const char* table : {"NFSAIDACAD", "ITNFSAICAD", "NFENTRACAD", "ITNFENTCAD"})
+        store.run(QString{"update %1 set FILIAL = '02' where NUMORD in (select NUMORD from NFSAIDACAD"
+                          " where NUMNOTA = '001005' union select NUMORD from NFENTRACAD where NUMNOTA = '001005')"}
+                      .arg(table));
+    forgetMoves();
+
+    // The kits leave 02, where OC1 brought them in; the quantities in assembly are the order's branch's.
+    EXPECT_EQ(DesfazerConfirmacao(ws, runOf(NMONTAGEM_ESTOONAR_CONFIMACAO)), StepOutcome::Done);
+    EXPECT_EQ(sitMon(), "1");
+    EXPECT_THAT(moves(), ElementsAre("00031@01 QTDEMONTAG+2", "00032@01 QTDEMONTAG+2", "00034@01 QTDEMONTAG+2",
+                                     "00035@01 QTDEMONTAG+4", "00036@01 QTDEMONTAG+2", "00037 QTFISCAL-2 QTREAL-2",
+                                     "00037@02 QUANT-2 ESTESTRATE-2 QTDERESERV-2 VALCOMPMES-567.2 QTCOMPMES-2"
+                                     " VALCODIMES-567.2 QTCODIMES-2"));
+    forgetMoves();
+
+    // The components come back to 02, which OM1 took them from.
+    EXPECT_EQ(DesfazerMontagen(ws, runOf(NMONTAGEM_ESTORNAR_MONTAGEM)), StepOutcome::Done);
+    EXPECT_EQ(sitMon(), "0");
+    EXPECT_THAT(
+        moves(),
+        ElementsAre("00031 QTFISCAL+2 QTREAL+2", "00031@01 QTDAMONTAR+2 QTDEMONTAG-2",
+                    "00031@02 QUANT+2 ESTESTRATE+2 QTDERESERV+2 VALVENMES-480 QTVENDMES-2 VALVEDIMES-480 QTVEDIMES-2",
+                    "00032 QTFISCAL+2 QTREAL+2", "00032@01 QTDAMONTAR+2 QTDEMONTAG-2",
+                    "00032@02 QUANT+2 ESTESTRATE+2 QTDERESERV+2 VALVENMES-320 QTVENDMES-2 VALVEDIMES-320 QTVEDIMES-2",
+                    "00034 QTFISCAL+2 QTREAL+2", "00034@01 QTDAMONTAR+2 QTDEMONTAG-2",
+                    "00034@02 QUANT+2 ESTESTRATE+2 QTDERESERV+2 VALVENMES-24 QTVENDMES-2 VALVEDIMES-24 QTVEDIMES-2",
+                    "00035 QTFISCAL+4 QTREAL+4", "00035@01 QTDAMONTAR+4 QTDEMONTAG-4",
+                    "00035@02 QUANT+4 ESTESTRATE+4 QTDERESERV+4 VALVENMES-16 QTVENDMES-4 VALVEDIMES-16 QTVEDIMES-4",
+                    "00036@01 QTDEMONTAG-2"));
+    // The reversal notes are the order's branch's, and the next pass of the cycle starts its series there.
+    EXPECT_THAT(select("select FILIAL + ' ' + SERIE from NFSAIDACAD where NUMNOTA = '001005'"
+                       " union all select FILIAL + ' ' + SERIE from NFENTRACAD where NUMNOTA = '001005' order by 1"),
+                ElementsAre("01 X01", "01 Y01", "02 OC1", "02 OM1"));
 }
 
 TEST_F(AssemblyStepsTest, UndoingStopsAtTheNinthNoteAndPassesOverAMissingOne)

@@ -54,34 +54,47 @@ AssemblyRequest noteRequest(const AssemblyRun& run, const AssemblyOrder& order, 
             .opcao = run.opcao};
 }
 
-/// The latest note of a series at the order's branch, as far as the undo needs it.
+/// The latest note of a series of the order, as far as the undo needs it.
 struct UndoneNote {
     std::int64_t numOrd = 0;
+    QString branch; ///< where the note moved its stock, and where the undo gives it back
     StockRule rule;
 };
 
 enum class Search { Found, AtLimit, Missing };
 
+/// The latest note of the prefix at the order's branch. An order that has none there may have been taken through the
+/// step while the branch list stood on another branch, which then wrote the note and moved its stock: its latest note
+/// of any branch is taken. Order numbers are drawn for the whole company, so the notes with its number are its own.
+LatestInSeries latestOfOrder(Workstation& ws, const AssemblyOrder& order, Flow flow, const QString& prefix)
+{
+    const QString number = noteNumber(order.numPed);
+    const LatestInSeries atBranch = latestInSeries(ws, flow, number, prefix, order.filial);
+    return atBranch.count > 0 ? atBranch : latestInSeries(ws, flow, number, prefix);
+}
+
 /// Finds the latest note of the prefix, unless the ninth was written already; the user is told what keeps it.
 Search findLatest(Workstation& ws, const AssemblyOrder& order, Flow flow, const QString& prefix, UndoneNote& found,
                   const QString& limit)
 {
-    const QString number = noteNumber(order.numPed);
-    const std::int64_t latest = latestInSeries(ws, flow, number, prefix, order.filial).count;
-    if (latest >= 9) {
+    const LatestInSeries latest = latestOfOrder(ws, order, flow, prefix);
+    if (latest.count >= 9) {
         aviso(ws, limit + "\rFoi ultrapassado o valor máximo de 9 estornos !");
         return Search::AtLimit;
     }
 
-    const Cursor note = query(ws, ws.nhEmpresa,
-                              {QString{"select NUMORD, TPO from %1 where NUMNOTA = ? and SERIE = ? and FILIAL = ?"}.arg(
-                                   noteTables(flow).header),
-                               number, prefix + QString::number(latest), order.filial});
+    const Cursor note =
+        latest.count > 0
+            ? query(ws, ws.nhEmpresa,
+                    {QString{"select NUMORD, TPO, FILIAL from %1 where NUMORD = ?"}.arg(noteTables(flow).header),
+                     latest.numOrd})
+            : Cursor{};
     if (note.isEmpty()) {
         aviso(ws, "Não foi possível encontrar a nota fiscal do orçamento " + QString::number(order.numPed));
         return Search::Missing;
     }
     found.numOrd = note.integer("NUMORD");
+    found.branch = note.trimmed("FILIAL");
     found.rule = noteType(ws, note.trimmed("TPO")).rule;
     return Search::Found;
 }
@@ -94,13 +107,13 @@ Cursor linesOf(Workstation& ws, Flow flow, std::int64_t numOrd)
                   numOrd});
 }
 
-/// The components that went into assembly come back to stock and to the order's reservation. The month's exits are
-/// taken back at the price at which the exit counted them.
-void returnComponents(Workstation& ws, const AssemblyOrder& order, const UndoneNote& note)
+/// The components that went into assembly come back to stock and to the order's reservation, at the branch that they
+/// left. The month's exits are taken back at the price at which the exit counted them.
+void returnComponents(Workstation& ws, const UndoneNote& note)
 {
     for (const Row& line : linesOf(ws, Flow::Exit, note.numOrd)) {
         const Decimal q = line.number("QUANT");
-        moveStock(ws, StockMovement{order.filial, line.trimmed("CODPRO")}
+        moveStock(ws, StockMovement{note.branch, line.trimmed("CODPRO")}
                           .add(StockFigure::Reserved, q)
                           .addStock(note.rule, q)
                           .addTotals(note.rule, q)
@@ -108,8 +121,8 @@ void returnComponents(Workstation& ws, const AssemblyOrder& order, const UndoneN
     }
 }
 
-/// The finished kits leave stock again. The part of a kit that the order had reserved before it was assembled, when
-/// the quote module keeps it apart, stays in the branch's stock and reservation.
+/// The finished kits leave stock again, at the branch where they came in. The part of a kit that the order had reserved
+/// before it was assembled, when the quote module keeps it apart, stays in the branch's stock and reservation.
 void takeKitsBack(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& order, const UndoneNote& note)
 {
     const Cursor header =
@@ -135,7 +148,7 @@ void takeKitsBack(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& 
                 break;
             }
 
-        StockMovement movement{order.filial, product};
+        StockMovement movement{note.branch, product};
         const bool isItem =
             std::ranges::any_of(items, [&](const Row& item) { return item.trimmed("CODPRO") == product; });
         if (isItem && kitsReserved) {
@@ -211,7 +224,7 @@ bool undoEntry(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& ord
     CalculaQtdeEmMontagem(ws, order.filial, order.numPed, -1, +1, -1);
     recordHistory(ws, order, "Estorno da entrada do orçamento na montagem");
     if (note.rule.est)
-        returnComponents(ws, order, note);
+        returnComponents(ws, note);
     GeraNFOutrasEntradasMontagem(ws, noteRequest(run, order, true));
     return true;
 }

@@ -10,7 +10,9 @@
 // none: an order whose step could not be written whole is left as it was, and the user is told; so is an order that
 // another desk has taken on in the meantime, which the step finds no longer in the situation it takes. While an order's
 // step runs, the branch list `Filiais`, when it is open, stands on the order's branch; it is put back afterwards. No
-// step deletes a note: the undos give the stock back themselves and write a reversal note.
+// step deletes a note: the undos give the stock back themselves, at the branch where their note moved it, and write a
+// reversal note. A note written while the list stood on another branch is found there when the order's branch has
+// none of its series.
 
 #include "datalayer/oid.h"
 #include "datalayer/workstation.h"

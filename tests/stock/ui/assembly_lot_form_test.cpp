@@ -126,6 +126,18 @@ TEST_F(AssemblyLotFormTest, AQuoteIsAssembledAndUndoneAtItsOwnBranchWhicheverThe
         open(opcao);
         EXPECT_EQ(ws.areas["Filiais"].trimmed("Filial"), "02") << "the box's list is put back";
     };
+    // A step that fails puts the list back too.
+    wiretap.fail("into NFSAIDACAD");
+    user.expectForm("Entrada para Montagem").type("\t1005\t2\t");
+    expectListed({"1005+"}).click("Processa o orçamento escolhido");
+    prompts.expect("Confirma montagem?", Answer::Yes);
+    prompts.expect("");
+    prompts.expect("A entrada do orçamento 1005 na montagem não foi gravada.\rNada foi alterado nele.");
+    user.press(Qt::Key_Escape);
+    open(NMONTAGEM_ESTOQUE);
+    EXPECT_EQ(ws.areas["Filiais"].trimmed("Filial"), "02");
+    EXPECT_EQ(sitMon(1005), "0");
+
     runOn02(NMONTAGEM_ESTOQUE, "Entrada para Montagem");
     EXPECT_EQ(sitMon(1005), "1");
     runOn02(NMONTAGEM_ESTORNAR_MONTAGEM, "Estornar Montagem");
