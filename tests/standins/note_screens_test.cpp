@@ -520,10 +520,12 @@ TEST_F(NoteScreensTest, APartlyDeliveredOrderBringsItsTermsAndOnlyWhatIsLeftToDe
         .expectText("00002")
         .expectText("100,00") // the quote's freight
         .expectText("60,00")  // the order's discount
+        .type("123\n")
+        // What is left to deliver has a page of its own beside the totals.
+        .press(Qt::ALT | Qt::Key_P)
         .expectText("15,000")
         .expectText("46,000")
         .check([&] { EXPECT_EQ(toDeliver(), 2); })
-        .type("123\n")
         .click("Pedido")
         .press(Qt::CTRL | Qt::Key_A)
         .type("1003\n")

@@ -91,7 +91,9 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
     filial_.bind(note_.mfilial);
     bindRule(numOrd_, note_.mnumord, [this] { return (service_.holds(note_.mnumord) || isFreeOrdem(note_.mnumord)); });
     tpo_.setLength(30);
+    // A code of a few digits, in a box of their width whatever room the header has.
     tpo_.setMinimumWidth(tpo_.fontMetrics().horizontalAdvance("9999999"));
+    tpo_.setMaximumWidth(tpo_.minimumWidth());
     bindRule(tpo_, note_.mtpo, [this] { return takeType(); });
     // F3 offers the store's exit types.
     tpo_.onKey = [this](QKeyCombination key) {
@@ -231,8 +233,7 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
     orderItemsGrid_.setMinimumWidth(orderItemsGrid_.sizeHint().width());
     orderItemsGrid_.tabStop = false;
 
-    // The flags of the note, with what is left to deliver of its order beside them; then who and how, apart, so
-    // that the columns of names do not widen the flags.
+    // The flags of the note; then who and how, apart, so that the columns of names do not widen the flags.
     const Layout header = vertical(
         {horizontal(
              {table({{"Filial", filial_, "Ordem", numOrd_, "Tipo de operação", horizontal({tpo_, typeName_}),
@@ -240,7 +241,7 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
                      {"Fatura", mfat_, "Estoque", mest_, "Alíquotas de ICMS", horizontal({icms1_, icms2_, icms3_})},
                      {"Estoque fiscal", mestfiscal_, "Estoque real", mestreal_, "Falta de saldo", mtrabaiest_,
                       "Falta de disponível", mtraitemres_}}),
-              growing(group("Itens do pedido a entregar", orderItemsGrid_))}),
+              stretch()}),
          horizontal(
              {table({{"Cliente", horizontal({customer_, customerIdentity_}), "Nome", customerName_, "ICMS do frete %",
                       freightIcms_},
@@ -508,6 +509,10 @@ Layout ExitNoteScreen::bindTotals()
     arrange(totalsPages_.addPage("IC\\<MS"), table(std::vector(icms.begin(), further)));
     arrange(totalsPages_.addPage("ICMS a\\<dicional"),
             vertical({horizontal({table(std::vector(further, icms.end()))}), stretch()}));
+    // What is left to deliver of the order taken has a page of its own, so that the screen keeps to the width of the
+    // display.
+    arrange(totalsPages_.addPage("Itens do \\<pedido"),
+            vertical({group("Itens do pedido a entregar", orderItemsGrid_)}));
     return totalsPages_;
 }
 

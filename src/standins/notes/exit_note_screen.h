@@ -81,7 +81,6 @@ private:
     ShownText destinationName_{note_.mnomfildest, 30};
     Editor coupon_{ws, 0, "99999999"}; ///< the fiscal coupon that a consumer note is made from
     Cursor orderItems_;                ///< what is left to deliver of the order taken
-    Grid orderItemsGrid_{ws};
 
     // The item in hand
     Editor code_{ws, "", "@!"};
@@ -102,8 +101,9 @@ private:
     Shown net_{note_.line.mprecodesc, "999,999,999.99"};
     Shown withIpi_{note_.line.mprecofinal, "999,999,999.99"};
 
-    // The totals, on two pages that outlive the fields on them
+    // The totals and what is left to deliver of the order, on pages that outlive the fields on them
     tpageframe totalsPages_{ws};
+    Grid orderItemsGrid_{ws};
     Shown goods_{note_.mtotmerc, "999,999,999.99"};
     Shown ipi_{note_.mtotipi, "999,999,999.99"};
     Shown weight_{note_.mtotpeso, "999,999.999"};
