@@ -153,6 +153,29 @@ TEST_F(AssemblyStepsTest, AnOrderThatAnotherDeskUndidFirstIsUndoneOnce)
     EXPECT_THAT(select("select count(*) from HISTORICOPEDIDO where NUMPED = 1005"), ElementsAre("2"));
 }
 
+TEST_F(AssemblyStepsTest, AnOrderThatAnotherDeskUndidAndTookOnAgainKeepsItsNewNote)
+{
+    ConfirmarMontagen(ws, runOf(NMONTAGEM_ESTOQUE));
+    EfetivarMontagen(ws, runOf(NMONTAGEM_EFETIVAR_APROVAR_TECLAB));
+    Desk other{store};
+    other.prompts.allow("Confirma montagem?", Answer::Yes);
+    // Once this desk has found OC1 to undo, the other undoes the confirmation and confirms again, with OC2.
+    wiretap.before("select NUMORD, TPO, FILIAL from NFENTRACAD", [&] {
+        EXPECT_EQ(DesfazerConfirmacao(other.ws, runOf(NMONTAGEM_ESTOONAR_CONFIMACAO)), StepOutcome::Done);
+        EXPECT_EQ(EfetivarMontagen(other.ws, runOf(NMONTAGEM_EFETIVAR_APROVAR_TECLAB)), StepOutcome::Done);
+        forgetMoves();
+    });
+    prompts.expect("Outra estação já processou o orçamento 1005.");
+    EXPECT_EQ(DesfazerConfirmacao(ws, runOf(NMONTAGEM_ESTOONAR_CONFIMACAO)), StepOutcome::Stopped);
+    EXPECT_EQ(sitMon(), "2");
+    EXPECT_THAT(notes(), ElementsAre("E OC1", "E OC2", "S OM1", "S Y01"));
+    EXPECT_THAT(moves(), IsEmpty());
+
+    // OC2 is the one that the next undo takes back.
+    EXPECT_EQ(DesfazerConfirmacao(ws, runOf(NMONTAGEM_ESTOONAR_CONFIMACAO)), StepOutcome::Done);
+    EXPECT_THAT(notes(), ElementsAre("E OC1", "E OC2", "S OM1", "S Y01", "S Y02"));
+}
+
 TEST_F(AssemblyStepsTest, DecliningTheEntryWritesNothing)
 {
     prompts.expect("Confirma montagem?", Answer::No);

@@ -99,6 +99,14 @@ Search findLatest(Workstation& ws, const AssemblyOrder& order, Flow flow, const 
     return Search::Found;
 }
 
+/// Whether the note that the undo found is still the order's latest of its series, once the order has been claimed:
+/// another desk may have undone the step and done it again in between, with a note of its own.
+bool isStillLatest(Workstation& ws, const AssemblyOrder& order, Flow flow, const QString& prefix,
+                   const UndoneNote& note)
+{
+    return latestOfOrder(ws, order, flow, prefix).numOrd == note.numOrd;
+}
+
 Cursor linesOf(Workstation& ws, Flow flow, std::int64_t numOrd)
 {
     return query(ws, ws.nhEmpresa,
@@ -218,7 +226,7 @@ Search findAssemblyExit(Workstation& ws, const AssemblyOrder& order, UndoneNote&
 
 bool undoEntry(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& order, const UndoneNote& note)
 {
-    if (!claim(ws, order, SITEMMONTAG, SITEMLOTE))
+    if (!claim(ws, order, SITEMMONTAG, SITEMLOTE) || !isStillLatest(ws, order, Flow::Exit, "OM", note))
         return false;
     execute(ws, ws.nhEmpresa, {"delete from CONJCABCAD where FILIAL = ? and NUMPED = ?", order.filial, order.numPed});
     CalculaQtdeEmMontagem(ws, order.filial, order.numPed, -1, +1, -1);
@@ -236,7 +244,7 @@ Search findAssemblyEntry(Workstation& ws, const AssemblyOrder& order, UndoneNote
 
 bool undoConfirmation(Workstation& ws, const AssemblyRun& run, const AssemblyOrder& order, const UndoneNote& note)
 {
-    if (!claim(ws, order, SITMONENCER, SITEMMONTAG))
+    if (!claim(ws, order, SITMONENCER, SITEMMONTAG) || !isStillLatest(ws, order, Flow::Entry, "OC", note))
         return false;
     update(ws, ws.nhEmpresa, "CONJCABCAD", {{"DTHORAFIM", DateTime{}}, {"OIDFUNC", oid::none}}, orderKey(order));
     CalculaQtdeEmMontagem(ws, order.filial, order.numPed, +1, 0, 0);

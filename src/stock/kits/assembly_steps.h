@@ -8,11 +8,11 @@
 // Each step writes the assembly header (CONJCABCAD), the order's SITMON, the branch's assembly quantities, one note
 // of the cycle (see assembly_notes.h) and one history row, all of them at the order's own branch, and all of them or
 // none: an order whose step could not be written whole is left as it was, and the user is told; so is an order that
-// another desk has taken on in the meantime, which the step finds no longer in the situation it takes. While an order's
-// step runs, the branch list `Filiais`, when it is open, stands on the order's branch; it is put back afterwards. No
-// step deletes a note: the undos give the stock back themselves, at the branch where their note moved it, and write a
-// reversal note. A note written while the list stood on another branch is found there when the order's branch has
-// none of its series.
+// another desk has taken on in the meantime, which the step finds no longer in the situation it takes, or, for an undo,
+// with a later note than the one it found. While an order's step runs, the branch list `Filiais`, when it is open,
+// stands on the order's branch; it is put back afterwards. No step deletes a note: the undos give the stock back
+// themselves, at the branch where their note moved it, and write a reversal note. A note written while the list stood
+// on another branch is found there when the order's branch has none of its series.
 
 #include "datalayer/oid.h"
 #include "datalayer/workstation.h"
