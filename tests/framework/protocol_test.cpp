@@ -96,6 +96,26 @@ TEST_F(ProtocolTest, KeysTypedAheadReachTheBoxesAndFormsThatFollow)
     EXPECT_TRUE(SimNao(ws, "Confirma?"));
 }
 
+TEST_F(ProtocolTest, KeysTypedAsAClickedOptionEndsReachTheMenu)
+{
+    // The click's handler still runs when the option's form closes, and what was typed after it is the menu's.
+    tform menu{ws, "Menu"};
+    tbutton option{ws, "\\<Pedido", [&] { form.run(); }};
+    QList<QKeyCombination> seen;
+    menu.onKey = [&seen](QKeyCombination key) {
+        seen << key;
+        return true;
+    };
+    arrange(menu, vertical({option}));
+    menu.open();
+    user.click("Pedido").expectForm("Pedido").type("11\n\n\n\n\nZ");
+    user.expectForm("Menu").check([&] { ws.component<FormStack>().clearEvents(); });
+    ws.component<FormStack>().readEvents();
+
+    EXPECT_TRUE(form.isReleased());
+    EXPECT_EQ(seen, QList<QKeyCombination>{Qt::Key_Z});
+}
+
 TEST_F(ProtocolTest, AccentKeyJoinsTheLetterAfterIt)
 {
     user.type("11\tA").press(Qt::Key_Dead_Acute).type("ca").press(Qt::Key_Dead_Acute).type("i P");

@@ -439,12 +439,10 @@ TEST(ExitNoteExecutable, TheMenusSaleIsPostedWithItsFiguresAndTakenBack)
     };
     const Decimal before = stock();
     RunningProgram menu{"korvel", store.folder()};
-    // At a clerk's pace: each field's check runs before the next key comes.
+    // As fast as xdotool types them: each key waits for the checks of the fields before it.
     const auto keys = [&menu](const QStringList& sequence) {
-        for (const QString& key : sequence) {
+        for (const QString& key : sequence)
             key.size() > 1 ? menu.press(key) : menu.type(key);
-            QThread::msleep(150);
-        }
     };
     const auto returns = [&keys](int count) { keys(QStringList(count, "Return")); };
     menu.expectWindow("Senhas").type("\ndemo\n\n");

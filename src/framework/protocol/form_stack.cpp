@@ -63,10 +63,17 @@ void FormStack::releaseAll()
 void FormStack::readEvents()
 {
     const QScopedValueRollback reading{isReading_, true};
+    Keyboard& keyboard = ws_.component<Keyboard>();
     while (isReading_) {
         throwPostponed();
+        // A form that is not modal, such as the menu, gets the keys that were typed while a handler ran, such as
+        // those typed after the last form of an option that a click chose.
+        if (tform* front = activeForm(); front && !front->isModal_)
+            front->serveKeys();
+        if (!isReading_ || postponed_)
+            continue;
         // Keys that no form took must not turn up in one that is opened much later.
-        ws_.component<Keyboard>().clear();
+        keyboard.clear();
         wait();
     }
     throwPostponed();
