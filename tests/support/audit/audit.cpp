@@ -109,10 +109,15 @@ void checkRequisitions(Report& report, Oid firstNewOid, std::int64_t lastNumOrd)
             report.add("requisition served by no note: " + served["KVNUMORD"].describe());
 }
 
-/// Every line of a note written since the opening has its header.
-void checkNoteLines(Report& report, std::int64_t lastNumOrd)
+/// Every line of a note written since the opening has its header. A sale is not one transaction: one that stopped
+/// stays as far as it got, its progress code says so, and its invoice may hold the lines written after its header
+/// failed, so exit lines are checked only when no sale is unfinished.
+void checkNoteLines(Report& report, std::int64_t lastNumOrd, bool salesUnfinished)
 {
-    for (const auto& [lines, header] : {std::pair{"ITNFSAICAD", "NFSAIDACAD"}, {"ITNFENTCAD", "NFENTRACAD"}})
+    std::vector<std::pair<const char*, const char*>> notes{{"ITNFENTCAD", "NFENTRACAD"}};
+    if (!salesUnfinished)
+        notes.emplace_back("ITNFSAICAD", "NFSAIDACAD");
+    for (const auto& [lines, header] : notes)
         report.expectNone(QString{"line without its note in "} + lines,
                           {QString{"select i.NUMORD from %1 i where i.NUMORD > ? and not exists"
                                    " (select n.NUMORD from %2 n where n.NUMORD = i.NUMORD)"}
@@ -218,7 +223,8 @@ std::int64_t lastNumOrdOf(Store& store)
 {
     return store
         .value("select max(NUMORD) from (select NUMORD from VENDASSCAD union all select NUMORD from NFSAIDACAD"
-               " union all select NUMORD from NFENTRACAD) taken")
+               " union all select NUMORD from NFENTRACAD union all select NUMORD from ITNFSAICAD"
+               " union all select NUMORD from ITNFENTCAD) taken")
         .integer();
 }
 
@@ -247,7 +253,7 @@ std::vector<std::string> Audit::findings() const
 {
     Report report{store_};
     checkNumbers(report, firstNewOid_, lastNumOrd_);
-    checkNoteLines(report, lastNumOrd_);
+    checkNoteLines(report, lastNumOrd_, unfinishedSales() > 0);
     checkAllocations(report, firstNewOid_);
     checkRequisitions(report, firstNewOid_, lastNumOrd_);
     for (const Row& sale : store_.rows({"select * from VENDASSCAD where NUMORD > ? and SITUACAO = '5'", lastNumOrd_}))
