@@ -175,7 +175,7 @@ void ProductQueryForm::setUpGrid()
                      .width = keyedByCode ? 6 : 12,
                      .compute = [this, key](const Row& row) { return row[showsCodes_ ? "CodPro" : key]; }},
                     {.field = "Descr", .title = "Descrição", .width = 28, .yields = true},
-                    {.field = "Unid1", .title = "Unid."},
+                    {.field = "Unid1", .title = "Unid.", .width = 5},
                     {"PrecoVen", "Preço Unitário", ws.masks.mmascprunit, 10},
                     {.field = "NomeFor", .title = "Fornecedor", .width = 18, .yields = true}});
     if (opening_.tcFilial)

@@ -3,6 +3,7 @@
 #include "support/store/row_lines.h"
 #include "support/store/store_test.h"
 
+#include <QHeaderView>
 #include <QLayout>
 #include <QPushButton>
 #include <QScrollBar>
@@ -242,6 +243,26 @@ TEST_F(ProductQueryTest, EveryColumnShowsWithinTheDialogAndOnlyTextIsCut)
         user.press(Qt::Key_Escape);
         KorCsEst(ws, {.tcFilial = branch});
     }
+}
+
+TEST_F(ProductQueryTest, TheListOfTheLastOpeningIsDrawnAsItWasThen)
+{
+    // The header's letters and each column's width, as the user sees them.
+    const auto looks = [this] {
+        const Grid& grid = user.grid();
+        QStringList seen{grid.horizontalHeader()->font().toString(),
+                         QString::number(grid.horizontalHeader()->fontMetrics().height())};
+        for (int column = 0; column < grid.model()->columnCount(); ++column)
+            seen << QString::number(grid.columnWidth(column));
+        return seen.join(" ");
+    };
+    QString first;
+    QString second;
+    user.type("arg\n").check([&] { first = looks(); }).press(Qt::Key_Return);
+    EXPECT_EQ(KorCsEst(ws), "00011");
+    user.check([&] { second = looks(); }).press(Qt::Key_Escape);
+    EXPECT_EQ(KorCsEst(ws), "");
+    EXPECT_EQ(second, first);
 }
 
 TEST_F(ProductQueryTest, TextsOutOfStockOfferNoneOfTheDialogsOfAProduct)

@@ -126,7 +126,11 @@ void Grid::fitWidth()
 void Grid::changeEvent(QEvent* event)
 {
     QTableView::changeEvent(event);
-    if (event->type() == QEvent::FontChange && cursor())
+    if (event->type() != QEvent::FontChange)
+        return;
+    // A header drawn before the grid had its place on a form may keep the letters it had then.
+    horizontalHeader()->setFont(font());
+    if (cursor())
         guarded(ws, [this] { fitColumns(); });
 }
 
