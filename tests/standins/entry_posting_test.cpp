@@ -251,6 +251,11 @@ TEST_F(EntryPostingTest, TheBranchsStateIsItsOwnAndTheSuppliersStateIsRecorded)
         .check([&] {
             EXPECT_EQ(store.value({"select ESTADO from NFENTRACAD where NUMORD = ?", lastNote()}).text().trimmed(),
                       "SP");
+            // A purchase from another state, as the type's 1102 is within the branch's.
+            EXPECT_EQ(store.value({"select CFO from NFENTRACAD where NUMORD = ?", lastNote()}).text().trimmed(),
+                      "2102");
+            EXPECT_EQ(store.value({"select CFO from ITNFENTCAD where NUMORD = ?", lastNote()}).text().trimmed(),
+                      "2102");
         })
         .press(Qt::Key_Escape);
     prompts.expect("Nota gravada.");

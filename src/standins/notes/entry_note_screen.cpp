@@ -16,6 +16,7 @@
 #include "noteentry/purchasing/requisitions.h"
 #include "noteentry/release/sale_cancel.h"
 #include "platform/value/text.h"
+#include "sales/invoicing/items/item_taxes.h"
 #include "shell/context/legacy_parameters.h"
 #include "standins/host_fields.h"
 #include "standins/notes/header_checks.h"
@@ -381,7 +382,8 @@ bool EntryNoteScreen::mayPost()
 PostedHeader EntryNoteScreen::postedHeader() const
 {
     const NoteType type = noteType(ws, note_.mtpo.trimmed());
-    return {.figures = {{"CFO", type.cfo},
+    const QString cfo = entryCfo(note_.mestadofil, note_.mestado, type.cfo);
+    return {.figures = {{"CFO", cfo},
                         {"EST", type.rule.stockFlag()},
                         {"ESPDOC", "NF"},
                         {"TIPONF", "13"},
@@ -400,7 +402,7 @@ PostedHeader EntryNoteScreen::postedHeader() const
             .itemFigures = {{"NUMNOTA", note_.mnumnota.trimmed()},
                             {"SERIE", note_.mserie},
                             {"DTCHEG", note_.mdtcheg},
-                            {"CFO", type.cfo},
+                            {"CFO", cfo},
                             {"ATUAITEM", type.rule.itemFlag()}}};
 }
 

@@ -167,6 +167,13 @@ QString exitCfo(const InvoiceRun& run, const QString& cfo, const QString& usual)
     return exitCfo(taxedExitOf(run), cfo, usual);
 }
 
+QString entryCfo(const QString& branchState, const QString& supplierState, const QString& cfo)
+{
+    if (!cfo.startsWith('1') && !cfo.startsWith('2'))
+        return cfo;
+    return (sameText(supplierState, branchState) ? '1' : '2') + cfo.mid(1, 3);
+}
+
 bool isSparedIcms(const InvoiceRun& run, const Record& item)
 {
     return isSparedIcms(taxedExitOf(run), item);

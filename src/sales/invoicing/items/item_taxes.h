@@ -57,6 +57,10 @@ Decimal stateRate(const InvoiceRun& run);
 QString exitCfo(const TaxedExit& exit, const QString& cfo, const QString& usual);
 QString exitCfo(const InvoiceRun& run, const QString& cfo, const QString& usual);
 
+/// An entry's CFOP as it is for the supplier's state: 1102 within the branch's, 2102 from another. A CFOP of goods
+/// from abroad (3) or one that the type keeps (7) stays.
+QString entryCfo(const QString& branchState, const QString& supplierState, const QString& cfo);
+
 /// Whether the item is sold to a public body at a price from which the ICMS was taken.
 bool isSparedIcms(const InvoiceRun& run, const Record& item);
 
