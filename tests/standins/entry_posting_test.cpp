@@ -262,6 +262,31 @@ TEST_F(EntryPostingTest, TheBranchsStateIsItsOwnAndTheSuppliersStateIsRecorded)
     KorwEntr(ws, {});
 }
 
+TEST_F(EntryPostingTest, ANoteWithoutANumberIsRefusedAtItsNumberWhereTheBranchDoesNotNumberItsNotes)
+{
+    user.expectForm("Nota Fiscal de Entrada")
+        .click("Fornecedor")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("50201\n")
+        .click("Código")
+        .type("11\nSC\n2\n30\n")
+        .press(Qt::Key_F5)
+        .press(Qt::Key_F6)
+        .expectFocus("Nota")
+        .check([&] { EXPECT_EQ(store.value("select count(*) from NFENTRACAD").integer(), 0); })
+        .type("780\n")
+        .press(Qt::Key_F6)
+        .expectText("Gravada na ordem")
+        .check([&] {
+            EXPECT_EQ(store.value({"select NUMNOTA from NFENTRACAD where NUMORD = ?", lastNote()}).text().trimmed(),
+                      "000780");
+        })
+        .press(Qt::Key_Escape);
+    prompts.expect("Informe o número da nota: esta filial não numera as notas automaticamente.");
+    prompts.expect("Nota gravada.");
+    KorwEntr(ws, {});
+}
+
 TEST_F(EntryPostingTest, TheNoteStartsOnAPurchaseAndTakesOnlyEntryTypesWithTheirStockFlag)
 {
     user.expectForm("Nota Fiscal de Entrada")

@@ -54,6 +54,8 @@ protected:
                   " (94601, 94001, 7, 10, 77, '00029'), (94602, 94002, 23050, 2, 77, '00012'),"
                   " (94603, 94003, 23045, 7, 77, '00012')");
         return user.expectForm("Nota Fiscal de Entrada")
+            .click("Nota")
+            .type("124\n")
             .click("Código")
             .type("29\nCX\n1\n100\n")
             .press(Qt::Key_F5)

@@ -18,14 +18,16 @@ protected:
     ExitNotePostingTest() { prepareNoteContext(ws); }
 
     /// Types the header and the two items of the sale.
-    FormDriver& typeSale()
+    FormDriver& typeSale(const QString& number = "501")
     {
-        return user.expectForm("Nota Fiscal de Saída")
-            .click("Cliente")
-            .press(Qt::CTRL | Qt::Key_A)
-            .type("50102\n")
-            .expectText("Construtora Serra Azul Ltda")
-            .click("Vendedor")
+        FormDriver& note = user.expectForm("Nota Fiscal de Saída")
+                               .click("Cliente")
+                               .press(Qt::CTRL | Qt::Key_A)
+                               .type("50102\n")
+                               .expectText("Construtora Serra Azul Ltda");
+        if (!number.isEmpty())
+            note.click("Nota").type(number + "\n");
+        return note.click("Vendedor")
             .press(Qt::CTRL | Qt::Key_A)
             .type("1\n")
             .click("Código")
@@ -167,6 +169,25 @@ TEST_F(ExitNotePostingTest, TheSaleShowsAndRecordsItsValueTaxesSellerCommissionA
     KorwSaid(ws, {});
 }
 
+TEST_F(ExitNotePostingTest, ANoteWithoutANumberIsRefusedAtItsNumberUnlessTheBranchNumbersItsNotes)
+{
+    prompts.expect("Informe o número da nota: esta filial não numera as notas automaticamente.");
+    prompts.expect("Nota gravada.");
+    typeSale("")
+        .press(Qt::Key_F6)
+        .expectFocus("Nota")
+        .check([&] { EXPECT_EQ(store.value("select count(*) from NFSAIDACAD").integer(), 0); })
+        .check([&] {
+            // Where the invoicing numbers the notes, the note is numbered when it is printed.
+            ws.modules.temfat = true;
+            ws.branch.mNumAutNF = "S";
+        })
+        .press(Qt::Key_F6)
+        .expectText("Gravada na ordem")
+        .press(Qt::Key_Escape);
+    KorwSaid(ws, {});
+}
+
 TEST_F(ExitNotePostingTest, AFiscalBookThatCannotBeWrittenLeavesNoNoteStockOrReceivable)
 {
     const Decimal fiscal = stockOf("00012", "QUANT");
@@ -203,6 +224,8 @@ TEST_F(ExitNotePostingTest, ASaleToAContributorOfAnotherStateIsTaxedAtTheInterst
         .click("Cliente")
         .press(Qt::CTRL | Qt::Key_A)
         .type("50103\n")
+        .click("Nota")
+        .type("511\n")
         .click("Código")
         .type("12\nUN\n5\n")
         .check([&] { EXPECT_EQ(number("% ICMS"), 12); })
@@ -230,6 +253,8 @@ TEST_F(ExitNotePostingTest, AProductKeptByLotLeavesItsStockAndTheNoteSaysThatIts
     ws.branch.mestfil.clear();
     prompts.expect("Ficaram de fora os lotes e números de série de 00028");
     user.expectForm("Nota Fiscal de Saída")
+        .click("Nota")
+        .type("521\n")
         .click("Código")
         .type("28\nM2\n10\n")
         .press(Qt::Key_F5)
@@ -284,6 +309,8 @@ TEST_F(ExitNotePostingTest, ItemsTypedBeforeTheirCustomerAreTaxedForTheCustomers
         .click("Cliente")
         .press(Qt::CTRL | Qt::Key_A)
         .type("50103\n")
+        .click("Nota")
+        .type("512\n")
         .check([&] {
             EXPECT_EQ(number("Alíquota 1"), 12);
             EXPECT_EQ(number("ICMS 1"), 6);
@@ -316,6 +343,8 @@ TEST_F(ExitNotePostingTest, ATransferTakesTheGoodsToTheOtherBranchWithItsEntryNo
         .click("Destino")
         .type("2\n")
         .expectText("Filial Campinas")
+        .click("Nota")
+        .type("522\n")
         .click("Código")
         .type("12\nUN\n5\n")
         .press(Qt::Key_F5)

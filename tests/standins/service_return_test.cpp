@@ -43,6 +43,8 @@ protected:
             .click(partnerField)
             .press(Qt::CTRL | Qt::Key_A)
             .type(partner + "\n")
+            .click("Nota")
+            .type(QString::number(nextNumber_++) + "\n")
             .click(flag)
             .click("Ordem de serviço")
             .type(order + "\n");
@@ -95,6 +97,7 @@ protected:
     }
 
     FormDriver user;
+    int nextNumber_ = 601;
 };
 
 TEST_F(ServiceReturnTest, GoodsOfOthersGoBackInTwoNotesAndTheirSourceClosesWithTheSecond)

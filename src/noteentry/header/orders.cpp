@@ -99,15 +99,20 @@ bool vnota(Workstation& ws, NoteScreen& note, const QString& pnota)
         return true;
     }
     note.mnumnota = QString{pnota.size(), ' '};
+    if (isNumberedBySystem(ws, note))
+        return true;
+    aviso(ws, "Nota Fiscal invalida.");
+    return false;
+}
+
+bool isNumberedBySystem(const Workstation& ws, const NoteScreen& note)
+{
     const QString& system = ws.program.sistema;
     const bool invoices = (QString{"sis_kor"}.contains(system) && ws.modules.temfat) || system == "fat";
     const bool numbersItself = note.isScreen(screen::entryNote)
                                    ? ws.branch.mNumAutNFE == "1" || ws.branch.mNumAutNFE == "2"
                                    : ws.branch.mNumAutNF == "S";
-    if (invoices && numbersItself)
-        return true;
-    aviso(ws, "Nota Fiscal invalida.");
-    return false;
+    return invoices && numbersItself;
 }
 
 } // namespace korvel

@@ -23,4 +23,7 @@ bool vnumped(Workstation& ws, NoteScreen& note, std::int64_t p_numped, OrderFiel
 /// invoicing numbers the notes itself.
 bool vnota(Workstation& ws, NoteScreen& note, const QString& pnota);
 
+/// Whether the invoicing numbers the screen's notes itself, so that one may be posted without a number.
+bool isNumberedBySystem(const Workstation& ws, const NoteScreen& note);
+
 } // namespace korvel

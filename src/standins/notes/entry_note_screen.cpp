@@ -372,7 +372,7 @@ bool EntryNoteScreen::mayPost()
         numOrd_.focus();
         return false;
     }
-    if (!isNewNoteNumber(note_, "NFENTRACAD", {"CODFOR = ?", note_.mcodfor})) {
+    if (!hasNoteNumber(note_) || !isNewNoteNumber(note_, "NFENTRACAD", {"CODFOR = ?", note_.mcodfor})) {
         noteNumber_.focus();
         return false;
     }

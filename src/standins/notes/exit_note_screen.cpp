@@ -576,7 +576,7 @@ void ExitNoteScreen::record()
     }
     if (!(service_.holds(note_.mnumord) || isFreeOrdem(note_.mnumord)))
         return numOrd_.focus();
-    if (!isNewNoteNumber(note_, "NFSAIDACAD", {"1 = 1"}))
+    if (!hasNoteNumber(note_) || !isNewNoteNumber(note_, "NFSAIDACAD", {"1 = 1"}))
         return noteNumber_.focus();
     if (!fits() || !instalmentsAddUp(note_))
         return;

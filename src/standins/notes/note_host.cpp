@@ -9,6 +9,7 @@
 #include "datalayer/sql/legacy_tables.h"
 #include "datalayer/sql/sql.h"
 #include "framework/procura/procura.h"
+#include "noteentry/header/orders.h"
 #include "noteentry/header/totals.h"
 #include "noteentry/lines/product_code.h"
 #include "noteentry/payment/instalment_plan.h"
@@ -248,6 +249,14 @@ bool NoteHost::isNewNoteNumber(const NoteScreen& note, const QString& table, con
         return true;
     aviso(ws,
           QString{"A nota %1 já está gravada, na ordem %2."}.arg(note.mnumnota.trimmed()).arg(found.integer("NUMORD")));
+    return false;
+}
+
+bool NoteHost::hasNoteNumber(const NoteScreen& note)
+{
+    if (!note.mnumnota.trimmed().isEmpty() || isNumberedBySystem(ws, note))
+        return true;
+    aviso(ws, "Informe o número da nota: esta filial não numera as notas automaticamente.");
     return false;
 }
 

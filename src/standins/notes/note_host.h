@@ -60,6 +60,8 @@ protected:
     /// Whether the note's number is not yet on file in its series, among the notes of the table that meet the
     /// further condition. Warns when it is.
     bool isNewNoteNumber(const NoteScreen& note, const QString& table, const Statement& further);
+    /// Whether the note has a number, or the invoicing gives it one. Warns when it has none.
+    bool hasNoteNumber(const NoteScreen& note);
 
     Grid items_{ws};
     tbutton addItem_{ws, "\\<Incluir item (F5)"};
