@@ -92,8 +92,7 @@ QString sitMonOf(Store& store, const QString& branch, std::int64_t order)
     return store.value({"select SITMON from PEDICLICAD where FILIAL = ? and NUMPED = ?", branch, order}).text();
 }
 
-BackOffice::BackOffice(Desk& desk)
-    : desk{desk}, itemTemplate_{query(desk.ws, desk.ws.nhEmpresa, "select top 0 * from ITNFENTCAD")}
+BackOffice::BackOffice(Desk& desk) : desk{desk}, itemTemplate_{emptyCursorOf(desk.ws, desk.ws.nhEmpresa, "ITNFENTCAD")}
 {
     desk.prompts.allow("Confirma montagem?", Answer::Yes);
     desk.ws.areas.open("Filiais", query(desk.ws, desk.ws.nhHv, "select FILIAL as Filial, OID from FILIALCAD"));
