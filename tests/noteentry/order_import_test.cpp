@@ -47,7 +47,6 @@ TEST_F(OrderImportTest, WhatIsLeftToDeliverSharesTheDiscountAndTheOrderGivesTheN
     EXPECT_EQ(note.toDeliver[0].quantity, 3);
     EXPECT_EQ(note.toDeliver[0].value, 28.5_d);
     EXPECT_TRUE(note.mtemitem);
-    EXPECT_EQ(note.orderDiscountShare, 5);
     EXPECT_EQ(note.mntotipi, 1.2_d);
 
     EXPECT_EQ(note.mcodclie, 50103);
@@ -81,30 +80,20 @@ TEST_F(OrderImportTest, WhatIsLeftToDeliverSharesTheDiscountAndTheOrderGivesTheN
     EXPECT_TRUE(note.toDeliver.empty()) << "no order, nothing to deliver";
 }
 
-TEST_F(OrderImportTest, EachItemTakesItsShareOfTheDiscountToTheCent)
+TEST_F(OrderImportTest, TheNoteTakesTheWholeDiscountOfAnOrderAndNoneOfOneRefused)
 {
-    struct Case {
-        std::vector<Decimal> prices; ///< of one unit still to deliver each
-        Decimal discount;
-        Decimal shared;
-    };
-    const Case cases[] = {
-        {{10, 20}, 1, 1},          // 0.33, then 0.33 + 0.6667 gives 1.00
-        {{10, 10, 10}, 1, 0.99_d}, // 0.33, 0.66, 0.99: each step rounds the running sum
-        {{0, 0}, 5, 0},            // nothing to share it over
-        {{7.77_d}, 0, 0},
-    };
-    std::int64_t order = 3000;
-    for (const Case& c : cases) {
-        ++order;
-        store.run({"insert into PEDICLICAD (FILIAL, NUMPED, CODCLIE, TPO, DESCONTO) values ('01', ?, 50103, '201', ?)",
-                   order, c.discount});
-        for (const Decimal& price : c.prices)
-            addItem("00021", 1, 0, price, 0, 0, order);
-        ASSERT_TRUE(vpedisai(ws, note, order)) << order;
-        EXPECT_EQ(note.orderDiscountShare, c.shared) << order;
-        EXPECT_EQ(note.mdesconto, c.discount) << "the header takes the whole discount";
-    }
+    // 1.00 off three items of 10.00: the header takes it whole, not three shares of 0.33.
+    store.run({"insert into PEDICLICAD (FILIAL, NUMPED, CODCLIE, TPO, DESCONTO) values ('01', 3001, 50103, '201', 1)"});
+    for (int i = 0; i < 3; ++i)
+        addItem("00021", 1, 0, 10, 0, 0, 3001);
+    ASSERT_TRUE(vpedisai(ws, note, 3001));
+    EXPECT_EQ(note.mdesconto, 1);
+
+    // An order with nothing left to deliver leaves no discount of the one before it.
+    store.run({"update ITEMCLICAD set QUANTENT = QUANT where NUMPED = 2001"});
+    prompts.expect("Pedido não possui item em aberto.");
+    EXPECT_FALSE(vpedisai(ws, note, 2001));
+    EXPECT_EQ(note.mdesconto, 0);
 }
 
 TEST_F(OrderImportTest, OnlyASaleOrAnExitOfItsKindTakesTheSellersCommission)

@@ -52,11 +52,10 @@ Decimal goodsToDeliver(Workstation& ws, const NoteScreen& note)
     return goods;
 }
 
-/// The items to deliver, their discount share, IPI and, under sales management, the note's value.
-void takeItems(Workstation& ws, NoteScreen& note, Decimal goods)
+/// The items to deliver, their IPI and, under sales management, the note's value.
+void takeItems(Workstation& ws, NoteScreen& note)
 {
     const int decimals = amountDecimals(ws);
-    const Decimal discount = note.Pedidos.number("DESCONTO");
     const auto belongs = belongsToOrder(note);
     for (const Row& item : note.ItensPed) {
         // The items of the order come first: the first one of another order ends them.
@@ -67,9 +66,6 @@ void takeItems(Workstation& ws, NoteScreen& note, Decimal goods)
             continue;
         note.toDeliver.push_back(pending);
         if (!note.mgesven) {
-            // An order whose pending goods are worth nothing has nothing to share its discount over.
-            const Decimal share = goods.isZero() ? Decimal{} : pending.value * discount / goods;
-            note.orderDiscountShare = TRUNCA(note.orderDiscountShare + share, decimals);
             note.mntotipi += item.number("VALORIPI");
             continue;
         }
@@ -147,10 +143,11 @@ bool vpedisai(Workstation& ws, NoteScreen& note, std::int64_t pnumped)
     if (note.mfilial.trimmed() != note.mfildoped.trimmed() && !confirmsOtherBranch(ws))
         return false;
 
+    // The discount goes with the order: one refused below leaves the note with none, rather than the last one's.
     note.mtemitem = false;
-    note.orderDiscountShare = note.mntotipi = note.mvalcontab = 0;
+    note.mdesconto = note.mntotipi = note.mvalcontab = 0;
     const Decimal goods = goodsToDeliver(ws, note);
-    takeItems(ws, note, goods);
+    takeItems(ws, note);
     takeCustomer(ws, note);
     if (!note.mtemitem) {
         aviso(ws, "Pedido não possui item em aberto.");

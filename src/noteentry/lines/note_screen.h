@@ -106,15 +106,14 @@ struct NoteScreen {
     Cursor ItensPed;      ///< and its items
 
     // What a customer order brought into the note
-    QString mfildoped;          ///< its branch
-    bool mtemitem = false;      ///< it has items still to deliver
-    Decimal orderDiscountShare; ///< its discount shared over those items
-    Decimal mntotipi;           ///< and their IPI
-    Oid mclientea = oid::none;  ///< its customer
-    QString condant;            ///< its payment condition
-    Oid mcodendent = 0;         ///< its delivery address
-    Oid mcodendcob = 0;         ///< and billing address
-    QString mobsped;            ///< its observation
+    QString mfildoped;         ///< its branch
+    bool mtemitem = false;     ///< it has items still to deliver
+    Decimal mntotipi;          ///< the IPI of those items
+    Oid mclientea = oid::none; ///< its customer
+    QString condant;           ///< its payment condition
+    Oid mcodendent = 0;        ///< its delivery address
+    Oid mcodendcob = 0;        ///< and billing address
+    QString mobsped;           ///< its observation
     /// The items of the order typed that are still to be delivered, as the order lists them.
     std::vector<ItemToDeliver> toDeliver;
 
