@@ -39,7 +39,7 @@ TEST_F(PersonQueriesTest, OnOracleNamesAreComparedInCapitalsAndSubQueriesCountRo
 
     const Statement& sent = wiretap.sent.back();
     EXPECT_EQ(sent.values().back(), "JOÃO%");
-    EXPECT_THAT(sent.text().toStdString(), HasSubstr("WHERE UPPER(C.NOME) LIKE ? ORDER BY UPPER(C.NOME)"));
+    EXPECT_THAT(sent.text().toStdString(), HasSubstr("WHERE UPPER(C.NOME) LIKE ? ESCAPE '\\' ORDER BY UPPER(C.NOME)"));
     EXPECT_THAT(sent.text().toStdString(), HasSubstr("SUBSTR(RTRIM(E.RUA)  || ' ' ||  RTRIM(E.NUMERO), 1, 254)"));
     EXPECT_EQ(sent.text().count("ROWNUM <= 1"), 5);
 }

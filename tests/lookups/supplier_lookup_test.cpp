@@ -22,6 +22,21 @@ TEST_F(SupplierTest, TheFirstNameThatBeginsSoIsTakenAndAMissKeepsTheReference)
     EXPECT_EQ(supplier.txtCodFor.oid, 50202);
 }
 
+TEST_F(SupplierTest, EveryCharacterTypedIsSoughtAsItStands)
+{
+    rename(50204, "100% Ferragens");
+    rename(50203, "Olaria D'Ávila");
+    tfornecedor supplier{ws};
+    for (int miss = 0; miss < 3; ++miss)
+        prompts.expect("Valor digitado não encontrado!");
+    user.type("%\t").expectFocus(supplier.txtCodFor);
+    erase().type("_\t").expectFocus(supplier.txtCodFor);
+    erase().type("1_0\t").expectFocus(supplier.txtCodFor);
+    erase().type("100%\t").check([&] { EXPECT_EQ(supplier.txtCodFor.oid, 50204); }).press(Qt::Key_Backtab);
+    erase().type("Olaria D'\t").check([&] { EXPECT_EQ(supplier.txtCodFor.oid, 50203); }).press(Qt::Key_Escape);
+    run(supplier);
+}
+
 TEST_F(SupplierTest, ASupplierFromTheSearchIsNotExchangedForANamesake)
 {
     rename(50204, "Cimentos Pedra Alta");

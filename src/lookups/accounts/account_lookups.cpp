@@ -254,10 +254,9 @@ void brwFinan::find()
         aviso(ws, "Pesquisa não pode ser realizada c/filtro vazio!");
         return txtNome.focus();
     }
-    Cursor& companies = ws.areas.open(
-        "Financeira",
-        query(ws, ws.nhHv,
-              {"select * from FINANCEIRA_R where upper(NOME) like ? order by NOME", name.toUpper() + '%'}));
+    Cursor& companies = ws.areas.open("Financeira", query(ws, ws.nhHv,
+                                                          Statement{"select * from FINANCEIRA_R where "} += likeStart(
+                                                              "upper(NOME)", name.toUpper()) += " order by NOME"));
     const QScopedValueRollback register_{ws.menu.lCadastroSPT, false};
     if (Procura(ws, companies, "Procura Financeira", {{"Nome", "\\<Nome"}})) {
         isPicked_ = true;
@@ -302,8 +301,8 @@ void brwPatrimonio::find()
         return query(ws, ws.nhEmpresa, assets);
     };
     if (const QString description = txtDescr.trimmed(); !description.isEmpty()) {
-        Cursor& assets = ws.areas.open("SqlCadItem", ofBranch({"select * from CADITEMATF where upper(DESCR) like ?",
-                                                               description.toUpper() + '%'}));
+        Cursor& assets = ws.areas.open("SqlCadItem", ofBranch(Statement{"select * from CADITEMATF where "} +=
+                                                              likeStart("upper(DESCR)", description.toUpper())));
         if (Procura(ws, assets, "Procura Patrimônio", {{"CodPatri", "Código Patrimonial"}, {"Descr", "Descrição"}}))
             choose(assets);
     } else if (const QString code = txtCodPatr.trimmed(); !code.isEmpty()) {

@@ -54,8 +54,8 @@ std::vector<Statement> MontarFiltro(const Workstation& ws, const CustomerFilter&
     if (!filter.name.isEmpty())
         conditions.push_back(nameBegins(ws, "c.NOME", filter.name));
     if (!filter.document.isEmpty())
-        conditions.push_back({"c.OID in (select RITEM from ADITIVO where RDEFINICAO in (?) and SVALOR like ?)",
-                              documentKinds, filter.document + '%'});
+        conditions.push_back(Statement{"c.OID in (select RITEM from ADITIVO where RDEFINICAO in (?) and ",
+                                       documentKinds} += likeStart("SVALOR", filter.document) += ")");
     if (!filter.alias.isEmpty()) {
         Statement condition{"c.OID in (select RITEM from ADITIVO where RDEFINICAO = ? and ", oid::personAlias};
         condition += nameBegins(ws, "SVALOR", filter.alias);
@@ -83,8 +83,8 @@ Statement registeredSuppliers(const Statement& condition, const QString& hint = 
 Statement nameBegins(const Workstation& ws, const QString& column, const QString& start)
 {
     if (ws.server.isOracle())
-        return {"upper(" + column + ") like ?", start.toUpper() + '%'};
-    return {column + " like ?", start + '%'};
+        return likeStart("upper(" + column + ")", start.toUpper());
+    return likeStart(column, start);
 }
 
 QString maskedDocument(const QString& typed)
@@ -144,7 +144,7 @@ Statement suppliersByName(const Workstation& ws, const QString& start)
 
 Statement suppliersByDocument(const Workstation& ws, const QString& start)
 {
-    return registeredSuppliers({"f.CGC like ? order by f.CGC", start + '%'},
+    return registeredSuppliers(likeStart("f.CGC", start) += " order by f.CGC",
                                ws.server.isOracle() ? "/*+ FIRST_ROWS */ " : "");
 }
 
@@ -155,7 +155,7 @@ Statement suppliersByCode(const QString& code)
 
 Statement suppliersByStateRegistration(const QString& start)
 {
-    return registeredSuppliers({"r.SVALOR like ? order by r.SVALOR", start.toUpper() + '%'});
+    return registeredSuppliers(likeStart("r.SVALOR", start.toUpper()) += " order by r.SVALOR");
 }
 
 Statement customersWithDocument(const QString& document)

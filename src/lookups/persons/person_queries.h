@@ -6,7 +6,8 @@
 
 namespace korvel {
 
-/// The condition that a column begins with a text. Case is left to SQL Server's collation, and ignored on Oracle.
+/// The condition that a column begins with a text, taken character by character. Case is left to SQL Server's
+/// collation, and ignored on Oracle.
 Statement nameBegins(const Workstation& ws, const QString& column, const QString& start);
 
 /// A CPF, or from 12 digits on a CNPJ, with the punctuation that it is stored with, as far as it was typed.

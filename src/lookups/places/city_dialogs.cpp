@@ -102,8 +102,8 @@ Verdict NovaCidade::checkState()
 bool NovaCidade::isDuplicate(const QString& name)
 {
     const Cursor found = query(ws, ws.nhHv,
-                               {"select OID from CIDADE_R where RPROVINCIA = ? and upper(NOME) like ?",
-                                states_.integer("OID"), name.toUpper() + '%'});
+                               Statement{"select OID from CIDADE_R where RPROVINCIA = ? and ",
+                                         states_.integer("OID")} += likeStart("upper(NOME)", name.toUpper()));
     return !found.isEmpty();
 }
 

@@ -4,6 +4,7 @@
 #include "datalayer/messages.h"
 #include "datalayer/sql/sql.h"
 #include "framework/procura/procura.h"
+#include "lookups/persons/person_queries.h"
 #include "lookups/places/city_dialogs.h"
 #include "platform/value/text.h"
 
@@ -97,10 +98,9 @@ void tlocalidade::forgetCity()
 Cursor tlocalidade::citiesLike(const QString& name, const QString& state, bool isInStateAlways)
 {
     const bool isOracle = ws.server.isOracle();
-    Statement found = {QString{"select c.OID, c.NOME, substring(p.SIGLA, 1, 2) as SIGLA from CIDADE_R c"
-                               " join PROVINCIA_R p on p.OID = c.RPROVINCIA where %1 like ?"}
-                           .arg(isOracle ? "upper(c.NOME)" : "c.NOME"),
-                       (isOracle ? name.toUpper() : name) + '%'};
+    Statement found = "select c.OID, c.NOME, substring(p.SIGLA, 1, 2) as SIGLA from CIDADE_R c"
+                      " join PROVINCIA_R p on p.OID = c.RPROVINCIA where ";
+    found += nameBegins(ws, "c.NOME", name);
     if (isInStateAlways || !state.isEmpty())
         found += {QString{" and %1 = ?"}.arg(isOracle ? "upper(substring(p.SIGLA, 1, 2))" : "substring(p.SIGLA, 1, 2)"),
                   state.toUpper()};

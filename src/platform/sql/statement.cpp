@@ -92,4 +92,9 @@ QString escapeLike(const QString& text)
     return escaped;
 }
 
+Statement likeStart(const QString& expression, const QString& start)
+{
+    return {expression + " like ? escape '\\'", escapeLike(start) + '%'};
+}
+
 } // namespace korvel

@@ -59,5 +59,7 @@ private:
 
 /// Makes a text match only itself in a LIKE pattern that is followed by `escape '\'`.
 QString escapeLike(const QString& text);
+/// The condition that an expression begins with a text, in which `%`, `_` and `[` are characters like any other.
+Statement likeStart(const QString& expression, const QString& start);
 
 } // namespace korvel
