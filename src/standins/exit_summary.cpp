@@ -2,6 +2,8 @@
 
 #include "datalayer/messages.h"
 #include "datalayer/printers.h"
+#include "datalayer/services/branches.h"
+#include "datalayer/services/parameters.h"
 #include "datalayer/sql/legacy_tables.h"
 #include "datalayer/sql/sql.h"
 #include "platform/value/picture.h"
@@ -136,10 +138,22 @@ Cursor ofCustomers(Workstation& ws, Cursor invoices, const Filter& filter)
     }
     if (allowed.empty())
         return invoices;
+    // A counter sale that names nobody is the branch's default customer's, as its receivables are.
+    std::map<QString, Oid> defaultCustomers;
+    const auto customerOf = [&](const Row& invoice) {
+        const Oid customer = invoice.integer("CODCLIE");
+        if (isSet(customer))
+            return customer;
+        const QString branch = invoice.trimmed("FILIAL");
+        if (!defaultCustomers.contains(branch))
+            defaultCustomers[branch] = numberParameter(ws, "CLIENTE_PADRAO_FL", branchOid(ws, branch)).toInteger();
+        return defaultCustomers[branch];
+    };
     Cursor kept{invoices.columns()};
     for (const Row& invoice : invoices)
-        if (std::ranges::all_of(allowed,
-                                [&](const std::set<Oid>& oids) { return oids.contains(invoice.integer("CODCLIE")); }))
+        if (std::ranges::all_of(allowed, [&, customer = customerOf(invoice)](const std::set<Oid>& oids) {
+                return oids.contains(customer);
+            }))
             kept.appendFrom(invoice);
     return kept;
 }

@@ -353,5 +353,29 @@ TEST_F(ExitSummaryTest, ItsHeadingCountsAChoiceOfMoreCustomersThanAStatementTake
         EXPECT_LE(statement.values().size(), 2100U) << statement.text().left(80).toStdString();
 }
 
+TEST_F(ExitSummaryTest, TheDefaultCustomerChosenTakesTheCounterSalesThatNameNobody)
+{
+    ws.component<FilterValidators>().add(selectionChecks());
+    storeOption({.disp = "V"});
+    const std::pair<int, Oid> invoices[] = {{2004, oid::none}, {2005, 50101}, {2006, 50112}};
+    for (const auto& [number, customer] : invoices)
+        store.run({"insert into NFSAIDACAD (NUMORD, FILIAL, NUMNOTA, SERIE, DTEMIS, CODVEND, VALCONTAB, CODCLIE) "
+                   "values (?, ?, ?, ?, ?, ?, ?, ?)",
+                   number, "01", QString::number(number), "1", DateTime{Date{2025, 3, 1}}, "00003", Decimal{10},
+                   customer});
+    user.expectForm("Filtro -> Resumo de Saídas").type("\t00003\t\tS");
+    user.expectForm("Seleção de Clientes").click("Nome").type("Consumidor\t").click("OK");
+    prompts.expect("1 item selecionado");
+    user.expectForm("Filtro -> Resumo de Saídas").press(Qt::ALT | Qt::Key_I);
+    user.expectForm("Relatório em Vídeo")
+        .check([&] {
+            const QString text = user.form().findChild<QPlainTextEdit*>()->toPlainText();
+            EXPECT_TRUE(text.contains("2004") && text.contains("2006")) << text.toStdString();
+            EXPECT_FALSE(text.contains("2005"));
+        })
+        .press(Qt::Key_Escape);
+    resumoDeSaidas(ws, {});
+}
+
 } // namespace
 } // namespace korvel::test
