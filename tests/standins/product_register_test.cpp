@@ -113,5 +113,36 @@ TEST(ProductRegisterTest, AProductsClassMustBeRegisteredAtTheLevelOfItsCode)
     cadwprod(desk.ws, {});
 }
 
+TEST(ProductRegisterTest, ANewCodeStartsABlankProductThatIsSavedOnlyWithItsClassAndTrueFactors)
+{
+    Store store;
+    Desk desk{store};
+    montestr(desk.ws, "99.99.99", Structure::PRO);
+    desk.prompts.expect("O código do produto tem só algarismos.");
+    desk.prompts.expect("Informe a classe do produto.");
+    desk.prompts.expect("O fator de conversão da unidade deve ser maior que zero.");
+    FormDriver user;
+    const auto expectBlank = [&user](const char* box) {
+        user.check([&user, box] { EXPECT_EQ(user.field(box).value().text().trimmed(), "") << box; });
+    };
+    user.expectForm("Cadastro de Produtos").click("Código").type("29\n").expectText("Lâmpada LED 9 W");
+    user.click("Código").press(Qt::CTRL | Qt::Key_A).type("abc\n").expectFocus("Código");
+    user.press(Qt::CTRL | Qt::Key_A).type("77\n");
+    for (const char* box : {"Descrição", "Classe do produto", "Unidade", "Segunda unidade"})
+        expectBlank(box);
+    user.check([&user] { EXPECT_EQ(user.field("Fator da segunda").value().number(), 0); });
+    user.click("Descrição").type("Lâmpada LED 12 W\n");
+    user.click("Gravar produto").expectFocus("Classe do produto").type("0102\n");
+    user.click("Segunda unidade").type("CX\n-5\n").click("Gravar produto").expectFocus("Fator da segunda");
+    user.press(Qt::CTRL | Qt::Key_A).type("12\n").click("Gravar produto").expectText("Produto 00077 gravado.");
+    user.press(Qt::Key_Escape);
+    cadwprod(desk.ws, {});
+
+    EXPECT_THAT(lines(store.rows("select CODPRO, DESCR, CLASPROD, UNID2, FACONV from PRODUTOCAD"
+                                 " where CODPRO in ('00077', '00ABC')")),
+                ElementsAre("00077|Lâmpada LED 12 W|0102|CX|12"));
+    EXPECT_EQ(store.value("select DESCR from PRODUTOCAD where CODPRO = '00029'").text().trimmed(), "Lâmpada LED 9 W");
+}
+
 } // namespace
 } // namespace korvel::test

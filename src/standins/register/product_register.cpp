@@ -1,6 +1,7 @@
 #include "standins/register/product_register.h"
 
 #include "datalayer/format/formatting.h"
+#include "datalayer/messages.h"
 #include "datalayer/sql/sql.h"
 #include "framework/framework.h"
 #include "noteentry/header/register_checks.h"
@@ -24,7 +25,11 @@ public:
                  [this, &ws] { return vclasses(ws, classField_, productClassCode_); });
         for (Editor* unit : {&unid1_, &unid2_, &unid3_})
             unit->setLength(3);
-        code_.onValid = [this] {
+        code_.onValid = [this, &ws] {
+            if (!isProductCode(code_.trimmed())) {
+                aviso(ws, "O código do produto tem só algarismos.");
+                return Verdict::Refuse;
+            }
             load();
             return Verdict::Accept;
         };
@@ -49,7 +54,14 @@ public:
     }
 
 private:
-    /// Shows the product typed as it is recorded, and keeps what it was for the purchasing mirror.
+    /// Products are numbered; an empty code is no product yet.
+    static bool isProductCode(const QString& code)
+    {
+        return std::ranges::all_of(code, [](QChar character) { return character >= '0' && character <= '9'; });
+    }
+
+    /// Shows the product typed as it is recorded, and keeps what it was for the purchasing mirror. A code that is
+    /// not recorded starts a blank product, so that nothing of the one before is saved under it.
     void load()
     {
         former_ = {};
@@ -59,7 +71,7 @@ private:
         code_.setValue(code);
         const Cursor product = query(ws, ws.nhEmpresa, {"select * from PRODUTOCAD where CODPRO = ?", code});
         if (product.isEmpty())
-            return;
+            return clearProduct();
         former_ = {product.trimmed("UNID1"), product.trimmed("UNID2"), product.trimmed("UNID3"),
                    product.trimmed("CLASPROD")};
         description_.setValue(product.trimmed("DESCR"));
@@ -69,6 +81,36 @@ private:
         unid3_.setValue(former_.unid3);
         factor2_.setValue(product.number("FACONV"));
         factor3_.setValue(product.number("FACONV3"));
+    }
+
+    void clearProduct()
+    {
+        for (Editor* box : {&description_, &productClass_, &unid1_, &unid2_, &unid3_})
+            box->setValue("");
+        productClassCode_.clear();
+        factor2_.setValue(Decimal{});
+        factor3_.setValue(Decimal{});
+    }
+
+    /// Gives the focus to the first box that keeps the product from being saved, after saying why.
+    bool isComplete()
+    {
+        const auto refuse = [this](Editor& box, const char* message) {
+            aviso(ws, message);
+            box.focus();
+            return false;
+        };
+        if (!isProductCode(code_.trimmed()))
+            return refuse(code_, "O código do produto tem só algarismos.");
+        if (productClass_.trimmed().isEmpty())
+            return refuse(productClass_, "Informe a classe do produto.");
+        // A further unit is so many of the first: a factor of 0 or less would turn any quantity into none.
+        for (auto [unit, factor] : {std::pair{&unid2_, &factor2_}, std::pair{&unid3_, &factor3_}}) {
+            const Decimal value = factor->value().number();
+            if (value < 0 || (!unit->trimmed().isEmpty() && value <= 0))
+                return refuse(*factor, "O fator de conversão da unidade deve ser maior que zero.");
+        }
+        return true;
     }
 
     void saveClass()
@@ -90,6 +132,8 @@ private:
         const QString code = code_.trimmed();
         if (code.isEmpty())
             return code_.focus();
+        if (!isComplete())
+            return;
         const ColumnValues values{{"DESCR", description_.trimmed()}, {"CLASPROD", productClass_.trimmed()},
                                   {"UNID1", unid1_.trimmed()},       {"UNID2", unid2_.trimmed()},
                                   {"UNID3", unid3_.trimmed()},       {"FACONV", factor2_.value()},
