@@ -21,5 +21,22 @@ TEST_F(QuotePrintScreensTest, AfterEachTryTheNumberBoxTakesTheNextNumber)
     EXPECT_EQ(store.printJobs("PRN").size(), 1);
 }
 
+TEST_F(QuotePrintScreensTest, ALotWithNoQuoteInAssemblySaysWhereItsQuotesAre)
+{
+    const std::pair<const char*, QString> cases[] = {
+        {"2", "A montagem dos orçamentos deste lote já foi confirmada."},
+        {"0", "Os orçamentos deste lote ainda não entraram em montagem."},
+    };
+    for (const auto& [stage, reason] : cases) {
+        store.run({"update PEDICLICAD set SITMON = ? where NUMPED = 1005", stage});
+        prompts.expect("Não foi encontrado nenhum orçamento em montagem.\r" + reason);
+        FormDriver user;
+        user.expectForm("Relatório de Montagem").type("101").click("Imprimir").expectFocus("Nº do Lote:");
+        user.press(Qt::Key_Escape);
+        openAssemblyListPrint(ws);
+    }
+    EXPECT_TRUE(store.printJobs("PRN").isEmpty());
+}
+
 } // namespace
 } // namespace korvel::test

@@ -5,6 +5,7 @@
 #include "framework/framework.h"
 #include "stock/kits/assembly_list.h"
 #include "stock/labels/labels.h"
+#include "stock/orders/situations.h"
 #include "stock/ui/assembly_list_print.h"
 
 namespace korvel {
@@ -32,6 +33,27 @@ private:
     Editor number_{ws, 0};
 };
 
+/// Why a lot has no quote to print the assembly list of, when the assembly of its quotes tells it: none has entered
+/// it yet, or it was confirmed. Empty while one of them is being assembled, or when the lot has none.
+QString whyNoneInAssembly(Workstation& ws, std::int64_t lot)
+{
+    const Cursor stages = query(ws, ws.nhEmpresa,
+                                {"select distinct SITMON from PEDICLICAD"
+                                 " where NUMPED in (select NUMPED from LOTEMONTAGEM where LOTE = ?)",
+                                 lot});
+    const auto has = [&stages](const char* stage) {
+        return std::ranges::any_of(stages, [stage](const Row& row) { return row.trimmed("SITMON") == stage; });
+    };
+    if (stages.failed() || has(SITEMMONTAG))
+        return {};
+    const QString none = "Não foi encontrado nenhum orçamento em montagem.\r";
+    if (has(SITMONENCER))
+        return none + "A montagem dos orçamentos deste lote já foi confirmada.";
+    if (has(SITEMLOTE))
+        return none + "Os orçamentos deste lote ainda não entraram em montagem.";
+    return {};
+}
+
 /// The lots that a note moved, one label each, as the label printer reads them.
 Cursor lotsOfNote(Workstation& ws, std::int64_t numOrd)
 {
@@ -51,6 +73,8 @@ Cursor lotsOfNote(Workstation& ws, std::int64_t numOrd)
 void openAssemblyListPrint(Workstation& ws)
 {
     NumberPrintForm form{ws, "Relatório de Montagem", "Nº do \\<Lote:", "999999999", [&ws](std::int64_t lot) {
+                             if (const QString why = whyNoneInAssembly(ws, lot); !why.isEmpty())
+                                 return aviso(ws, why);
                              Cursor list = newAssemblyList();
                              if (!loadAssemblyLot(ws, list, lot, NMONTAGEM_EFETIVAR_APROVAR_TECLAB) || list.isEmpty())
                                  return;
