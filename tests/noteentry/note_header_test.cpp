@@ -462,6 +462,13 @@ TEST_F(NoteOrderTest, ANoteNumberIsSixDigitsOrTwoGroupsOfSix)
     ws.modules.temfat = true;
     ws.branch.mNumAutNFE = "2";
     EXPECT_TRUE(vnota(ws, note, "      "));
+    // A number with a letter is no blank one, nor the digits before the letter.
+    for (const QString typed : {"ABC", "12A", "12/5B", "1/2/3"}) {
+        note.mnumnota = typed;
+        prompts.expect("Nota Fiscal invalida.");
+        EXPECT_FALSE(vnota(ws, note, note.mnumnota));
+        EXPECT_EQ(note.mnumnota, typed) << "kept to be corrected";
+    }
     ws.program.sistema = "ven";
     prompts.expect("Nota Fiscal invalida.");
     EXPECT_FALSE(vnota(ws, note, "      "));

@@ -86,6 +86,15 @@ bool vnumped(Workstation& ws, NoteScreen& note, std::int64_t p_numped, OrderFiel
 
 bool vnota(Workstation& ws, NoteScreen& note, const QString& pnota)
 {
+    // A number is digits. One typed with a letter is neither read as the digits before it nor taken for a blank one
+    // that waits for its number: it stays as typed, to be corrected.
+    const bool isNumber = pnota.count('/') <= 1 && std::ranges::all_of(pnota, [](QChar character) {
+                              return character == ' ' || character == '/' || (character >= '0' && character <= '9');
+                          });
+    if (!isNumber) {
+        aviso(ws, "Nota Fiscal invalida.");
+        return false;
+    }
     // Typed with its slash, or in the field's thirteen places.
     const qsizetype slash = pnota.indexOf('/');
     const QString padded = pnota.leftJustified(13);
