@@ -14,8 +14,15 @@ public:
 
     /// As they were when first asked for: a print server can be slow to answer, and no sale should wait for it.
     const std::vector<InstalledPrinter>& installed();
-    /// Starts asking for them on another thread, so that the first to need them waits less or not at all.
-    void listInAdvance() { listing_ = std::async(std::launch::async, installedPrinters, folder_); }
+    /// Starts asking for them on another thread, so that the first to need them waits less or not at all. On its
+    /// way it clears the spool printers of the unfinished jobs that killed programs left there.
+    void listInAdvance()
+    {
+        listing_ = std::async(std::launch::async, [folder = folder_] {
+            removeAbandonedJobs(folder);
+            return installedPrinters(folder);
+        });
+    }
 
     /// Where prints go from now on; at first, to the default printer.
     void directTo(PrintTarget target) { target_ = std::move(target); }

@@ -1,11 +1,15 @@
 #include "platform/print/print_output.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -91,8 +95,21 @@ qint64 highestJobIn(const QDir& spool)
     return highest;
 }
 
+constexpr auto hiddenJobs = ".job-*.tmp";
+
+/// Whether no living program holds the file: the one that writes a job locks it as soon as it has made it, and keeps
+/// the lock until the job is published. An empty file may be one that was made a moment ago and is not locked yet.
+bool isAbandoned(const QString& path)
+{
+    QFile job{path};
+    if (!job.open(QFile::ReadOnly) || ::flock(job.handle(), LOCK_EX | LOCK_NB) != 0)
+        return false;
+    return job.size() > 0 || QFileInfo{job}.lastModified().secsTo(QDateTime::currentDateTime()) >= 2;
+}
+
 /// A job that shows in its spool only whole. It is written under a hidden name, and takes the next number when it is
-/// complete, so that a job that was cut off, or held nothing, neither shows nor leaves a gap in the numbers.
+/// complete, so that a job that was cut off, or held nothing, neither shows nor leaves a gap in the numbers. What a
+/// killed program leaves under the hidden name goes at the next start (`removeAbandonedJobs`).
 class SpoolJob : public PrintOutput {
 public:
     explicit SpoolJob(const QDir& spool) : spool_{spool} {}
@@ -106,7 +123,7 @@ public:
         for (int attempt = 0; attempt < 100; ++attempt) {
             job->file_.setFileName(spool.filePath(QString{".job-%1.tmp"}.arg(QRandomGenerator::global()->generate())));
             if (job->file_.open(QFile::WriteOnly | QFile::NewOnly))
-                return job;
+                return ::flock(job->file_.handle(), LOCK_EX) == 0 ? std::move(job) : nullptr;
             if (!QFile::exists(job->file_.fileName()))
                 return nullptr;
         }
@@ -117,9 +134,10 @@ public:
 
     bool finish() override
     {
-        if (!file_.flush() || !file_.isOpen())
+        if (!file_.isOpen() || !file_.flush())
             return false;
-        file_.close();
+        // The lock, and so the file, stays this program's until the job is published.
+        const auto closing = qScopeGuard([this] { file_.close(); });
         if (file_.size() == 0)
             return true;
 
@@ -201,6 +219,16 @@ std::unique_ptr<PrintOutput> openPortOrFile(const QString& folder, const QString
 QString spoolFolder(const QString& folder, const QString& printer)
 {
     return QDir{folder}.absoluteFilePath("spool/" + printer);
+}
+
+void removeAbandonedJobs(const QString& folder)
+{
+    for (const QString& printer : spoolPrinters(folder)) {
+        const QDir spool{spoolFolder(folder, printer)};
+        for (const QString& job : spool.entryList({hiddenJobs}, QDir::Files | QDir::Hidden | QDir::System))
+            if (isAbandoned(spool.filePath(job)))
+                QFile::remove(spool.filePath(job));
+    }
 }
 
 std::vector<InstalledPrinter> installedPrinters(const QString& folder)

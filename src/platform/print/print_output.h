@@ -51,5 +51,7 @@ bool namesFile(const QString& name);
 
 /// The folder of a spool printer.
 QString spoolFolder(const QString& folder, const QString& printer);
+/// Removes the unfinished jobs that programs which are no longer running left in the spool printers.
+void removeAbandonedJobs(const QString& folder);
 
 } // namespace korvel

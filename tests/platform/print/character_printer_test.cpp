@@ -114,6 +114,28 @@ TEST_F(PrinterTest, ASpoolJobShowsOnlyWholeAndNumbersNoEmptyOrBrokenOne)
     EXPECT_THAT(jobs(), testing::ElementsAre("000001.prn", "000002.prn"));
 }
 
+TEST_F(PrinterTest, TheUnfinishedJobsOfProgramsThatAreGoneAreRemovedAndThoseOfARunningOneKept)
+{
+    const QDir spool{spoolFolder(folder.path(), "Notas")};
+    const auto hidden = [&spool] { return spool.entryList({".job-*.tmp"}, QDir::Files | QDir::Hidden, QDir::Name); };
+    // A killed program leaves its jobs, empty or half written; this one is printing now.
+    for (const char* left : {".job-1.tmp", ".job-2.tmp"}) {
+        QFile job{spool.filePath(left)};
+        ASSERT_TRUE(job.open(QFile::WriteOnly));
+        if (QString{left} == ".job-2.tmp")
+            job.write("meia");
+        job.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+    }
+    open();
+    printer.printLine("em curso");
+    ASSERT_EQ(hidden().size(), 3);
+
+    removeAbandonedJobs(folder.path());
+    EXPECT_EQ(hidden().size(), 1) << "the job being printed stays";
+    EXPECT_EQ(content(), "em curso\r\n");
+    EXPECT_THAT(hidden(), testing::IsEmpty());
+}
+
 TEST_F(PrinterTest, NotReadyIsReportedAndMayBeTriedAgain)
 {
     for (const PrintTarget& target : {PrintTarget::printer("Sem papel"), PrintTarget::printer(".."),
