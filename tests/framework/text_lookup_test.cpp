@@ -45,6 +45,15 @@ TEST_F(TextLookupTest, TypedStartIsCompletedFromTheServer)
     form.run();
 }
 
+TEST_F(TextLookupTest, APercentSignOrAnUnderscoreIsACharacterOfTheName)
+{
+    prompts.expect("Descrição não foi encontrada!");
+    prompts.expect("Descrição não foi encontrada!");
+    user.type("%\t").expectFocus(box).press(Qt::Key_Backspace).type("Z_\t").expectFocus(box);
+    user.press(Qt::Key_Escape);
+    form.run();
+}
+
 TEST_F(TextLookupTest, PickedConditionIsNotLookedUpAgain)
 {
     user.press(Qt::Key_F3).expectForm("Procurar").doubleClick("ZZ Boleto");

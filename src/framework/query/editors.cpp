@@ -99,8 +99,9 @@ Verdict tedittext::check()
     if (isEmpty())
         return Verdict::Accept;
 
-    const Cursor found = query(
-        ws, ws.nhHv, {QString{"select OID, %1 from %2 where %1 like ?"}.arg(sqlcoluna, sqltabela), trimmed() + '%'});
+    const Cursor found = query(ws, ws.nhHv,
+                               Statement{QString{"select OID, %1 from %2 where "}.arg(sqlcoluna, sqltabela)} +=
+                               likeStart(sqlcoluna, trimmed()));
     if (found.isEmpty()) {
         if (!found.failed())
             aviso(ws, "Descrição não foi encontrada!");
