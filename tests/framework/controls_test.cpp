@@ -32,6 +32,29 @@ TEST_F(ControlsTest, MasksDatesAndAmountsAreTypedWhollyFromTheKeyboard)
     EXPECT_EQ(password.value(), "abc");
 }
 
+TEST_F(ControlsTest, ADigitBeyondTheDecimalsIsRefusedAndTheUserIsToldWhy)
+{
+    Decimal price = 0, rate = 0;
+    Editor priceBox{ws, 0, "999,999,999.99"}, rateBox{ws, 0, "999.9"}, wholeBox{ws, 0, "9999"};
+    priceBox.bind(price);
+    rateBox.bind(rate);
+    ws.component<Keyboard>().confirm = true;
+    user.type("1,2345").check([&] {
+        EXPECT_EQ(priceBox.text(), "1,23");
+        EXPECT_EQ(prompts.bells, 2);
+        EXPECT_EQ(prompts.notices.count("Este campo aceita no máximo 2 casas decimais."), 2);
+    });
+    user.type("\t7,55\t12,5").check([&] {
+        EXPECT_EQ(prompts.notices.count("Este campo aceita no máximo 1 casa decimal."), 1);
+        EXPECT_EQ(prompts.notices.count("Este campo não aceita casas decimais."), 1);
+        EXPECT_EQ(wholeBox.value().number(), 12);
+    });
+    user.press(Qt::Key_Escape);
+    run(vertical({priceBox, rateBox, wholeBox}));
+    EXPECT_EQ(price, 1.23_d);
+    EXPECT_EQ(rate, 7.5_d);
+}
+
 TEST_F(ControlsTest, DateThatIsNoneOrCannotBeStoredIsRefused)
 {
     teditdate day{ws};

@@ -38,6 +38,14 @@ bool isCutFrom(const QString& text, const QString& whole)
     return whole.endsWith(text.mid(kept));
 }
 
+QString decimalsNotice(int decimals)
+{
+    if (decimals == 0)
+        return "Este campo não aceita casas decimais.";
+    return QString{"Este campo aceita no máximo %1 %2."}.arg(decimals).arg(decimals == 1 ? "casa decimal"
+                                                                                         : "casas decimais");
+}
+
 Value emptyLike(const Value& value)
 {
     switch (value.type()) {
@@ -186,6 +194,9 @@ void Editor::edited(const QString& typed)
     }
     if (!fitting && !isDeletion) {
         ws.prompts.bell();
+        // A digit that would be rounded away is refused, and the user is told why the box took no more.
+        if (const NumberMask mask{numberPicture(), mark}; isNumber(value_) && mask.exceedsDecimals(typed))
+            ws.prompts.notice(decimalsNotice(mask.decimals()));
         if (wasAllSelected_)
             selectAll();
         return;

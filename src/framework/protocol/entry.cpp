@@ -144,6 +144,11 @@ std::optional<Decimal> NumberMask::read(const QString& typed) const
     return Decimal::parse(parts.captured(1) + '0' + parts.captured(2) + '.' + parts.captured(3) + '0');
 }
 
+bool NumberMask::exceedsDecimals(const QString& typed) const
+{
+    return typed.contains(decimalMark_) && (decimals_ == 0 || digitsIn(typed.section(decimalMark_, 1)) > decimals_);
+}
+
 bool NumberMask::isFull(const QString& typed) const
 {
     if (decimals_ == 0)

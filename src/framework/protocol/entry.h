@@ -40,6 +40,9 @@ public:
     std::optional<Decimal> read(const QString& typed) const;
     /// Whether the last position has been typed.
     bool isFull(const QString& typed) const;
+    /// Whether the text has a decimal mark that the picture has no place for, or more decimals after it.
+    bool exceedsDecimals(const QString& typed) const;
+    int decimals() const { return decimals_; }
 
 private:
     QChar decimalMark_;
