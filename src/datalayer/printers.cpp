@@ -13,7 +13,9 @@ const std::vector<InstalledPrinter>& Printers::installed()
 bool Printers::start()
 {
     awaitListing();
-    return printer_.open(folder_, target_);
+    PrintTarget target = target_;
+    target.title = std::exchange(title_, {});
+    return printer_.open(folder_, target);
 }
 
 void Printers::awaitListing()

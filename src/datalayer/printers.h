@@ -26,6 +26,8 @@ public:
 
     /// Where prints go from now on; at first, to the default printer.
     void directTo(PrintTarget target) { target_ = std::move(target); }
+    /// What the next print is, for the printer to keep beside it; the print after it has no title again.
+    void titleNextPrint(QString title) { title_ = std::move(title); }
     const PrintTarget& target() const { return target_; }
 
     /// Switches printing on. A printer that is not ready is a run-time error; going on from it gives false.
@@ -48,6 +50,7 @@ private:
     std::optional<std::vector<InstalledPrinter>> installed_;
     std::future<std::vector<InstalledPrinter>> listing_;
     PrintTarget target_;
+    QString title_;
     CharacterPrinter printer_;
 };
 

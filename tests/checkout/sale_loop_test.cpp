@@ -1,5 +1,7 @@
 #include "checkout/checkout_test.h"
 #include "checkout/program.h"
+#include "fiscal/invoice/invoice_printing.h"
+#include "platform/print/character_printer.h"
 #include "shell/errors/error_handler.h"
 #include "standins/sale_screens/standard_screens.h"
 #include "support/forms/form_driver.h"
@@ -349,6 +351,25 @@ TEST_F(SaleLoopTest, ALongDescriptionTakesMoreLinesOnANarrowScreenRatherThanBeCu
     store.run("update PRODUTOCAD set DESCR = 'Caibro de pinus tratado 5x6 cm 3 m' where CODPRO = '00025'");
     sellAtCounter("25\n2\n26\n2\n").waitUntil(showsWhole);
     payExactlyAndConfirm();
+    run();
+}
+
+TEST_F(SaleLoopTest, ASaleWhoseInvoiceWentToPaperUnmarkedIsToldApartAtTheStart)
+{
+    // Two sales stopped after their totals: the invoice of 902 reached the printer, that of 906 did not.
+    store.run("insert into VENDASSCAD (NUMORD, LOCALPORTA, SITUACAO) values (902, 50031, '3'), (906, 50031, '3')");
+    store.run("insert into NFSAIDACAD (NUMORD, NORDVEN, FILIAL, NUMNOTA, FLAGEMIT) values"
+              " (9902, 902, '01', '001902', 0), (9906, 906, '01', '001906', 0)");
+    CharacterPrinter printer;
+    PrintTarget target = PrintTarget::printer("CHK1");
+    target.title = invoicePrintTitle(9902);
+    ASSERT_TRUE(printer.open(ws.folder, target));
+    printer.printLine("NOTA FISCAL 001902");
+    ASSERT_TRUE(printer.close());
+
+    user.expectForm("Nova venda")
+        .expectText("As vendas nº 902 (situação 3, impressa, não confirmada), 906 (situação 3) não foram concluídas."
+                    " Avise o gerente antes de refazê-las.");
     run();
 }
 

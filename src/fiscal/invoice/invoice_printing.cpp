@@ -55,6 +55,19 @@ bool refuseAfterFailure(Workstation& ws)
     return refuse(ws, "Houve uma falha no banco de dados.");
 }
 
+/// An invoice that went to paper while the program stopped before marking it is printed again only when the user
+/// says so.
+bool isToBePrinted(const Invoice& invoice)
+{
+    Workstation& ws = invoice.ws;
+    if (invoice.NFSaida.integer("FLAGEMIT") == 1 || !isSpooled(ws.folder, invoicePrintTitle(invoice.numOrd)))
+        return true;
+    const QString question = "A nota fiscal " + invoice.NFSaida.trimmed("NUMNOTA") +
+                             " já foi impressa, mas a impressão não foi confirmada.\rDeseja imprimi-la novamente?";
+    return ws.prompts.ask({question, ws.program.cNomeSistema, MessageBox::Icon::Question, MessageBox::Buttons::YesNo,
+                           Answer::No}) == Answer::Yes;
+}
+
 /// All pages are laid out before the first goes to the printer, so that no form is spent on an invoice that turns out
 /// to be incomplete.
 bool layOutAndPrint(Invoice& invoice, const Formatter& formata, const FailureWatch& watch)
@@ -78,6 +91,17 @@ bool layOutAndPrint(Invoice& invoice, const Formatter& formata, const FailureWat
 
 } // namespace
 
+QString invoicePrintTitle(std::int64_t numOrd)
+{
+    return "Nota fiscal de saída, número de ordem " + QString::number(numOrd);
+}
+
+bool isPrintedUnconfirmed(Workstation& ws, std::int64_t numOrd)
+{
+    const Cursor header = query(ws, ws.nhEmpresa, {"select FLAGEMIT from NFSAIDACAD where NUMORD = ?", numOrd});
+    return !header.isEmpty() && header.integer("FLAGEMIT") != 1 && isSpooled(ws.folder, invoicePrintTitle(numOrd));
+}
+
 bool ImprimeNota(Workstation& ws, std::int64_t numOrd, const QString& psistema, const Formatter& formata,
                  const InvoicePrintOptions& options)
 {
@@ -93,7 +117,7 @@ bool ImprimeNota(Workstation& ws, std::int64_t numOrd, const QString& psistema, 
 
     if (invoice.form.mnumautnf && invoice.NFSaida["NUMNOTA"].isEmpty())
         numberInvoice(invoice);
-    if (mustNotBeReprinted(invoice)) {
+    if (mustNotBeReprinted(invoice) || !isToBePrinted(invoice)) {
         endWithoutPrinting(ws);
         return false;
     }
@@ -116,6 +140,7 @@ bool ImpNota(Workstation& ws, std::int64_t pnumordnota, InvoiceKind ptiponota, c
     const QString option = isService ? "CHK2" : "CHK1";
     const PrintingAs printing{ws, "cad"};
     DefPorta(ws, option);
+    ws.component<Printers>().titleNextPrint(invoicePrintTitle(pnumordnota));
     const PrintJob job{ws};
     if (!job.isPrinting())
         return false;

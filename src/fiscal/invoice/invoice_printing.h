@@ -45,12 +45,20 @@ struct InvoicePrintOptions {
 };
 
 /// Prints a fully written invoice on the option "CHK1", or a service invoice on "CHK2", numbering it first when its
-/// branch numbers at print time, and then marks it emitted.
+/// branch numbers at print time, and then marks it emitted. An invoice that is still unmarked although its print is
+/// whole in a spool printer, as a program stopped in between leaves it, is printed again only when the user says so.
 ///
 /// False, once the user has been told why, when there is no layout or a broken one, a statement failed or the printer
-/// was not ready. The invoice then stays unmarked, and may be printed again.
+/// was not ready, or when the user chose not to print it again. The invoice then stays unmarked, and may be printed
+/// again.
 bool ImpNota(Workstation& ws, std::int64_t pnumordnota, InvoiceKind ptiponota = InvoiceKind::Goods,
              const InvoicePrintOptions& options = {});
+
+/// What the printer keeps beside the print of an invoice, one title for each.
+QString invoicePrintTitle(std::int64_t numOrd);
+/// Whether the print of an invoice that is not marked emitted is whole in a spool printer: it went to paper, but the
+/// program stopped before it could mark it.
+bool isPrintedUnconfirmed(Workstation& ws, std::int64_t numOrd);
 
 /// The engine, for a caller that has chosen the rows and has a print in progress, which this ends. `psistema` is
 /// "CHK" or "CHK2" for the checkout's invoices; under any other code an emitted invoice is not printed again.

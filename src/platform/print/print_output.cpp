@@ -7,8 +7,10 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QUrl>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -40,14 +42,17 @@ private:
 /// Hands the whole job to the machine's spooler, past the printer's driver.
 class QueueOutput : public PrintOutput {
 public:
-    QueueOutput(QString spooler, QString queue) : spooler_{std::move(spooler)}, queue_{std::move(queue)} {}
+    QueueOutput(QString spooler, QString queue, QString title)
+        : spooler_{std::move(spooler)}, queue_{std::move(queue)}, title_{std::move(title)}
+    {
+    }
 
-    static std::unique_ptr<PrintOutput> open(const QPrinterInfo& queue)
+    static std::unique_ptr<PrintOutput> open(const QPrinterInfo& queue, const QString& title)
     {
         const QString spooler = QStandardPaths::findExecutable("lp");
         if (queue.isNull() || queue.state() == QPrinter::Error || spooler.isEmpty())
             return nullptr;
-        return std::make_unique<QueueOutput>(spooler, queue.printerName());
+        return std::make_unique<QueueOutput>(spooler, queue.printerName(), title);
     }
 
     bool write(const QByteArray& bytes) override
@@ -61,7 +66,10 @@ public:
         if (job_.isEmpty())
             return true;
         QProcess process;
-        process.start(spooler_, {"-s", "-o", "raw", "-d", queue_});
+        QStringList arguments{"-s", "-o", "raw", "-d", queue_};
+        if (!title_.isEmpty())
+            arguments << "-t" << title_;
+        process.start(spooler_, arguments);
         process.write(job_);
         process.closeWriteChannel();
         return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
@@ -70,6 +78,7 @@ public:
 private:
     QString spooler_;
     QString queue_;
+    QString title_;
     QByteArray job_;
 };
 
@@ -96,6 +105,13 @@ qint64 highestJobIn(const QDir& spool)
 }
 
 constexpr auto hiddenJobs = ".job-*.tmp";
+/// A file for each published job that has a title, named by the title and holding the job's number.
+constexpr auto titlesFolder = ".titles";
+
+QString titleFile(const QDir& spool, const QString& title)
+{
+    return spool.filePath(QString{titlesFolder} + '/' + QString::fromLatin1(QUrl::toPercentEncoding(title)));
+}
 
 /// Whether no living program holds the file: the one that writes a job locks it as soon as it has made it, and keeps
 /// the lock until the job is published. An empty file may be one that was made a moment ago and is not locked yet.
@@ -112,14 +128,14 @@ bool isAbandoned(const QString& path)
 /// killed program leaves under the hidden name goes at the next start (`removeAbandonedJobs`).
 class SpoolJob : public PrintOutput {
 public:
-    explicit SpoolJob(const QDir& spool) : spool_{spool} {}
+    SpoolJob(const QDir& spool, QString title) : spool_{spool}, title_{std::move(title)} {}
     /// The hidden name goes, whether the job was published or not.
     ~SpoolJob() override { file_.remove(); }
     Q_DISABLE_COPY_MOVE(SpoolJob)
 
-    static std::unique_ptr<PrintOutput> open(const QDir& spool)
+    static std::unique_ptr<PrintOutput> open(const QDir& spool, const QString& title)
     {
-        auto job = std::make_unique<SpoolJob>(spool);
+        auto job = std::make_unique<SpoolJob>(spool, title);
         for (int attempt = 0; attempt < 100; ++attempt) {
             job->file_.setFileName(spool.filePath(QString{".job-%1.tmp"}.arg(QRandomGenerator::global()->generate())));
             if (job->file_.open(QFile::WriteOnly | QFile::NewOnly))
@@ -151,7 +167,7 @@ public:
             if (::link(QFile::encodeName(file_.fileName()).constData(), QFile::encodeName(path).constData()) == 0) {
                 if (note.isOpen() && note.seek(0))
                     note.write(name.toLatin1() + '\n');
-                return true;
+                return keepTitle(name);
             }
             if (errno != EEXIST)
                 return false;
@@ -159,22 +175,28 @@ public:
     }
 
 private:
+    /// Found at once, however many jobs the spool holds. A job printed again under the same title replaces it.
+    bool keepTitle(const QString& name) const
+    {
+        if (title_.isEmpty())
+            return true;
+        QSaveFile titled{titleFile(spool_, title_)};
+        return spool_.mkpath(titlesFolder) && titled.open(QFile::WriteOnly) && titled.write(name.toLatin1()) > 0 &&
+               titled.commit();
+    }
+
     QDir spool_;
+    QString title_;
     QFile file_;
 };
 
-std::unique_ptr<PrintOutput> openSpoolJob(const QDir& spool)
-{
-    return SpoolJob::open(spool);
-}
-
-std::unique_ptr<PrintOutput> openPrinter(const QString& folder, const QString& name)
+std::unique_ptr<PrintOutput> openPrinter(const QString& folder, const QString& name, const QString& title)
 {
     if (const QString spool = findName(spoolPrinters(folder), name); !spool.isEmpty())
-        return openSpoolJob(spoolFolder(folder, spool));
+        return SpoolJob::open(spoolFolder(folder, spool), title);
     if (name.compare(defaultPort, Qt::CaseInsensitive) == 0)
-        return QueueOutput::open(QPrinterInfo::defaultPrinter());
-    return QueueOutput::open(QPrinterInfo::printerInfo(findName(QPrinterInfo::availablePrinterNames(), name)));
+        return QueueOutput::open(QPrinterInfo::defaultPrinter(), title);
+    return QueueOutput::open(QPrinterInfo::printerInfo(findName(QPrinterInfo::availablePrinterNames(), name)), title);
 }
 
 /// The device behind "LPT1" or "COM2"; the empty text for any other name.
@@ -191,26 +213,27 @@ QString deviceOf(const QString& port)
 #endif
 }
 
-std::unique_ptr<PrintOutput> openNetworkPath([[maybe_unused]] const QString& folder, const QString& path)
+std::unique_ptr<PrintOutput> openNetworkPath([[maybe_unused]] const QString& folder, const QString& path,
+                                             [[maybe_unused]] const QString& title)
 {
 #ifdef Q_OS_WIN
     return FileOutput::open(path, {});
 #else
     // A shared printer is reached through the queue that is named like its share.
-    return openPrinter(folder, path.section('\\', -1));
+    return openPrinter(folder, path.section('\\', -1), title);
 #endif
 }
 
-std::unique_ptr<PrintOutput> openPortOrFile(const QString& folder, const QString& name)
+std::unique_ptr<PrintOutput> openPortOrFile(const QString& folder, const QString& name, const QString& title)
 {
     if (name.startsWith(R"(\\)"))
-        return openNetworkPath(folder, name);
+        return openNetworkPath(folder, name, title);
 
     const QString port = name.endsWith(portSuffix) ? name.chopped(1) : name;
     if (const QString device = deviceOf(port); !device.isEmpty() && findName(spoolPrinters(folder), port).isEmpty())
         return FileOutput::open(device, QFile::ExistingOnly);
     if (port != name || !deviceOf(port).isEmpty() || port.toUpper() == defaultPort)
-        return openPrinter(folder, port);
+        return openPrinter(folder, port, title);
     return FileOutput::open(QDir{folder}.absoluteFilePath(QString{name}.replace('\\', '/')), QFile::Truncate);
 }
 
@@ -219,6 +242,18 @@ std::unique_ptr<PrintOutput> openPortOrFile(const QString& folder, const QString
 QString spoolFolder(const QString& folder, const QString& printer)
 {
     return QDir{folder}.absoluteFilePath("spool/" + printer);
+}
+
+bool isSpooled(const QString& folder, const QString& title)
+{
+    for (const QString& printer : spoolPrinters(folder)) {
+        const QDir spool{spoolFolder(folder, printer)};
+        QFile titled{titleFile(spool, title)};
+        if (titled.open(QFile::ReadOnly) &&
+            QFile::exists(spool.filePath(QString::fromLatin1(titled.readAll()) + ".prn")))
+            return true;
+    }
+    return false;
 }
 
 void removeAbandonedJobs(const QString& folder)
@@ -252,9 +287,9 @@ bool namesFile(const QString& name)
 std::unique_ptr<PrintOutput> openPrintOutput(const QString& folder, const PrintTarget& target)
 {
     if (target.name.isEmpty())
-        return openPrinter(folder, defaultPort);
-    return target.kind == PrintTarget::Kind::Printer ? openPrinter(folder, target.name)
-                                                     : openPortOrFile(folder, target.name);
+        return openPrinter(folder, defaultPort, target.title);
+    return target.kind == PrintTarget::Kind::Printer ? openPrinter(folder, target.name, target.title)
+                                                     : openPortOrFile(folder, target.name, target.title);
 }
 
 } // namespace korvel

@@ -32,6 +32,8 @@ struct PrintTarget {
     Kind kind = Kind::Printer;
     /// Empty for the default printer.
     QString name;
+    /// What the job is, as a spool printer keeps it once the job is whole (`isSpooled`) and a queue shows it.
+    QString title;
 };
 
 /// One print job on its way. Each call tells whether the printer took it.
@@ -53,5 +55,7 @@ bool namesFile(const QString& name);
 QString spoolFolder(const QString& folder, const QString& printer);
 /// Removes the unfinished jobs that programs which are no longer running left in the spool printers.
 void removeAbandonedJobs(const QString& folder);
+/// Whether a spool printer holds a whole job of that title.
+bool isSpooled(const QString& folder, const QString& title);
 
 } // namespace korvel

@@ -3,6 +3,7 @@
 #include "credit/objects.h"
 #include "datalayer/format/formatting.h"
 #include "datalayer/sql/sql.h"
+#include "fiscal/invoice/invoice_printing.h"
 #include "stock/products/prices.h"
 
 namespace korvel {
@@ -127,6 +128,13 @@ Cursor saleInvoices(Workstation& ws, std::int64_t numOrd)
 {
     return query(ws, ws.nhEmpresa,
                  {"select NUMNOTA, VALCONTAB from NFSAIDACAD where NORDVEN = ? order by NUMORD", numOrd});
+}
+
+bool hasUnconfirmedPrint(Workstation& ws, std::int64_t numOrd)
+{
+    const Cursor invoices = query(ws, ws.nhEmpresa, {"select NUMORD from NFSAIDACAD where NORDVEN = ?", numOrd});
+    return std::ranges::any_of(
+        invoices, [&ws](const Row& invoice) { return isPrintedUnconfirmed(ws, invoice.integer("NUMORD")); });
 }
 
 Cursor unfinishedSales(Workstation& ws)

@@ -32,5 +32,7 @@ Cursor budgetPayments(Workstation& ws, const Customer& customer);
 Cursor saleInvoices(Workstation& ws, std::int64_t numOrd);
 /// The sales of the user's cash box whose recording stopped short of the end: NUMORD and SITUACAO.
 Cursor unfinishedSales(Workstation& ws);
+/// Whether an invoice of the sale went to paper without being marked printed: a reprint would print it twice.
+bool hasUnconfirmedPrint(Workstation& ws, std::int64_t numOrd);
 
 } // namespace korvel

@@ -28,8 +28,12 @@ Operation StandardScreens::ckoEsco(Workstation& ws, const Checkout& checkout)
 {
     // What a failure or a kill left behind is told before the first customer.
     if (std::exchange(isStarting_, false))
-        for (const Row& sale : unfinishedSales(ws))
-            last_.unfinished.emplace_back(sale.integer("NUMORD"), sale.trimmed("SITUACAO"));
+        for (const Row& sale : unfinishedSales(ws)) {
+            QString progress = sale.trimmed("SITUACAO");
+            if (hasUnconfirmedPrint(ws, sale.integer("NUMORD")))
+                progress += ", impressa, não confirmada";
+            last_.unfinished.emplace_back(sale.integer("NUMORD"), progress);
+        }
     ChoiceScreen screen{ws, !checkout.lcheck_out_simplificado, std::exchange(last_, {})};
     screen.run();
     return screen.chosen;

@@ -21,7 +21,8 @@ public:
         /// Each invoice's number and total.
         std::vector<std::pair<QString, Decimal>> invoices;
         Decimal change;
-        /// At the start, the sales of the cash box that stand unfinished, with their progress codes.
+        /// At the start, the sales of the cash box that stand unfinished, with their progress codes and whether an
+        /// invoice of theirs was printed without being marked so.
         std::vector<std::pair<std::int64_t, QString>> unfinished;
     };
 

@@ -183,6 +183,8 @@ TEST_F(DemoLayoutTest, WhicheverStatementFailsNoWrongInvoiceIsPrintedOrMarked)
     const QString sound = print();
     const int statements = static_cast<int>(wiretap.sent.size());
     prompts.allow("");
+    // Each round takes the mark away from an invoice whose print is in the spool.
+    prompts.allow("já foi impressa, mas a impressão não foi confirmada", Answer::Yes);
 
     for (int number = 1; number <= statements; ++number) {
         SCOPED_TRACE(number);

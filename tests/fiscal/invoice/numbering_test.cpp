@@ -127,6 +127,8 @@ TEST_F(InvoiceNumberingTest, AnInvoiceThatAnotherDeskHasJustNumberedKeepsThatNum
 {
     Desk other{store};
     wiretap.before("CHAVEUNICA", [&] { EXPECT_TRUE(ImpNota(other.ws, numOrd)); });
+    // What this desk read of the invoice says unmarked, and its print is in the spool: it asks before a second one.
+    prompts.expect("A nota fiscal 001002 já foi impressa, mas a impressão não foi confirmada.", Answer::Yes);
     EXPECT_THAT(print(), HasText("001002"));
     EXPECT_EQ(numberIn("ITNFSAICAD"), "001002");
     // The number drawn here went unused, and the other desk's is the last.

@@ -136,6 +136,28 @@ TEST_F(PrinterTest, TheUnfinishedJobsOfProgramsThatAreGoneAreRemovedAndThoseOfAR
     EXPECT_THAT(hidden(), testing::IsEmpty());
 }
 
+TEST_F(PrinterTest, ASpoolPrinterKeepsTheTitleOfAJobOnceItIsWhole)
+{
+    PrintTarget titled = PrintTarget::printer("Notas");
+    titled.title = "Nota 7";
+    open(titled);
+    printer.printLine("nota");
+    EXPECT_FALSE(isSpooled(folder.path(), "Nota 7")) << "not whole yet";
+    EXPECT_EQ(content(), "nota\r\n");
+    EXPECT_TRUE(isSpooled(folder.path(), "Nota 7"));
+    EXPECT_FALSE(isSpooled(folder.path(), "Nota 77"));
+
+    open();
+    printer.printLine("sem título");
+    printer.close();
+    titled.title = "Nota 8";
+    open(titled);
+    EXPECT_TRUE(printer.close()) << "an empty job publishes nothing";
+    EXPECT_FALSE(isSpooled(folder.path(), "Nota 8"));
+    QFile::remove(folder.filePath("spool/Notas/000001.prn"));
+    EXPECT_FALSE(isSpooled(folder.path(), "Nota 7")) << "its job is gone";
+}
+
 TEST_F(PrinterTest, NotReadyIsReportedAndMayBeTriedAgain)
 {
     for (const PrintTarget& target : {PrintTarget::printer("Sem papel"), PrintTarget::printer(".."),

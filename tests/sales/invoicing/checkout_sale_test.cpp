@@ -1,4 +1,5 @@
 #include "datalayer/services/parameters.h"
+#include "fiscal/invoice/invoice_printing.h"
 #include "sales/invoicing/invoicing_test.h"
 #include "support/forms/form_driver.h"
 #include "support/store/processes.h"
@@ -64,6 +65,30 @@ TEST_F(CheckoutSaleTest, AnInvoiceThatPrintsAtTheSecondTryCompletesTheSale)
     sale = counter().item("00011", 2).confirm();
     GravNota(ws, sale, 7, "01");
     EXPECT_EQ(situacao(), "3");
+}
+
+TEST_F(CheckoutSaleTest, AnInvoiceOnPaperThatWasNotMarkedIsPrintedAgainOnlyWhenTheUserSaysSo)
+{
+    sale = counter().item("00011", 2).confirm();
+    ASSERT_TRUE(GravNota(ws, sale, 7, "01"));
+    const std::int64_t numOrd = store.value("select NUMORD from NFSAIDACAD").integer();
+    EXPECT_FALSE(isPrintedUnconfirmed(ws, numOrd));
+
+    // The program stopped between the print and its mark.
+    store.run("update NFSAIDACAD set FLAGEMIT = 0");
+    EXPECT_TRUE(isPrintedUnconfirmed(ws, numOrd));
+    const QString question =
+        "A nota fiscal 001001 já foi impressa, mas a impressão não foi confirmada.\rDeseja imprimi-la novamente?";
+    prompts.expect(question, Answer::No);
+    EXPECT_FALSE(ImpNota(ws, numOrd));
+    EXPECT_THAT(store.printJobs("CHK1"), SizeIs(1));
+    EXPECT_EQ(prompts.shown.back().preselected, Answer::No);
+
+    prompts.expect(question, Answer::Yes);
+    EXPECT_TRUE(ImpNota(ws, numOrd));
+    EXPECT_THAT(store.printJobs("CHK1"), SizeIs(2));
+    EXPECT_THAT(headers("FLAGEMIT"), ElementsAre("1"));
+    EXPECT_FALSE(isPrintedUnconfirmed(ws, numOrd));
 }
 
 TEST_F(CheckoutSaleTest, OrderWithDeliveryDiscountFreightAndSlips)
