@@ -6,6 +6,7 @@
 #include "shell/context/legacy_parameters.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPrintDialog>
@@ -172,8 +173,11 @@ void DrawnReports::writeDocument(const ReportPages& report, const QString& file)
             cursor.insertText(report.pages[number][line], text);
             isFirstLine = false;
         }
-    // The writer itself says nothing of a folder that is not there or of a file that it may not replace.
-    if (!QTextDocumentWriter{file, "odf"}.write(&document))
+    // The writer itself says nothing of a folder that is not there or of a file that it may not replace, and keeps
+    // what it made for a file that it could not open; so the file is opened here first.
+    QFile written{file};
+    if (!written.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        !QTextDocumentWriter{&written, "odf"}.write(&document))
         aviso(ws_, "Não foi possível gravar o documento " + QDir::toNativeSeparators(file) + ".");
 }
 
