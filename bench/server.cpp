@@ -1,5 +1,6 @@
 // The 10-item counter sale of the sale group on a store of the T-SQL server that KORVEL_TSQL_SERVER names, beside the
-// same sale on the embedded server. Without a server there are no figures.
+// same sale on the embedded server, and its round trips there and on the Oracle-compatible server that
+// KORVEL_ORACLE_SERVER names. Without a server there are no figures of it.
 
 #include "support/checkout/cashier.h"
 #include "support/figures.h"
@@ -10,24 +11,13 @@
 namespace korvel::bench {
 namespace {
 
-/// Counts what a connection asks of its server: each statement, and each start and end of a transaction.
-class CountedConnection : public Connection {
+/// Counts a desk's round trips to its server: each statement or batch, each start and end of a transaction, and
+/// each switch of the connection's own commits that the driver must tell the server.
+class RoundTrips : public ExchangeWatch {
 public:
-    CountedConnection(Handle inner, int& requests) : inner_{std::move(inner)}, requests_{requests} {}
+    void exchanged(Exchange) override { ++count; }
 
-    QString database() const override { return inner_->database(); }
-    SqlResult execute(const Statement& statement) override { return ++requests_, inner_->execute(statement); }
-    std::optional<SqlError> prepare(const Statement& statement) override
-    {
-        return ++requests_, inner_->prepare(statement);
-    }
-    std::optional<SqlError> begin() override { return ++requests_, inner_->begin(); }
-    std::optional<SqlError> commit() override { return ++requests_, inner_->commit(); }
-    std::optional<SqlError> rollback() override { return ++requests_, inner_->rollback(); }
-
-private:
-    Handle inner_;
-    int& requests_;
+    int count = 0;
 };
 
 /// A cash desk that has served its first customer, and counts its requests from then on.
@@ -35,9 +25,8 @@ class Till {
 public:
     explicit Till(test::Store& store) : desk{store}, cashier{desk}
     {
-        for (Handle* handle : {&desk.ws.nh, &desk.ws.nhHv, &desk.ws.nhEmpresa})
-            if (*handle)
-                *handle = std::make_shared<CountedConnection>(*handle, requests);
+        for (const Handle& handle : {desk.ws.nh, desk.ws.nhHv, desk.ws.nhEmpresa})
+            handle->watchExchanges(roundTrips);
         secondsToSell(10);
     }
 
@@ -46,16 +35,17 @@ public:
         test::Ticket ticket = cashier.sell(goods(items));
         return secondsOf([&] { EXPECT_TRUE(ticket.confirm().isComplete()); });
     }
-    int requestsToSell(int items)
+    /// From the first item to the printed invoice.
+    int roundTripsToSell(int items)
     {
-        const int before = requests;
+        const int before = roundTrips->count;
         secondsToSell(items);
-        return requests - before;
+        return roundTrips->count - before;
     }
 
     test::Desk desk;
     test::Cashier cashier;
-    int requests = 0;
+    const std::shared_ptr<RoundTrips> roundTrips = std::make_shared<RoundTrips>();
 };
 
 void onServer(benchmark::State& state)
@@ -70,16 +60,28 @@ void onServer(benchmark::State& state)
     }
     state.counters["server_sale_ms"] = median(onServer) * 1000;
     state.counters["server_sale_vs_embedded"] = median(onServer) / median(onEmbedded);
-    const int ofFive = server.requestsToSell(5);
-    state.counters["server_round_trips_per_item"] = (server.requestsToSell(10) - ofFive) / 5.0;
+    const int ofFive = server.roundTripsToSell(5), ofTen = server.roundTripsToSell(10);
+    state.counters["server_round_trips_per_sale"] = ofTen;
+    state.counters["server_round_trips_per_item"] = (ofTen - ofFive) / 5.0;
+}
+
+void onOracle(benchmark::State& state)
+{
+    test::Store store{test::Databases::Three, test::Place::Oracle};
+    Till oracle{store};
+    for (auto _ : state)
+        state.counters["oracle_round_trips_per_sale"] = oracle.roundTripsToSell(10);
 }
 
 const bool hasServer = [] {
-    if (test::testServer().isEmpty()) {
-        std::cerr << "KORVEL_TSQL_SERVER names no T-SQL server: the server group has no figures.\n";
-        return false;
-    }
-    benchmark::RegisterBenchmark("onServer", onServer)->Iterations(30);
+    if (test::testServer().isEmpty())
+        std::cerr << "KORVEL_TSQL_SERVER names no T-SQL server: the server group has none of its figures.\n";
+    else
+        benchmark::RegisterBenchmark("onServer", onServer)->Iterations(30);
+    if (test::oracleTestServer().isEmpty())
+        std::cerr << "KORVEL_ORACLE_SERVER names no Oracle-compatible server: the group has no figure of one.\n";
+    else
+        benchmark::RegisterBenchmark("onOracle", onOracle)->Iterations(3);
     return true;
 }();
 

@@ -31,6 +31,25 @@ struct SqlResult {
     std::vector<Value> outputs;
 };
 
+/// What a connection asks of its server and waits for: each is a round trip on the network between them. The rows of
+/// a result come with its execution, however many there are, and cost no exchange of their own.
+enum class Exchange {
+    Execute, ///< a statement or a batch of them, with its results
+    Prepare, ///< a statement checked without being run
+    Begin,   ///< the switch to commits of the program's own
+    Commit,
+    Rollback,
+    AutoCommit, ///< the switch back to a commit of each statement by itself
+};
+
+/// Told of each exchange of a connection as it happens: what counts round trips, or makes them slower to show what
+/// they cost.
+class ExchangeWatch {
+public:
+    virtual ~ExchangeWatch() = default;
+    virtual void exchanged(Exchange exchange) = 0;
+};
+
 /// A connection to one database. Each statement commits by itself, except between `begin` and `commit`.
 /// Nothing throws or shows a message: failures come back as error records.
 class Connection {
@@ -48,6 +67,8 @@ public:
     /// with such a value or a literal, and with varying character data as it stands: `TPO = ?` would not find '201'
     /// in a CHAR(30). A server that compares both alike need not care.
     virtual void bindTextsAsFixed() {}
+    /// From now on tells the watch of each exchange with the server. A connection that has no server tells it nothing.
+    virtual void watchExchanges(std::shared_ptr<ExchangeWatch> watch) { (void)watch; }
 
     virtual std::optional<SqlError> begin() = 0;
     virtual std::optional<SqlError> commit() = 0;

@@ -68,6 +68,8 @@ public:
         inner_->bindTextsAsFixed();
     }
 
+    void watchExchanges(std::shared_ptr<ExchangeWatch> watch) override { inner_->watchExchanges(std::move(watch)); }
+
     std::optional<SqlError> begin() override { return inner_->begin(); }
     std::optional<SqlError> rollback() override { return inner_->rollback(); }
     std::optional<SqlError> commit() override

@@ -67,15 +67,17 @@ public:
             const odbc::Parameters parameters{handle, statement, texts_};
             handle.check(SQLPrepareW(handle, wide(statement.text()), SQL_NTS));
             // Drivers put off asking the server until something about the statement is wanted.
+            exchanged(Exchange::Prepare);
             columnCount(handle);
         });
     }
 
     void bindTextsAsFixed() override { texts_ = odbc::BoundTexts::Fixed; }
+    void watchExchanges(std::shared_ptr<ExchangeWatch> watch) override { watch_ = std::move(watch); }
 
     std::optional<SqlError> begin() override
     {
-        return attempt([&] { setAutoCommit(SQL_AUTOCOMMIT_OFF); });
+        return attempt([&] { setAutoCommit(SQL_AUTOCOMMIT_OFF, Exchange::Begin); });
     }
     std::optional<SqlError> commit() override { return endTransaction(SQL_COMMIT); }
     std::optional<SqlError> rollback() override { return endTransaction(SQL_ROLLBACK); }
@@ -93,6 +95,7 @@ private:
         const OwnedHandle handle{SQL_HANDLE_STMT, &link_};
         const odbc::Parameters parameters{handle, statement, texts_};
         // Not prepared: SQL Server would drop a #table that a prepared statement creates.
+        exchanged(Exchange::Execute);
         handle.check(SQLExecDirectW(handle, wide(statement.text()), SQL_NTS));
 
         // A later statement of a batch may still fail, and output parameters arrive after the last result.
@@ -108,16 +111,27 @@ private:
         return result;
     }
 
-    void setAutoCommit(std::uintptr_t mode)
+    void exchanged(Exchange exchange) const
     {
+        if (watch_)
+            watch_->exchanged(exchange);
+    }
+
+    void setAutoCommit(std::uintptr_t mode, Exchange exchange = Exchange::AutoCommit)
+    {
+        exchanged(exchange);
         link_.check(SQLSetConnectAttrW(link_, SQL_ATTR_AUTOCOMMIT, attribute(mode), SQL_IS_UINTEGER));
     }
 
     std::optional<SqlError> endTransaction(SQLSMALLINT outcome)
     {
-        const auto error = attempt([&] { link_.check(SQLEndTran(SQL_HANDLE_DBC, link_, outcome)); });
+        const auto end = [&](SQLSMALLINT how) {
+            exchanged(how == SQL_COMMIT ? Exchange::Commit : Exchange::Rollback);
+            return SQLEndTran(SQL_HANDLE_DBC, link_, how);
+        };
+        const auto error = attempt([&] { link_.check(end(outcome)); });
         // Going back to auto-commit would commit whatever is still open.
-        if (error && !SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, link_, SQL_ROLLBACK)))
+        if (error && !SQL_SUCCEEDED(end(SQL_ROLLBACK)))
             return error;
         const auto laterError = attempt([&] { setAutoCommit(SQL_AUTOCOMMIT_ON); });
         return error ? error : laterError;
@@ -125,6 +139,7 @@ private:
 
     QString database_;
     odbc::BoundTexts texts_ = odbc::BoundTexts::Varying;
+    std::shared_ptr<ExchangeWatch> watch_;
     Environment environment_;
     OwnedHandle link_{SQL_HANDLE_DBC, &environment_};
 };
