@@ -36,7 +36,7 @@ struct SqlResult {
 enum class Exchange {
     Execute, ///< a statement or a batch of them, with its results
     Prepare, ///< a statement checked without being run
-    Begin,   ///< the switch to commits of the program's own
+    Begin,   ///< the start of a transaction, by a statement or by switching the connection's own commits off
     Commit,
     Rollback,
     AutoCommit, ///< the switch back to a commit of each statement by itself

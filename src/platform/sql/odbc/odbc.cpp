@@ -42,6 +42,10 @@ public:
         SQLSetConnectAttrW(link_, SQL_ATTR_LOGIN_TIMEOUT, attribute(loginSeconds), 0);
         link_.check(SQLDriverConnectW(link_, nullptr, wide(connectionString), SQL_NTS, nullptr, 0, nullptr,
                                       SQL_DRIVER_NOPROMPT));
+        std::array<char16_t, 128> name{};
+        SQLSMALLINT length = 0;
+        SQLGetInfoW(link_, SQL_DBMS_NAME, name.data(), (name.size() - 1) * sizeof(char16_t), &length);
+        transactsByStatements_ = QString::fromUtf16(name.data()) == "Microsoft SQL Server";
     }
 
     ~OdbcConnection() override
@@ -77,10 +81,18 @@ public:
 
     std::optional<SqlError> begin() override
     {
+        if (transactsByStatements_)
+            return attempt([&] { run("begin transaction", Exchange::Begin); });
         return attempt([&] { setAutoCommit(SQL_AUTOCOMMIT_OFF, Exchange::Begin); });
     }
-    std::optional<SqlError> commit() override { return endTransaction(SQL_COMMIT); }
-    std::optional<SqlError> rollback() override { return endTransaction(SQL_ROLLBACK); }
+    std::optional<SqlError> commit() override
+    {
+        return transactsByStatements_ ? endByStatement(true) : endTransaction(SQL_COMMIT);
+    }
+    std::optional<SqlError> rollback() override
+    {
+        return transactsByStatements_ ? endByStatement(false) : endTransaction(SQL_ROLLBACK);
+    }
 
 private:
     static int columnCount(const OwnedHandle& handle)
@@ -90,12 +102,12 @@ private:
         return count;
     }
 
-    SqlResult run(const Statement& statement)
+    SqlResult run(const Statement& statement, Exchange exchange = Exchange::Execute)
     {
         const OwnedHandle handle{SQL_HANDLE_STMT, &link_};
         const odbc::Parameters parameters{handle, statement, texts_};
         // Not prepared: SQL Server would drop a #table that a prepared statement creates.
-        exchanged(Exchange::Execute);
+        exchanged(exchange);
         handle.check(SQLExecDirectW(handle, wide(statement.text()), SQL_NTS));
 
         // A later statement of a batch may still fail, and output parameters arrive after the last result.
@@ -137,8 +149,27 @@ private:
         return error ? error : laterError;
     }
 
+    /// SQL Server holds a transaction that a statement began until one ends it, with the connection's own commits left
+    /// on: a transaction costs the server one round trip at each end, where switching the commits off and on again
+    /// would cost one more. A transaction that the server has ended by itself, such as a deadlock's victim, is not
+    /// ended again.
+    std::optional<SqlError> endByStatement(bool commits)
+    {
+        const auto end = [&](bool commit) {
+            return attempt([&] {
+                run(commit ? "if @@trancount > 0 commit transaction" : "if @@trancount > 0 rollback transaction",
+                    commit ? Exchange::Commit : Exchange::Rollback);
+            });
+        };
+        const std::optional<SqlError> error = end(commits);
+        if (error && commits)
+            end(false);
+        return error;
+    }
+
     QString database_;
     odbc::BoundTexts texts_ = odbc::BoundTexts::Varying;
+    bool transactsByStatements_ = false;
     std::shared_ptr<ExchangeWatch> watch_;
     Environment environment_;
     OwnedHandle link_{SQL_HANDLE_DBC, &environment_};
