@@ -17,6 +17,32 @@ Statement rowsOfParameter(const QString& name, Oid owner)
             name.toUpper(), owner, oid::global};
 }
 
+/// Every value of the owner and every global one, with the name of its parameter.
+Statement everyParameterOf(Oid owner)
+{
+    return {"select C.NOMEINTERNO, A.OID, A.RITEM, A.RDEFINICAO, A.SVALOR, A.DTVALOR"
+            " from ADITIVO A, DADOADICIONAL D, CATEGORIA C"
+            " where A.RITEM in (?, ?) and D.OID = A.RDEFINICAO and C.OID = D.RTIPO order by A.OID",
+            owner, oid::global};
+}
+
+/// The owner's row and the global one. While reads are kept, a sale's, the first parameter of an owner brings all of
+/// that owner's values and the global ones in one read, and each parameter then takes its own rows from those.
+Cursor rowsOf(Workstation& ws, const QString& name, Oid owner)
+{
+    if (!isKeepingReads(ws))
+        return query(ws, ws.nhHv, rowsOfParameter(name, owner));
+    const Cursor every = queryOnce(ws, ws.nhHv, everyParameterOf(owner));
+    if (every.failed())
+        return every;
+    Cursor rows{every.columns()};
+    for (const Row& row : every)
+        if (row.trimmed("NOMEINTERNO").toUpper() == trimRight(name).toUpper())
+            rows.appendFrom(row);
+    rows.goTop();
+    return rows;
+}
+
 Value valueInForce(Cursor rows, Oid owner, const char* column)
 {
     if (!rows.locate("RITEM", owner) || rows[column].isEmpty())
@@ -32,6 +58,11 @@ Cursor rowToWrite(Workstation& ws, const QString& name, Oid owner)
         rows.locate("RITEM", oid::global);
     forgetReads(ws, name.toUpper());
     forgetReads(ws, rows["RDEFINICAO"]);
+    // A global value is among the values of every owner.
+    if (rows.integer("RITEM") == owner && owner != oid::global)
+        forgetRead(ws, everyParameterOf(owner));
+    else
+        forgetReadsOf(ws, everyParameterOf(owner).text());
     return rows;
 }
 
@@ -101,7 +132,7 @@ Written replaceCounter(Workstation& ws, Oid row, const QString& current, const Q
 
 QString fObterValorParametro(Workstation& ws, const QString& name, Oid owner)
 {
-    QString text = valueInForce(queryOnce(ws, ws.nhHv, rowsOfParameter(name, owner)), owner, "SVALOR").text().trimmed();
+    QString text = valueInForce(rowsOf(ws, name, owner), owner, "SVALOR").text().trimmed();
     if (holdsDecimalMark(name)) {
         if (sameText(ws.user.cponto, "."))
             text.replace(',', '.');
@@ -113,7 +144,7 @@ QString fObterValorParametro(Workstation& ws, const QString& name, Oid owner)
 
 DateTime dateParameter(Workstation& ws, const QString& name, Oid owner)
 {
-    return valueInForce(queryOnce(ws, ws.nhHv, rowsOfParameter(name, owner)), owner, "DTVALOR").dateTime();
+    return valueInForce(rowsOf(ws, name, owner), owner, "DTVALOR").dateTime();
 }
 
 Decimal numberParameter(Workstation& ws, const QString& name, Oid owner)

@@ -29,6 +29,11 @@ ReadOnce::~ReadOnce()
         forgetAllReads(ws_);
 }
 
+bool isKeepingReads(Workstation& ws)
+{
+    return ws.component<KeptReads>().scopes > 0;
+}
+
 Cursor queryOnce(Workstation& ws, const Handle& handle, const Statement& statement)
 {
     auto& kept = ws.component<KeptReads>();
@@ -46,6 +51,18 @@ void forgetReads(Workstation& ws, const Value& bound)
 {
     std::erase_if(ws.component<KeptReads>().byText,
                   [&](const auto& entry) { return std::ranges::count(entry.second.values, bound) > 0; });
+}
+
+void forgetRead(Workstation& ws, const Statement& statement)
+{
+    std::erase_if(ws.component<KeptReads>().byText, [&](const auto& entry) {
+        return entry.first == statement.text() && entry.second.values == statement.values();
+    });
+}
+
+void forgetReadsOf(Workstation& ws, const QString& text)
+{
+    ws.component<KeptReads>().byText.erase(text);
 }
 
 void forgetAllReads(Workstation& ws)

@@ -27,8 +27,13 @@ Cursor queryByList(Workstation& ws, const Handle& handle, const Statement& state
 /// `query` for settings that do not change during a piece of work: while a `ReadOnce` lives, the server is asked
 /// only the first time.
 Cursor queryOnce(Workstation& ws, const Handle& handle, const Statement& statement);
+/// Whether a `ReadOnce` lives, so that what `queryOnce` reads is kept.
+bool isKeepingReads(Workstation& ws);
 /// After a write: forgets what `queryOnce` has kept of the statements that have this value bound.
 void forgetReads(Workstation& ws, const Value& bound);
+/// The same for this statement with its values, and for every statement of this text, whatever its values.
+void forgetRead(Workstation& ws, const Statement& statement);
+void forgetReadsOf(Workstation& ws, const QString& text);
 
 // The writers store an empty text as one blank, and an empty date as NULL.
 Written insert(Workstation& ws, const Handle& handle, const QString& table, const ColumnValues& values);

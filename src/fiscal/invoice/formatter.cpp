@@ -32,16 +32,23 @@ FormatterRow formatterRowOf(const Record& row)
             .priPag = pageConditionOf(row.text("PRIPAG"))};
 }
 
-Formatter layoutOf(Workstation& ws, const QString& branch, const QString& ofKind)
+/// The branch's own layout, or else the one of every branch, which has a blank for its branch: both come in one read.
+Formatter layoutOf(Workstation& ws, const QString& ofKind, const FailureWatch& watch)
 {
-    Formatter layout;
-    for (const Row& row : query(ws, ws.nhEmpresa,
-                                {"select CAMPO, CODCALC, CODINST, COLUNA, LINHA, MASCARA, TAMIMPR, DECIMAIS, PRIPAG"
-                                 " from FORNFISFAT where FILIAL = ?" +
-                                     ofKind + " order by LINHA, COLUNA",
-                                 branch}))
-        layout.push_back(formatterRowOf(row));
-    return layout;
+    const Cursor rows = query(ws, ws.nhEmpresa,
+                              {"select FILIAL, CAMPO, CODCALC, CODINST, COLUNA, LINHA, MASCARA, TAMIMPR, DECIMAIS,"
+                               " PRIPAG from FORNFISFAT where FILIAL in (?, ' ')" +
+                                   ofKind + " order by LINHA, COLUNA",
+                               ws.branch.mFilUsua});
+    for (const bool isOwn : {true, false}) {
+        Formatter layout;
+        for (const Row& row : rows)
+            if (isBlank(row.text("FILIAL")) != isOwn)
+                layout.push_back(formatterRowOf(row));
+        if (!layout.empty() || watch.sawFailure())
+            return layout;
+    }
+    return {};
 }
 
 /// The conditions that pick the rows of a kind of invoice, and then those that it makes do with.
@@ -60,9 +67,8 @@ Formatter readFormatter(Workstation& ws, InvoiceKind kind)
 {
     const FailureWatch watch{ws};
     for (const QString& ofKind : conditionsFor(ws, kind))
-        for (const QString& branch : {ws.branch.mFilUsua, QString{" "}})
-            if (Formatter layout = layoutOf(ws, branch, ofKind); !layout.empty() || watch.sawFailure())
-                return watch.sawFailure() ? Formatter{} : layout;
+        if (Formatter layout = layoutOf(ws, ofKind, watch); !layout.empty() || watch.sawFailure())
+            return watch.sawFailure() ? Formatter{} : layout;
     return {};
 }
 

@@ -1,4 +1,5 @@
 #include "datalayer/format/formatting.h"
+#include "datalayer/services/branches.h"
 #include "datalayer/services/code_structures.h"
 #include "datalayer/services/currency.h"
 #include "datalayer/services/operation_types.h"
@@ -134,12 +135,22 @@ TEST_F(SettingsTest, APieceOfWorkReadsEachSettingOnce)
         prompts.expect("Falha simulada.");
         EXPECT_EQ(fObterValorParametro(ws, "MOEDA1"), "");
         {
+            // The two currencies are both global values, which come in one read.
             const ReadOnce invoice{ws};
-            EXPECT_EQ(readSettings(), 6);
+            EXPECT_EQ(readSettings(), 5);
         }
         EXPECT_EQ(readSettings(), 0);
     }
     EXPECT_EQ(readSettings(), 6);
+}
+
+TEST_F(SettingsTest, ABranchIsAskedForItsObjectOnceAndABranchThatIsNotThereEachTime)
+{
+    EXPECT_EQ(branchOid(ws, "02"), campinas);
+    EXPECT_EQ(branchOid(ws, "02"), campinas);
+    EXPECT_EQ(branchOid(ws, "09"), oid::none);
+    EXPECT_EQ(branchOid(ws, "09"), oid::none);
+    EXPECT_THAT(wiretap.textsWith("FILIALCAD"), SizeIs(3));
 }
 
 TEST_F(SettingsTest, AnOperationTypeInheritsFromItsNearestAncestor)

@@ -135,6 +135,30 @@ TEST_F(InvoiceTaxesTest, TheMostSpecificRuleHolds)
     EXPECT_EQ(chosen({"00013", "201", "RJ", "MG", RuleUse::Invoice, "901", true}), 1);
 }
 
+TEST_F(InvoiceTaxesTest, TheRulesOfASalesProductsAreReadOnceAndEachGetsItsOwn)
+{
+    store.run("insert into BASECALFAT (CODPRO, TPO, ESTADOORIGEM, ESTADODESTINO, ALIQUOTAPRODUTO, ALIQCONT,"
+              " CLASSIFICACAOCLIENTE, TIPOCLIENTE) values"
+              " (' ', ' ', ' ', ' ', 'N', 1, 0, ' '), ('00011', ' ', 'MG', 'RJ', 'S', 3, 0, ' '),"
+              " ('00012', '202', ' ', ' ', 'N', 4, 0, ' '), ('00012', '202', 'MG', 'SP', 'N', 6, 0, ' ')");
+    const IcmsRuleSearch sale{.tpo = "202", .customerState = "RJ", .branchState = "MG"};
+    const auto chosen = [&](const QString& product) {
+        IcmsRuleSearch search = sale;
+        search.product = product;
+        return PosicionaBaseCal(ws, search) ? ws.areas["BaseCal"].integer("ALIQCONT") : 0;
+    };
+    {
+        const IcmsRulesAhead ahead{ws, sale, {"00011", "00012", "00013"}};
+        EXPECT_THAT((std::vector{chosen("00011"), chosen("00012"), chosen("00013")}), ElementsAre(3, 4, 1));
+        EXPECT_THAT(wiretap.textsWith("BASECALFAT"), SizeIs(1));
+        // A product that was not read ahead is read by itself.
+        EXPECT_EQ(chosen("00014"), 1);
+        EXPECT_THAT(wiretap.textsWith("BASECALFAT"), SizeIs(2));
+    }
+    EXPECT_EQ(chosen("00012"), 4);
+    EXPECT_THAT(wiretap.textsWith("BASECALFAT"), SizeIs(3));
+}
+
 TEST_F(InvoiceTaxesTest, PriceByDestinationState)
 {
     EXPECT_EQ(fObterPrecoporEstado(ws, {"00016", 100, "MG", "SP", true, 18}), 100);

@@ -7,14 +7,56 @@
 namespace korvel {
 namespace {
 
-/// Without a product, the rules of every product.
-Cursor candidatesFor(Workstation& ws, const IcmsRuleSearch& search)
+/// The rules that `IcmsRulesAhead` has read.
+struct RulesAhead {
+    IcmsRuleSearch search;
+    QSet<QString> products;
+    Cursor rules;
+};
+
+struct KeptRules {
+    std::optional<RulesAhead> ahead;
+};
+
+QString productKeyOf(const QString& code)
 {
+    return trimRight(code).toUpper();
+}
+
+bool isSameSale(const IcmsRuleSearch& one, const IcmsRuleSearch& other)
+{
+    return one.tpo == other.tpo && one.customerState == other.customerState && one.branchState == other.branchState &&
+           one.categories == other.categories;
+}
+
+/// Those rules that name the product or none, in the order read.
+std::optional<Cursor> keptCandidatesFor(Workstation& ws, const IcmsRuleSearch& search)
+{
+    const std::optional<RulesAhead>& ahead = ws.component<KeptRules>().ahead;
+    if (!ahead || search.product.isEmpty() || !isSameSale(ahead->search, search) ||
+        !ahead->products.contains(productKeyOf(search.product)))
+        return std::nullopt;
+    Cursor rules{ahead->rules.columns()};
+    for (const Row& rule : ahead->rules)
+        if (isBlank(rule.text("CODPRO")) || productKeyOf(rule.text("CODPRO")) == productKeyOf(search.product))
+            rules.appendFrom(rule);
+    rules.goTop();
+    return rules;
+}
+
+/// Without a product, the rules of every product; with a list of them, the rules of those.
+Cursor candidatesFor(Workstation& ws, const IcmsRuleSearch& search, const QStringList& products = {})
+{
+    if (std::optional<Cursor> kept = keptCandidatesFor(ws, search))
+        return *std::move(kept);
+
     Statement select{"select * from BASECALFAT where ESTADODESTINO in (?, ' ') and TPO in (?, ' ')"
                      " and ESTADOORIGEM in (?, ' ')",
                      search.customerState, search.tpo, search.branchState};
     if (!search.product.isEmpty())
         select += {" and CODPRO in (?, ' ')", search.product};
+    if (!products.isEmpty())
+        select += {" and CODPRO in (?)", ValueList{products + QStringList{" "}}};
     if (search.categories && !isBlank(*search.categories)) {
         std::vector<Oid> classes{0, oid::none};
         for (const QString& category : search.categories->split(','))
@@ -74,6 +116,28 @@ int choose(const Cursor& rules, const IcmsRuleSearch& search)
 }
 
 } // namespace
+
+IcmsRulesAhead::IcmsRulesAhead(Workstation& ws, const IcmsRuleSearch& sale, const QStringList& products) : ws_{ws}
+{
+    std::optional<RulesAhead>& ahead = ws.component<KeptRules>().ahead;
+    if (ahead || products.isEmpty())
+        return;
+    Cursor rules = candidatesFor(ws, sale, products);
+    // After a failure each product is asked for by itself again.
+    if (rules.failed())
+        return;
+    RulesAhead read{sale, {}, std::move(rules)};
+    for (const QString& product : products)
+        read.products.insert(productKeyOf(product));
+    ahead = std::move(read);
+    isHolding_ = true;
+}
+
+IcmsRulesAhead::~IcmsRulesAhead()
+{
+    if (isHolding_)
+        ws_.component<KeptRules>().ahead.reset();
+}
 
 bool PosicionaBaseCal(Workstation& ws, const IcmsRuleSearch& search)
 {

@@ -28,6 +28,20 @@ struct IcmsRuleSearch {
     bool glOrdenaBase = false;
 };
 
+/// While one lives, `PosicionaBaseCal` for one of these products and the same sale (operation type, states and
+/// classes) takes the rules from one read of the rules of all of them, made at the start. One inside another adds
+/// nothing.
+class IcmsRulesAhead {
+public:
+    IcmsRulesAhead(Workstation& ws, const IcmsRuleSearch& sale, const QStringList& products);
+    ~IcmsRulesAhead();
+    Q_DISABLE_COPY_MOVE(IcmsRulesAhead)
+
+private:
+    Workstation& ws_;
+    bool isHolding_ = false;
+};
+
 /// Leaves the rules that apply in the work area `BaseCal`, on the chosen one, and tells whether there is one to use.
 /// The selection stays.
 bool PosicionaBaseCal(Workstation& ws, const IcmsRuleSearch& search);

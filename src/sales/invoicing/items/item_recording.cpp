@@ -19,12 +19,17 @@ namespace {
 /// The products of this many items are read at once.
 constexpr std::size_t batchSize = 200;
 
-Cursor productsOf(const InvoiceRun& run, std::span<const Row> items)
+QStringList codesOf(std::span<const Row> items)
 {
-    std::vector<QString> codes;
+    QStringList codes;
     for (const Row& item : items)
         codes.push_back(item.text("CODPRO"));
+    codes.removeDuplicates();
+    return codes;
+}
 
+Cursor productsOf(const InvoiceRun& run, const QStringList& codes)
+{
     Workstation& ws = run.ws;
     if (run.isService())
         return query(ws, ws.nh, {"select * from CADTEXTCAD where CODPRO in (?)", ValueList(codes)});
@@ -185,7 +190,9 @@ void recordItems(InvoiceRun& run, const std::vector<Row>& items)
 {
     for (std::size_t first = 0; first < items.size(); first += batchSize) {
         const std::span batch = std::span{items}.subspan(first, std::min(batchSize, items.size() - first));
-        Cursor products = productsOf(run, batch);
+        const QStringList codes = codesOf(batch);
+        Cursor products = productsOf(run, codes);
+        const IcmsRulesAhead rulesAhead{run.ws, icmsRuleSearchOf(taxedExitOf(run)), codes};
         for (const Row& item : batch) {
             products.locate("CODPRO", item["CODPRO"]);
             recordItem(run, item, products);

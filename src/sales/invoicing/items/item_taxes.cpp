@@ -31,11 +31,8 @@ Decimal rateOf(Workstation& ws, const TaxedExit& exit, const Record& product, co
 
 void applyIcmsRule(Workstation& ws, const TaxedExit& exit, const Record& product, ItemTaxes& taxes)
 {
-    const IcmsRuleSearch search{.product = product.text("CODPRO"),
-                                .tpo = exit.tpo,
-                                .customerState = exit.recipientState,
-                                .branchState = exit.branchState,
-                                .glOrdenaBase = exit.glOrdenaBase};
+    IcmsRuleSearch search = icmsRuleSearchOf(exit);
+    search.product = product.text("CODPRO");
     if (!PosicionaBaseCal(ws, search))
         return;
 
@@ -82,6 +79,14 @@ bool isSparedIcms(const TaxedExit& exit, const Record& item)
 }
 
 } // namespace
+
+IcmsRuleSearch icmsRuleSearchOf(const TaxedExit& exit)
+{
+    return {.tpo = exit.tpo,
+            .customerState = exit.recipientState,
+            .branchState = exit.branchState,
+            .glOrdenaBase = exit.glOrdenaBase};
+}
 
 ItemTaxes taxesOf(Workstation& ws, const TaxedExit& exit, const Record& product, const Record& item)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sales/invoicing/items/icms_rules.h"
 #include "sales/invoicing/items/line.h"
 
 #include <functional>
@@ -47,6 +48,8 @@ ItemTaxes taxesOf(const InvoiceRun& run, const InvoiceLine& line);
 
 /// How the run sells, for the taxes of its items.
 TaxedExit taxedExitOf(const InvoiceRun& run);
+/// What the exit's items look for among the ICMS rules, but the product.
+IcmsRuleSearch icmsRuleSearchOf(const TaxedExit& exit);
 
 /// The ICMS rate from the branch's state to the recipient.
 Decimal stateRate(Workstation& ws, const TaxedExit& exit);
