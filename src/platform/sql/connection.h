@@ -5,6 +5,7 @@
 #include "platform/system/runtime_error.h"
 
 #include <optional>
+#include <span>
 
 namespace korvel {
 
@@ -59,6 +60,19 @@ public:
     /// The name of the database where the connection is at home, for logs; never a secret.
     virtual QString database() const = 0;
     virtual SqlResult execute(const Statement& statement) = 0;
+    /// Runs the statements in order and stops at the first that fails: the results of those that ran, the last with
+    /// the error when one failed, so that the error names its statement. A server that takes a batch of statements
+    /// gets them in one exchange; what a failure leaves is the same as when each is sent by itself.
+    virtual std::vector<SqlResult> executeBatch(std::span<const Statement> statements)
+    {
+        std::vector<SqlResult> results;
+        for (const Statement& statement : statements) {
+            results.push_back(execute(statement));
+            if (results.back().error)
+                break;
+        }
+        return results;
+    }
     /// Checks a statement and keeps it ready, without running it.
     virtual std::optional<SqlError> prepare(const Statement& statement) = 0;
     /// Learns at once what statements will need to know of the database, for a connection opened before it is used.
