@@ -408,10 +408,18 @@ PostedHeader EntryNoteScreen::postedHeader() const
 
 void EntryNoteScreen::record()
 {
-    if (recorded_ || !mayPost())
+    if (recorded_)
         return;
-    if (!composition_.mNomeOC.isEmpty())
-        followOrder();
+    const bool checked = checksPass(ws, [this] {
+        if (!mayPost())
+            return false;
+        // The items take the order's numbers, by which their components are found.
+        if (!composition_.mNomeOC.isEmpty())
+            followOrder();
+        return true;
+    });
+    if (!checked)
+        return;
     composition_.mNumOrd = note_.mnumord;
     composition_.mDesconto = note_.mdesconto;
     composition_.mTotMerc = note_.mtotmerc;

@@ -566,24 +566,34 @@ bool ExitNoteScreen::fits()
                             note_.mtotipi, note_.mvalcontab});
 }
 
-void ExitNoteScreen::record()
+bool ExitNoteScreen::mayPost()
 {
-    if (recorded_)
-        return;
     if (note_.itnfsai.isEmpty()) {
         aviso(ws, "A nota não tem itens: inclua-os com F5.");
-        return code_.focus();
+        code_.focus();
+        return false;
     }
-    if (!(service_.holds(note_.mnumord) || isFreeOrdem(note_.mnumord)))
-        return numOrd_.focus();
-    if (!hasNoteNumber(note_) || !isNewNoteNumber(note_, "NFSAIDACAD", {"1 = 1"}))
-        return noteNumber_.focus();
+    if (!(service_.holds(note_.mnumord) || isFreeOrdem(note_.mnumord))) {
+        numOrd_.focus();
+        return false;
+    }
+    if (!hasNoteNumber(note_) || !isNewNoteNumber(note_, "NFSAIDACAD", {"1 = 1"})) {
+        noteNumber_.focus();
+        return false;
+    }
     if (!fits() || !instalmentsAddUp(note_))
-        return;
+        return false;
     // Each item's CFOP follows the type and the customer that the note has now.
     const TaxedExit exit = taxedExitOf(ws, note_, type_);
     for (const int row : note_.itnfsai.visibleRows())
         note_.itnfsai.setAt(row, "CFO", itemCfo(ws, exit, note_.itnfsai.row(row).text("CM")));
+    return true;
+}
+
+void ExitNoteScreen::record()
+{
+    if (recorded_ || !checksPass(ws, [this] { return mayPost(); }))
+        return;
     const std::vector<NoteInstalment> instalments = instalmentsOf(note_);
     const auto succeeds = [this](const std::function<void()>& step) {
         const FailureWatch watch{ws};

@@ -37,6 +37,8 @@ private:
     void offerService();
     /// Refuses the field that made an amount of the item in hand or of the note too large to keep.
     bool fits();
+    /// Whether the note may be posted as it stands, which says why not; it gives each item its CFOP.
+    bool mayPost();
     void record();
     void takeBack();
 

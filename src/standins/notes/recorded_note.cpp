@@ -83,6 +83,14 @@ bool ranWhole(Workstation& ws, const std::function<void()>& procedure)
     return !watch.sawFailure();
 }
 
+bool checksPass(Workstation& ws, const std::function<bool()>& checks)
+{
+    const FailureWatch watch{ws};
+    const FailureHeading heading{ws, "A nota não foi gravada, e nada dela ficou nos arquivos.\rNão foi possível "
+                                     "conferir a nota antes de gravá-la."};
+    return checks() && !watch.sawFailure();
+}
+
 bool runPosting(Workstation& ws, NoteSide side, std::int64_t numOrd, PostingWork work,
                 const std::vector<PostingStep>& steps, const std::function<Oid()>& document)
 {

@@ -26,6 +26,10 @@ struct PostingStep {
 /// Runs a procedure that tells nothing of how it went, as a step: true when none of its statements failed.
 bool ranWhole(Workstation& ws, const std::function<void()>& procedure);
 
+/// Runs what F6 checks before it posts the note: true when the checks pass and none of their statements failed. The
+/// box of one that failed says above the server's words that the note was not posted.
+bool checksPass(Workstation& ws, const std::function<bool()>& checks);
+
 enum class PostingWork { Post, TakeBack };
 
 /// Runs the steps of posting the note `numOrd`, or of taking it back, in turn, in one transaction on each database,

@@ -167,7 +167,8 @@ private:
     }
 
     /// An RMA or adjustment line counts as a purchase at its cost; an assembly exit at the sale price that its line
-    /// keeps; any other note at its line's price, for the first unit when the line is in the second.
+    /// keeps beside its cost; any other note, one typed on a note screen say, at its line's price, for the first unit
+    /// when the line is in the second.
     void addToMonth(const Note& note, const Record& line, const QString& product, const QString& figure, Decimal q,
                     bool isBooked, Decimal factor)
     {
@@ -179,9 +180,10 @@ private:
             asEntry ? (isFiscal ? "QTCOMPMES" : "QTCODIMES") : (isFiscal ? "QTVENDMES" : "QTVEDIMES");
         const char* value =
             asEntry ? (isFiscal ? "VALCOMPMES" : "VALCODIMES") : (isFiscal ? "VALVENMES" : "VALVEDIMES");
-        const Decimal price = isBooked                  ? line.number("CUSTOMES")
-                              : note.flow == Flow::Exit ? line.number("PRECOTAB")
-                                                        : line.number("PRECO") / factor;
+        const bool isAssembly = note.role == NoteRole::AssemblyExit || note.role == NoteRole::LooseExit;
+        const Decimal price = isBooked     ? line.number("CUSTOMES")
+                              : isAssembly ? line.number("PRECOTAB")
+                                           : line.number("PRECO") / factor;
         // The month counts what went its way: an exit adds to the exits.
         const Decimal counted = asEntry ? q : -q;
         move(product, note.branch(), quantity, counted);
