@@ -58,6 +58,19 @@ Oid paymentForm(Workstation& ws, NoteKind kind, const Record& header)
         .integer("RFORMADEPAGAR");
 }
 
+QString sourceName(Oid source)
+{
+    switch (source) {
+    case source::cashPayment:
+    case source::termPayment: return "pagamento";
+    case source::icms: return "ICMS";
+    case source::ipi: return "IPI";
+    case source::pis: return "PIS";
+    case source::cofins: return "COFINS";
+    default: return "ISS";
+    }
+}
+
 Date noteDate(NoteKind kind, const Record& header)
 {
     return header.date(kind == NoteKind::Exit ? "dtemis" : "dtcheg");
@@ -339,16 +352,26 @@ AllocationOutcome LancarRateioGerencial(Workstation& ws, const QString& tcEntrad
     const NoteKind kind = noteKindOf(tcEntradaSaida);
     const Cursor& header = ws.areas[headerAlias(kind)];
     const Cursor& tipoper = operationType(ws, header.trimmed("tpo"));
+    // Without its branch, origin or values the note would be allocated at no branch, or in part, without a word.
+    const FailureWatch noteRead{ws};
     const Oid branch =
         query(ws, ws.nhHv, {"select OID from FILIALCAD where FILIAL = ?", header.trimmed("filial")}).integer("OID");
     const Note note{.kind = kind, .header = header, .branch = branch, .origin = allocationOrigin(ws, header)};
-
+    const std::array<SourceValue, 6> values = noteValues(ws, kind, header);
     AllocationOutcome outcome;
+    if (noteRead.sawFailure()) {
+        outcome.unread = true;
+        ++outcome.failures;
+        return outcome;
+    }
+
     AllocationTree tree;
-    for (const SourceValue& value : noteValues(ws, kind, header)) {
+    for (const SourceValue& value : values) {
         if (value.value.isZero())
             continue;
         ++outcome.valuedSources;
+        // Rules read in part would allocate the value by the company's, or not at all.
+        const FailureWatch rulesRead{ws};
         const Place place{.type = tipoper.integer("oid"), .branch = branch, .source = value.source};
         Cursor rows = readTemplates(ws, place);
         const bool isObligatory = rows.isEmpty();
@@ -356,6 +379,11 @@ AllocationOutcome LancarRateioGerencial(Workstation& ws, const QString& tcEntrad
             rows = readObligatory(ws, place);
         else
             replaceBranchPlaceholders(ws, rows, place);
+        if (rulesRead.sawFailure()) {
+            ++outcome.failures;
+            outcome.unallocated << sourceName(value.source);
+            continue;
+        }
 
         std::set<Oid> charts;
         for (const Row& row : rows)
@@ -379,10 +407,13 @@ AllocationOutcome LancarRateioGerencial(Workstation& ws, const QString& tcEntrad
             if (opensForm && form(tree, request) != FormExit::Confirmed)
                 continue;
             chartRows.goTop();
-            if (recordMovement(ws, note, tree, chart, value, chartRows.integer("RTPOCONTABILIZA"), outcome))
+            if (recordMovement(ws, note, tree, chart, value, chartRows.integer("RTPOCONTABILIZA"), outcome)) {
                 ++outcome.movements;
-            else
+            } else {
                 ++outcome.failures;
+                if (!outcome.unallocated.contains(sourceName(value.source)))
+                    outcome.unallocated << sourceName(value.source);
+            }
         }
     }
     return outcome;

@@ -60,13 +60,19 @@ struct AllocationOutcome {
     int movements = 0;
     int valuedSources = 0; ///< the note's values that are not 0
     int ruledSources = 0;  ///< of those, the ones that templates or an obligatory allocation of the type take
-    int failures = 0;      ///< movements that could not be written
-    QString MNumDoc;       ///< the note number, once a history text was built
-    QString mhist;         ///< the last history text built
+    int failures = 0;      ///< movements that could not be written, or sources whose rules could not be read
+    /// The sources that a failure left without all their movements, by name: "pagamento", "ICMS"...
+    QStringList unallocated;
+    /// The note's branch or values could not be read, and nothing was allocated.
+    bool unread = false;
+    QString MNumDoc; ///< the note number, once a history text was built
+    QString mhist;   ///< the last history text built
 };
 
 /// Allocates the recorded note of `NFSaida` ("S") or `NFEntra` (any other kind), opening `form` when a template
-/// leaves something open or the allocation is obligatory. Each movement is written whole or not at all.
+/// leaves something open or the allocation is obligatory. Each movement is written whole or not at all. A source
+/// whose rules could not be read is left alone rather than allocated by the wrong ones, and a note whose branch or
+/// values could not be read is not allocated at all: either way the outcome says what was left.
 AllocationOutcome LancarRateioGerencial(Workstation& ws, const QString& tcEntradaSaida, const AllocationForm& form);
 
 } // namespace korvel

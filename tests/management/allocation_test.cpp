@@ -309,6 +309,41 @@ TEST_F(LancarRateioGerencialTest, AMovementIsWrittenWholeOrNotAtAll)
     EXPECT_EQ(store.value("select count(*) from ITEM where CID = 182"), 1);
 }
 
+TEST_F(LancarRateioGerencialTest, WhatCouldNotBeReadIsNamedAndNeverAllocatedByOtherRules)
+{
+    // The branch's payment over 91301 and its ICMS over 91302; the company's payment, which the branch's hides, over
+    // 91303.
+    templateRow(mapping(source::termPayment), simple, 91301, "100");
+    templateRow(mapping(source::icms), simple, 91302, "100");
+    templateRow(mapping(source::termPayment, company), simple, 91303, "100");
+    exitNote("10", "0", "0", "1");
+    store.run("insert into NFSAIDACAD (NUMORD, OIDDOCDEORIGEM) values (9300, 93000)");
+    prompts.allow("Falha simulada.");
+
+    struct Case {
+        const char* failing;
+        QStringList facts;
+        QStringList unallocated;
+        bool unread;
+    };
+    for (const Case& test : {
+             // The note's branch, its ICMS: nothing is allocated at no branch, nor in part.
+             Case{"from FILIALCAD", {}, {}, true},
+             Case{"from CFOSAIDCAD", {}, {}, true},
+             // The branch's templates of the payment: not the company's in their place, and the ICMS goes on.
+             Case{"from FILTRODERATEIO f", {"91302=1.00"}, {"pagamento"}, false},
+         }) {
+        SCOPED_TRACE(test.failing);
+        wiretap.fail(test.failing);
+        const AllocationOutcome outcome = LancarRateioGerencial(ws, "S", noForm);
+        EXPECT_EQ(facts(), test.facts);
+        EXPECT_EQ(outcome.unallocated, test.unallocated);
+        EXPECT_EQ(outcome.unread, test.unread);
+        EXPECT_GT(outcome.failures, 0);
+        ExcluirRateioGerencial(ws, 9300, "S");
+    }
+}
+
 TEST_F(LancarRateioGerencialTest, TheHistoryIsFilledInForTheNote)
 {
     store.run("insert into ITEM (OID, CODIGO, NOME) values (95100, 'V01', 'V01 Venda')");

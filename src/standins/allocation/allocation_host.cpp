@@ -63,15 +63,23 @@ private:
             return;
         }
         const AllocationOutcome outcome = LancarRateioGerencial(ws, kind(), allocationForm(ws));
-        if (outcome.movements > 0)
-            lblSituacao.setText(QString{"Movimentos gravados: %1"}.arg(outcome.movements));
-        else
+        if (outcome.movements == 0)
             say(whyNothing(outcome));
+        else if (!outcome.unallocated.isEmpty())
+            // A note is allocated once: what a failure left out comes with the rest, once the rest is removed.
+            say(QString{"Movimentos gravados: %1. Ficou sem rateio, por uma falha: %2. Exclua o rateio (F8) e rateie "
+                        "a nota de novo."}
+                    .arg(outcome.movements)
+                    .arg(outcome.unallocated.join(", ")));
+        else
+            lblSituacao.setText(QString{"Movimentos gravados: %1"}.arg(outcome.movements));
     }
 
     QString whyNothing(const AllocationOutcome& outcome) const
     {
         const QString nothing = "Nenhum movimento gravado: ";
+        if (outcome.unread)
+            return nothing + "não foi possível ler a filial ou os valores da nota.";
         if (outcome.failures > 0)
             return nothing + "a gravação do rateio falhou.";
         if (outcome.valuedSources == 0)
