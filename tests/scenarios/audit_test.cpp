@@ -1,7 +1,11 @@
+#include "platform/print/print_output.h"
 #include "stock/kits/assembly_steps.h"
+#include "stock/labels/label_streams.h"
 #include "stock/notes/assembly_notes.h"
 #include "stock/notes/deposit_notes.h"
 #include "support/scenarios/scenario.h"
+
+#include <QDir>
 
 namespace korvel::test {
 namespace {
@@ -57,6 +61,61 @@ TEST_F(AuditTest, PassesASoundStoreAndFindsEachSpoiling)
         store.run(statement);
         EXPECT_THAT(audit.findings(), Contains(HasSubstr(finding))) << statement;
         store.run("rollback transaction");
+    }
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file{path};
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray{};
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file{path};
+    ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Truncate) && file.write(bytes) == bytes.size());
+}
+
+TEST_F(AuditTest, FindsAJobLeftUnpublishedAndAJobOrALabelFileCutShort)
+{
+    const Audit audit{store};
+    Cashier cashier{desk};
+    sellSample(cashier, SaleKind::Counter);
+    const QDir spool{spoolFolder(store.folder(), "CHK1")};
+    const QStringList jobs = spool.entryList({"*.prn"}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(jobs.isEmpty());
+    // Every label printer's stream is whole as the system writes it.
+    const QString labels = QDir{store.folder()}.filePath("ArqEtiq.tmp");
+    for (const QByteArray& stream : {eltronLabels({"SN0001"}, 1), argoxLabels({"SN0001"}), datamaxLabels({"SN0001"})}) {
+        writeFile(labels, stream);
+        EXPECT_THAT(audit.findings(), IsEmpty()) << stream.right(12).toStdString();
+    }
+
+    // Cut inside a line, as a job written in place would be by a program killed while it wrote.
+    const QByteArray printed = contentOf(spool.filePath(jobs.last()));
+    QByteArray cut = printed.left(printed.size() / 2);
+    while (cut.endsWith('\n') || cut.endsWith('\r') || cut.endsWith('\f'))
+        cut.chop(1);
+    const QByteArray eltron = eltronLabels({"SN0001", "SN0002"}, 1);
+    const struct {
+        QString path;
+        QByteArray bytes;
+        const char* finding;
+    } spoilings[]{
+        {spool.filePath(".job-1234.tmp"), {}, "unfinished print job left at CHK1: .job-1234.tmp"},
+        {spool.filePath(jobs.last()), cut, "print job cut short at CHK1"},
+        {labels, eltron.left(eltron.size() - 8), "label file cut short: ArqEtiq.tmp"},
+    };
+    for (const auto& [path, bytes, finding] : spoilings) {
+        const bool existed = QFile::exists(path);
+        const QByteArray before = contentOf(path);
+        writeFile(path, bytes);
+        EXPECT_THAT(audit.findings(), Contains(HasSubstr(finding))) << finding;
+        if (existed)
+            writeFile(path, before);
+        else
+            QFile::remove(path);
+        EXPECT_THAT(audit.findings(), IsEmpty());
     }
 }
 

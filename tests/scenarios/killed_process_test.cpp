@@ -2,6 +2,7 @@
 #include "gerarpesquisadepreco/price_surveys.h"
 #include "platform/embedded/inspection.h"
 #include "platform/embedded/storage/sqlite.h"
+#include "platform/print/print_output.h"
 #include "support/scenarios/back_office.h"
 #include "support/scenarios/scenario.h"
 #include "support/store/processes.h"
@@ -40,6 +41,13 @@ protected:
         killAfter(desk.wiretap, static_cast<int>(random() % statements), std::chrono::microseconds{random() % 300});
     }
 
+    /// What the next start finds and clears before anyone works, as the program's own start does.
+    void startAgain()
+    {
+        removeAbandonedJobs(store.folder());
+        expectIntactDatabases();
+    }
+
     void expectIntactDatabases()
     {
         for (const char* name : {"hv", "kv", "kv01"}) {
@@ -66,7 +74,7 @@ TEST_P(KilledProcessTest, DuringSales)
             sellSample(cashier, SaleKind::Counter);
         awaitDeath();
     });
-    expectIntactDatabases();
+    startAgain();
     EXPECT_LE(audit.unfinishedSales(), 1);
     EXPECT_THAT(audit.findings(), IsEmpty());
 
@@ -88,7 +96,7 @@ TEST_P(KilledProcessTest, DuringAPriceSurvey)
         survey(desk);
         awaitDeath();
     });
-    expectIntactDatabases();
+    startAgain();
 
     Desk desk{store};
     EXPECT_NE(survey(desk), SurveyOutcome::Failed);
@@ -122,7 +130,7 @@ TEST_P(KilledProcessTest, DuringTheBackOfficesWork)
                 office.step(AssemblyStep::UndoEntry, branch);
         }
     });
-    expectIntactDatabases();
+    startAgain();
     EXPECT_THAT(audit.findings(), IsEmpty());
 
     // The next start takes each order on from where it stands, and deletes the line if it is still there.

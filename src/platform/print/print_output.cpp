@@ -1,8 +1,6 @@
 #include "platform/print/print_output.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -105,6 +103,9 @@ qint64 highestJobIn(const QDir& spool)
 }
 
 constexpr auto hiddenJobs = ".job-*.tmp";
+/// Held shared by each program while it makes a job's file and locks it, and alone by the one that looks for the
+/// jobs of killed programs, which so never finds a file that is made and not locked yet.
+constexpr auto makingLock = ".making";
 /// A file for each published job that has a title, named by the title and holding the job's number.
 constexpr auto titlesFolder = ".titles";
 
@@ -113,14 +114,27 @@ QString titleFile(const QDir& spool, const QString& title)
     return spool.filePath(QString{titlesFolder} + '/' + QString::fromLatin1(QUrl::toPercentEncoding(title)));
 }
 
-/// Whether no living program holds the file: the one that writes a job locks it as soon as it has made it, and keeps
-/// the lock until the job is published. An empty file may be one that was made a moment ago and is not locked yet.
+/// The spool's lock of the making of jobs, taken shared or alone; not open when it could not be taken.
+class MakingLock {
+public:
+    MakingLock(const QDir& spool, int operation) : file_{spool.filePath(makingLock)}
+    {
+        if (file_.open(QFile::ReadWrite) && ::flock(file_.handle(), operation) != 0)
+            file_.close();
+    }
+
+    bool isHeld() const { return file_.isOpen(); }
+
+private:
+    QFile file_;
+};
+
+/// Whether no living program holds the file: the one that writes a job locks it as it makes it, under the spool's
+/// lock of making, and keeps the lock until the job is published.
 bool isAbandoned(const QString& path)
 {
     QFile job{path};
-    if (!job.open(QFile::ReadOnly) || ::flock(job.handle(), LOCK_EX | LOCK_NB) != 0)
-        return false;
-    return job.size() > 0 || QFileInfo{job}.lastModified().secsTo(QDateTime::currentDateTime()) >= 2;
+    return job.open(QFile::ReadOnly) && ::flock(job.handle(), LOCK_EX | LOCK_NB) == 0;
 }
 
 /// A job that shows in its spool only whole. It is written under a hidden name, and takes the next number when it is
@@ -136,6 +150,9 @@ public:
     static std::unique_ptr<PrintOutput> open(const QDir& spool, const QString& title)
     {
         auto job = std::make_unique<SpoolJob>(spool, title);
+        const MakingLock making{spool, LOCK_SH};
+        if (!making.isHeld())
+            return nullptr;
         for (int attempt = 0; attempt < 100; ++attempt) {
             job->file_.setFileName(spool.filePath(QString{".job-%1.tmp"}.arg(QRandomGenerator::global()->generate())));
             if (job->file_.open(QFile::WriteOnly | QFile::NewOnly))
@@ -260,6 +277,9 @@ void removeAbandonedJobs(const QString& folder)
 {
     for (const QString& printer : spoolPrinters(folder)) {
         const QDir spool{spoolFolder(folder, printer)};
+        const MakingLock making{spool, LOCK_EX};
+        if (!making.isHeld())
+            continue;
         for (const QString& job : spool.entryList({hiddenJobs}, QDir::Files | QDir::Hidden | QDir::System))
             if (isAbandoned(spool.filePath(job)))
                 QFile::remove(spool.filePath(job));

@@ -118,13 +118,14 @@ TEST_F(PrinterTest, TheUnfinishedJobsOfProgramsThatAreGoneAreRemovedAndThoseOfAR
 {
     const QDir spool{spoolFolder(folder.path(), "Notas")};
     const auto hidden = [&spool] { return spool.entryList({".job-*.tmp"}, QDir::Files | QDir::Hidden, QDir::Name); };
-    // A killed program leaves its jobs, empty or half written; this one is printing now.
+    // A killed program leaves its jobs, empty or half written, a moment ago or long since; this one is printing now.
     for (const char* left : {".job-1.tmp", ".job-2.tmp"}) {
         QFile job{spool.filePath(left)};
         ASSERT_TRUE(job.open(QFile::WriteOnly));
-        if (QString{left} == ".job-2.tmp")
+        if (QString{left} == ".job-2.tmp") {
             job.write("meia");
-        job.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+            job.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+        }
     }
     open();
     printer.printLine("em curso");

@@ -1,8 +1,10 @@
 #include "support/audit/audit.h"
 
+#include "platform/print/print_output.h"
 #include "platform/value/picture.h"
 #include "support/audit/stock_ledger.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 // The sums are worked out here once more, with none of the code that wrote them.
@@ -219,6 +221,36 @@ void checkPrint(Report& report, const QString& page)
         report.add(name + " has a total that is not stored: " + printedTotal);
 }
 
+/// Whether a job or a label file ends as every one that the system writes ends: with a line end or a form feed, or
+/// with a label printer's print command. One cut short ends inside a line, a field or a command.
+bool endsWhole(const QByteArray& output)
+{
+    static const QRegularExpression printCommand{R"((^|[\r\n])(P\d+|E)\r?\n?$)"};
+    return output.endsWith('\n') || output.endsWith('\r') || output.endsWith('\f') ||
+           QString::fromLatin1(output.right(8)).contains(printCommand);
+}
+
+/// No spool printer keeps a job that a program began and never published, and each job and label file is whole.
+void checkOutputFiles(Report& report, const QString& folder)
+{
+    const QDir spool{spoolFolder(folder, {})};
+    for (const QString& printer : spool.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QDir jobs{spool.filePath(printer)};
+        for (const QString& left : jobs.entryList({".job-*"}, QDir::Files | QDir::Hidden, QDir::Name))
+            report.add("unfinished print job left at " + printer + ": " + left);
+        for (const QString& name : jobs.entryList({"*.prn"}, QDir::Files, QDir::Name)) {
+            QFile job{jobs.filePath(name)};
+            if (!job.open(QFile::ReadOnly) || !endsWhole(job.readAll()))
+                report.add("print job cut short at " + printer + ": " + name);
+        }
+    }
+    for (const QString name : {"ArqEtiq.tmp", "EtqArgox.tmp"}) {
+        QFile labels{QDir{folder}.filePath(name)};
+        if (labels.exists() && (!labels.open(QFile::ReadOnly) || !endsWhole(labels.readAll())))
+            report.add("label file cut short: " + name);
+    }
+}
+
 std::int64_t lastNumOrdOf(Store& store)
 {
     return store
@@ -264,6 +296,7 @@ std::vector<std::string> Audit::findings() const
     checkLotReservations(report, products_);
     for (const QString& page : store_.printJobs(invoicePrinter).mid(printedBefore_))
         checkPrint(report, page);
+    checkOutputFiles(report, store_.folder());
     return report.lines;
 }
 

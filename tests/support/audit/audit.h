@@ -19,7 +19,8 @@ namespace korvel::test {
 ///   so a step and its undo must leave every figure as it was;
 /// - every lot reservation belongs to a reserved item of its quote, and every requisition to its note, whose items it
 ///   reserves;
-/// - nothing is printed that is not stored.
+/// - nothing is printed that is not stored;
+/// - no spool printer keeps a job that was begun and never published, and no job or label file is cut short.
 ///
 /// It reads what was written since it opened by the numbers drawn, and the stock of the products in scope: all of
 /// them unless a run names its own.
