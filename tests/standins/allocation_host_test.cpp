@@ -74,6 +74,40 @@ TEST_F(AllocationHostTest, ANoteThatNothingIsAllocatedOfSaysWhy)
     EXPECT_EQ(store.value("select count(*) from MOVIMENTOGERENCIAL"), 0);
 }
 
+TEST_F(AllocationHostTest, AValueThatAFailureLeftUnallocatedIsNamedAndTheNoteIsAllocatedWholeOnceRemoved)
+{
+    // A cash sale, whose payment and ICMS follow the company's complete templates.
+    store.run("insert into NFSAIDACAD (NUMORD, FILIAL, NUMNOTA, TPO, CONDPAG, OIDDOCDEORIGEM, VALCONTAB, DTEMIS)"
+              " values (9101, '01', '001001', '201', 50501, 95100, 100, '20250310')");
+    store.run("insert into CFOSAIDCAD (NUMORD, CFO, VALICM) values (9101, '5102', 18)");
+    const auto sources = [this] {
+        QStringList allocated;
+        for (const Row& row :
+             store.rows("select RFONTEDOVALOR from MOVIMENTOGERENCIAL where RORIGEM = 95100 order by RFONTEDOVALOR"))
+            allocated << QString::number(row.integer("RFONTEDOVALOR"));
+        return allocated;
+    };
+    prompts.expect("Falha simulada.");
+    prompts.expect("Movimentos gravados: 1. Ficou sem rateio, por uma falha: pagamento. Exclua o rateio (F8) e rateie "
+                   "a nota de novo.");
+    user.expectForm("Rateio Gerencial da Nota")
+        .click("Número de Ordem:")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("9101\t")
+        // The branch's templates of the payment cannot be read.
+        .check([&] { wiretap.fail("from FILTRODERATEIO f"); })
+        .press(Qt::Key_F6)
+        .check([&] { EXPECT_EQ(sources(), QStringList{"2895"}); })
+        .press(Qt::Key_F8)
+        .press(Qt::Key_F6)
+        .expectText("Movimentos gravados: 2")
+        .check([&] {
+            EXPECT_EQ(sources(), (QStringList{"2888", "2895"}));
+        })
+        .press(Qt::Key_Escape);
+    allocationHost(ws, {});
+}
+
 /// Picks the account on that row of the tree (Down from the top), in the form's current grid, and gives it a share.
 void pick(RunningProgram& program, const QStringList& walk, const QString& share)
 {
