@@ -60,6 +60,24 @@ TEST_F(ExecutableTest, ASupervisorLetsTheCashierCancelASale)
     EXPECT_EQ(count("VENDASSCAD"), 0);
 }
 
+TEST_F(ExecutableTest, AnEnterAfterTheAnswerLeavesTheSupervisorThePasswordBox)
+{
+    store.setParameter("SENHA_LIBERA_CANCELAMENTO_ECF", "S", company);
+    RunningProgram checkout{"korvchec", store.folder()};
+    checkout.expectWindow("Senhas").type("CAIXA\ndemo\n\n");
+    checkout.expectWindow("Caixa").type("\n");
+    checkout.expectWindow("Nova venda").press("F5");
+    checkout.expectWindow("Venda de balc.*").type("11\n2\n").press("Escape");
+    // "Cancelar esta venda?" answered by its letter and an Enter.
+    checkout.expectAnotherWindow("Vantrel - .*").type("s\n");
+    // With the focus on Ok, the password's last letter would press Cancelar.
+    checkout.expectWindow("Diálogo de Permissão").type("super\n").press("alt+o");
+    checkout.expectWindow("Nova venda").press("F12");
+    ASSERT_EQ(checkout.exitCode(), 0);
+
+    EXPECT_EQ(count("VENDASSCAD"), 0);
+}
+
 TEST_F(ExecutableTest, UserOfTheToolbarIsNotAskedForAPassword)
 {
     const FrontStoreArguments handed = handOver(ws);

@@ -1,7 +1,9 @@
 #include "datalayer/services/parameters.h"
 #include "datalayer/sql/legacy_tables.h"
+#include "framework/forms/dialogs.h"
 #include "noteentry/release/release_dialog.h"
 #include "noteentry/release/retroactive_date.h"
+#include "shell/release/release.h"
 #include "support/forms/form_driver.h"
 #include "support/store/store_test.h"
 
@@ -117,6 +119,40 @@ TEST_F(NoteReleaseTest, ADiscountNeedsAPasswordOfTodayWhereTheBranchAsksForOne)
     }
     EXPECT_EQ(ws.areas["filiais"].integer("OID"), campinas);
     EXPECT_TRUE(log().isEmpty());
+}
+
+TEST_F(NoteReleaseTest, EachReleaseOpensOnItsPasswordWhateverCameWithTheKeyThatOpenedIt)
+{
+    const struct {
+        QString caption, box;
+        std::function<bool()> release;
+    } releases[]{
+        {"Diálogo de Permissão", "Senha", [&] { return Zozezova(ws, ReleaseKind::TPLIBEMIS) == "001"; }},
+        {"Liberação de Desconto", "Senha:", [&] { return KorwSeDe(ws, DiscountRequest{"01"}).MAutoriz; }},
+        {"Liberação de Notas Fiscais Retroativa", "Senha:",
+         [&] {
+             return KorwSeDe(ws, RetroactiveRequest{{2025, 3, 1}}).MAutoriz;
+         }},
+    };
+    for (const auto& [caption, box, release] : releases) {
+        // The screen's Enter opens the release, as a field's validation does.
+        tformmov screen{ws, "Tela"};
+        Editor field{ws};
+        arrange(screen, vertical({field, screen.buttons()}));
+        bool released = false;
+        field.onValid = [&, &release = release] {
+            released = release();
+            return Verdict::Accept;
+        };
+
+        // The second Enter and the letters were typed ahead for the screen; the Enter after the release showed is
+        // one too many, as when a key that answered a question is followed by an Enter.
+        user.expectForm("Tela").type("\n\nsu");
+        user.expectForm(caption).expectFocus(box).press(Qt::Key_Return).expectFocus(box);
+        user.type("super\n").expectForm("Tela").press(Qt::Key_Escape);
+        screen.run();
+        EXPECT_TRUE(released) << caption.toStdString();
+    }
 }
 
 } // namespace

@@ -42,8 +42,8 @@ TEST_F(NoteScreensTest, AnExitLineTypedByKeysCarriesTheNoteTotalsToTheCentAndOnl
         .expectFocus("Código")
         .type("11\nSC\n200\n")
         .check([&] { EXPECT_TRUE(user.field("Quantidade").isCurrent()); })
-        // With its decimals typed the box is full and passes the focus on: an Enter after it would be typed ahead
-        // into the release, and leave its password blank.
+        // With its decimals typed the box is full and passes the focus on: an Enter after it would be typed ahead,
+        // and the release drops it.
         .type("50\n\n\n1,60")
         .expectForm("Liberação de Desconto")
         .expectFocus("Senha:")

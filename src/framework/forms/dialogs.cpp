@@ -2,6 +2,13 @@
 
 namespace korvel {
 
+void askPasswordFirst(tform& form, Editor& password)
+{
+    form.dropsTypeAhead = true;
+    password.focus();
+    password.onKey = [&password](QKeyCombination key) { return key == Qt::Key_Return && password.text().isEmpty(); };
+}
+
 Layout tformassistente::buttons()
 {
     return vertical(

@@ -62,4 +62,9 @@ public:
     Image Image1{QStyle::SP_MessageBoxCritical};
 };
 
+/// Makes the form ask for a password first: it opens with the focus in the box, drops the keys typed before it
+/// showed, and keeps the focus in the box at an Enter while it is empty, so that no key meant for the screen behind
+/// carries the focus on to a button. The form must be arranged.
+void askPasswordFirst(tform& form, Editor& password);
+
 } // namespace korvel

@@ -115,6 +115,8 @@ void tform::appear()
     winId();
     if (owner && owner != windowHandle() && owner->isVisible())
         windowHandle()->setTransientParent(owner);
+    if (dropsTypeAhead)
+        dropTypeAhead();
     show();
     activateWindow();
 
@@ -152,6 +154,14 @@ void tform::disappear()
     // Keys that are on their way to this window would be lost with it.
     const QScopedValueRollback busy{stack_.wait_.handlers, stack_.wait_.handlers + 1};
     QGuiApplication::sync();
+}
+
+void tform::dropTypeAhead()
+{
+    // Keys still on their way were typed before the window showed too.
+    const QScopedValueRollback busy{stack_.wait_.handlers, stack_.wait_.handlers + 1};
+    QGuiApplication::sync();
+    keyboard.clear();
 }
 
 void tform::setClosable(bool closable)

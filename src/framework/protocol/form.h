@@ -93,6 +93,9 @@ public:
     const std::source_location definedIn;
     /// How far from the centre of the screen the form opens.
     QPoint offset;
+    /// The keys typed before the form showed are dropped rather than given to it, as they were meant for the screen
+    /// behind: a password box takes only what is typed by someone who sees it.
+    bool dropsTypeAhead = false;
 
     /// The form is on the screen, and has taken no key yet.
     std::function<void()> onActivate;
@@ -118,6 +121,7 @@ private:
     void appear();
     void centre();
     void disappear();
+    void dropTypeAhead();
     void serveKeys();
 
     std::vector<Field*> orderedFields() const;

@@ -38,6 +38,7 @@ public:
         Tbuttonok1.setCaption("\\<Ok");
         Tbuttonok1.onClick = [this] { tryPassword(); };
         arrange(*this, vertical({horizontal({stretch(), "Senha:", password_, stretch()}), buttons()}));
+        askPasswordFirst(*this, password_);
         // The caption is all that says what is being released, so it must not be cut.
         setMinimumWidth(fontMetrics().horizontalAdvance(caption) * 3 / 2);
     }

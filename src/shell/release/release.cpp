@@ -1,6 +1,7 @@
 #include "shell/release/release.h"
 
 #include "datalayer/messages.h"
+#include "framework/forms/dialogs.h"
 #include "framework/forms/front_store.h"
 #include "shell/release/release_rules.h"
 
@@ -29,6 +30,7 @@ public:
         }
         content.push_back(horizontal({stretch(), ok_, cancel_}));
         arrange(*this, vertical(content));
+        askPasswordFirst(*this, password_);
     }
 
     Release outcome() const { return wasCancelled() ? Release{} : outcome_; }
