@@ -35,6 +35,9 @@ struct NoteCase {
     std::function<void(Workstation&)> open;
     /// Whether what the note does to its order agrees with whether it is posted.
     std::function<bool(Store&, bool posted)> orderAgrees;
+    /// The note's payables or receivables, and how many it has once posted.
+    const char* titles;
+    int titlesOfNote;
 };
 
 void PrintTo(const NoteCase* note, std::ostream* out)
@@ -43,8 +46,8 @@ void PrintTo(const NoteCase* note, std::ostream* out)
 }
 
 const NoteCase noteCases[]{
-    // The entry note that receives purchase order 601, with its costs, requisitions and payables: 12 lamps in their
-    // box, 10 grout and 10 bags.
+    // The entry note that receives purchase order 601, with its costs, requisitions and three payables: 12 lamps in
+    // their box, 10 grout and 10 bags.
     {"purchase order received", "Nota Fiscal de Entrada", "NFENTRACAD",
      [](Store& store) { seedPurchaseOrder601(store); },
      [](FormDriver& user) -> FormDriver& {
@@ -55,13 +58,19 @@ const NoteCase noteCases[]{
                                 .click("Código");
          for (const char* item : {"29\nCX\n1\n100\n", "12\nUN\n10\n10\n", "11\nSC\n10\n10\n"})
              note.type(item).press(Qt::Key_F5);
-         return note;
+         // In three instalments.
+         return note.click("Condição de pagamento")
+             .type("50502\n")
+             .click("Número de parcelas")
+             .press(Qt::CTRL | Qt::Key_A)
+             .type("3\n");
      },
      [](Workstation& ws) { KorwEntr(ws, {}); },
      [](Store& store, bool posted) {
          return store.value("select sum(QUANTREC) from ITEMFORCAD where NUMPED = 601").number() == (posted ? 32 : 0);
-     }},
-    // The exit note that gives Ipê Roxo back the two drills of service order OS-1001, with its receivables.
+     },
+     "CONTAAPAGAR_R", 3},
+    // The exit note that gives Ipê Roxo back the two drills of service order OS-1001, with three receivables.
     {"service order returned", "Nota Fiscal de Saída", "NFSAIDACAD", [](Store& store) { seedServiceOrder1001(store); },
      [](FormDriver& user) -> FormDriver& {
          return user.expectForm("Nota Fiscal de Saída")
@@ -76,13 +85,17 @@ const NoteCase noteCases[]{
              .press(Qt::Key_F9)
              .expectForm("Ordem de Serviço")
              .click("OK")
-             .expectForm("Nota Fiscal de Saída");
+             .expectForm("Nota Fiscal de Saída")
+             // At 30, 60 and 90 days.
+             .click("Condição de pagamento")
+             .type("50502\n\n\n\n");
      },
      [](Workstation& ws) { KorwSaid(ws, {}); },
      [](Store& store, bool posted) {
          return store.value("select SITPRODUTO from NFENTRACAD where NUMORD = 8001").integer() == (posted ? 1 : 0) &&
                 store.value("select count(*) from ITNFSAICAD where NUMORDENTRADA = 8001").integer() == (posted ? 1 : 0);
-     }},
+     },
+     "CONTAARECEBER_R", 3},
 };
 
 /// The note of that case on its screen.
@@ -98,7 +111,11 @@ public:
         desk.prompts.allow("Abandonar a nota digitada?", Answer::Yes);
     }
 
-    FormDriver& typeTheNote() { return note_.type(user); }
+    FormDriver& typeTheNote()
+    {
+        titlesBefore_ = titles();
+        return note_.type(user);
+    }
     void closeTheScreen() { note_.open(desk.ws); }
 
     /// Posted, or held unposted while the screen is open.
@@ -109,13 +126,20 @@ public:
                 {QString{"select count(*) from %1 where NUMNOTA = '000123' and ATUALIZ = ?"}.arg(note_.notes), posted})
             .integer();
     }
-    bool orderAgrees() { return note_.orderAgrees(store, notes() == 1); }
+    bool orderAgrees()
+    {
+        const bool posted = notes() == 1;
+        return note_.orderAgrees(store, posted) && titles() - titlesBefore_ == (posted ? note_.titlesOfNote : 0);
+    }
     bool wasTold(const QString& text)
     {
         return std::ranges::any_of(desk.prompts.shown, [&](const MessageBox& box) { return box.text.contains(text); });
     }
 
+    std::int64_t titles() { return store.value(QString{"select count(*) from "} + note_.titles).integer(); }
+
     const NoteCase& note_;
+    std::int64_t titlesBefore_ = 0;
     Store store;
     Desk desk{store};
     /// A run-time error is shown as the program shows it.
