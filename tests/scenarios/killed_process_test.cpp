@@ -3,6 +3,14 @@
 #include "platform/embedded/inspection.h"
 #include "platform/embedded/storage/sqlite.h"
 #include "platform/print/print_output.h"
+#include "shell/back_office/kvinic.h"
+#include "standins/cost/plain_cost_agent.h"
+#include "standins/notes/entry_note_screen.h"
+#include "standins/notes/exit_note_screen.h"
+#include "support/forms/form_driver.h"
+#include "support/notes/note_context.h"
+#include "support/notes/purchase_order.h"
+#include "support/notes/service_order.h"
 #include "support/scenarios/back_office.h"
 #include "support/scenarios/scenario.h"
 #include "support/store/processes.h"
@@ -13,6 +21,8 @@
 
 namespace korvel::test {
 namespace {
+
+using testing::HasSubstr;
 
 /// Kills the process a moment after that many further statements, so that it may die inside one, or inside a commit.
 void killAfter(Wiretap& wiretap, int statements, std::chrono::microseconds moment)
@@ -33,12 +43,178 @@ void killAfter(Wiretap& wiretap, int statements, std::chrono::microseconds momen
     std::exit(EXIT_FAILURE);
 }
 
+/// The note screens at a desk: an entry note 000123 that receives purchase order 601, with its costs, requisitions
+/// and payables, or an exit note 000701 that gives Ipê Roxo Engenharia back the two drills of service order OS-1001.
+struct NoteScreenAtDesk {
+    NoteScreenAtDesk(Desk& desk, NoteSide side) : desk{desk}, side{side}
+    {
+        prepareNoteContext(desk.ws);
+        oAgCalculoCusto(desk.ws) = std::make_unique<PlainCostAgent>();
+        // Whatever the screen says is read afterwards.
+        desk.prompts.allow("");
+    }
+
+    QString caption() const { return side == NoteSide::Entry ? "Nota Fiscal de Entrada" : "Nota Fiscal de Saída"; }
+
+    FormDriver& typeTheNote()
+    {
+        if (side == NoteSide::Entry) {
+            FormDriver& note = user.expectForm(caption())
+                                   .click("Pedido")
+                                   .press(Qt::CTRL | Qt::Key_A)
+                                   .type("601\n123\n")
+                                   .click("Código");
+            for (const char* item : {"29\nCX\n1\n100\n", "12\nUN\n10\n10\n", "11\nSC\n10\n10\n"})
+                note.type(item).press(Qt::Key_F5);
+            return note;
+        }
+        return user.expectForm(caption())
+            .click("Cliente")
+            .press(Qt::CTRL | Qt::Key_A)
+            .type("50103\n")
+            .click("Nota")
+            .type("701\n")
+            .click("Retorno de produtos de terceiros")
+            .click("Ordem de serviço")
+            .type("OS-1001\n")
+            .press(Qt::Key_F9)
+            .expectForm("Ordem de Serviço")
+            .click("OK")
+            .expectForm(caption());
+    }
+
+    /// Runs the screen on the steps queued.
+    void run()
+    {
+        if (side == NoteSide::Entry)
+            KorwEntr(desk.ws, {});
+        else
+            KorwSaid(desk.ws, {});
+    }
+
+    /// Opens the screen and closes it again, as a person who comes back to it; gives what it said.
+    QStringList reopen()
+    {
+        desk.prompts.shown.clear();
+        user.expectForm(caption()).press(Qt::Key_Escape);
+        run();
+        QStringList said;
+        for (const MessageBox& box : desk.prompts.shown)
+            said << box.text;
+        return said;
+    }
+
+    /// The note's headers on file, and those of them that are posted.
+    std::int64_t notes(Store& store, const QString& only = "") const
+    {
+        return store
+            .value(QString{side == NoteSide::Entry ? "select count(*) from NFENTRACAD where NUMNOTA = '000123'"
+                                                   : "select count(*) from NFSAIDACAD where NUMNOTA = '000701'"} +
+                   only)
+            .integer();
+    }
+
+    Desk& desk;
+    NoteSide side;
+    FormDriver user;
+};
+
 /// The parameter is the seed.
 class KilledProcessTest : public testing::TestWithParam<int> {
 protected:
     void killWithin(Desk& desk, int statements)
     {
         killAfter(desk.wiretap, static_cast<int>(random() % statements), std::chrono::microseconds{random() % 300});
+    }
+
+    enum class NoteKill { Posting, TakeBack, Statement };
+    bool killsAt(NoteKill kill) const { return GetParam() % 3 == static_cast<int>(kill); }
+
+    QStringList marksOfPostings()
+    {
+        QStringList marks;
+        for (const Row& mark : store.rows("select DESCRICAO from CHAVEUNICA where DESCRICAO like 'NOTA EM CURSO %'"))
+            marks << mark.trimmed("DESCRICAO");
+        return marks;
+    }
+
+    /// How many objects of the kinds that a note's posting writes in the back office there are.
+    QString backOfficeObjects()
+    {
+        QStringList counts;
+        for (const char* table :
+             {"ITEM", "DOCDEORIGEM", "COMPOSICAO", "REQUISICAO", "DETALHEREQUISICAO", "ATENDEREQUISICAO"})
+            counts << QString{table} + " " +
+                          QString::number(store.value(QString{"select count(*) from "} + table).integer());
+        return counts.join(", ");
+    }
+
+    /// A note typed on its screen, then F6 and F7 in turn until the desk dies: in the middle of the posting or of the
+    /// take-back, at its note's header or between two of its commits, or at any statement of either, as the seed
+    /// says. Then the screen opens again at that desk.
+    void killDuringTheNoteScreensKeys(NoteSide side)
+    {
+        if (!isChildProcess()) {
+            seedPurchaseOrder601(store);
+            seedServiceOrder1001(store);
+        }
+        const Audit audit{store};
+        const QString before = backOfficeObjects();
+        inDoomedProcess(store, [&](Desk& desk) {
+            NoteScreenAtDesk screen{desk, side};
+            FormDriver& note = screen.typeTheNote();
+            const QString header = side == NoteSide::Entry ? "NFENTRACAD" : "NFSAIDACAD";
+            // Where the key has begun to write, at its note's header, or one database has committed, or two.
+            const auto killInTheKeysWork = [&desk, this](const QString& writingTheHeader) {
+                const auto die = [] { std::raise(SIGKILL); };
+                if (const int at = static_cast<int>(random() % 3); at == 0)
+                    desk.wiretap.before(writingTheHeader, die);
+                else
+                    desk.wiretap.beforeCommit(1 + at, die);
+            };
+            if (killsAt(NoteKill::Posting))
+                note.check([killInTheKeysWork, header] { killInTheKeysWork("insert into " + header); });
+            else if (killsAt(NoteKill::Statement))
+                // About as many as F6 and F7 send together.
+                note.check([&] { killWithin(desk, side == NoteSide::Entry ? 140 : 60); });
+            note.press(Qt::Key_F6);
+            if (killsAt(NoteKill::TakeBack))
+                note.check([killInTheKeysWork, header] { killInTheKeysWork("delete from " + header); });
+            for (int round = 0; round < 20; ++round)
+                note.press(Qt::Key_F7).press(Qt::Key_F6);
+            screen.run();
+            awaitDeath();
+        });
+        startAgain();
+        // A mark names what a desk left in the middle of a posting, which the next opening of its screen puts right.
+        const bool interrupted = !marksOfPostings().isEmpty();
+        if (!interrupted) {
+            EXPECT_THAT(audit.findings(), IsEmpty());
+        }
+        if (!killsAt(NoteKill::Statement)) {
+            EXPECT_TRUE(interrupted) << "A desk killed in the middle of a posting leaves no mark";
+        }
+
+        // The person comes back to the screen at that desk, and is told how the note was left.
+        Desk desk{store};
+        NoteScreenAtDesk screen{desk, side};
+        const std::string said = screen.reopen().join("\n").toStdString();
+        const std::int64_t notes = screen.notes(store);
+        SCOPED_TRACE(testing::Message{} << "notes on file: " << notes << ", told: " << said);
+        ASSERT_TRUE(notes == 0 || notes == 1);
+        EXPECT_EQ(screen.notes(store, " and ATUALIZ = 1"), notes) << "The note is on file unposted";
+        if (!interrupted)
+            EXPECT_THAT(said, IsEmpty());
+        else if (notes == 1)
+            EXPECT_THAT(said, HasSubstr("A nota está gravada, com tudo o que ela movimenta."));
+        else
+            EXPECT_THAT(said, HasSubstr("O que restava dela foi desfeito: a nota não está gravada."));
+        // Nothing of a note that is not there is left in the back office.
+        if (notes == 0) {
+            EXPECT_EQ(backOfficeObjects(), before);
+        }
+        EXPECT_THAT(marksOfPostings(), IsEmpty());
+        EXPECT_THAT(audit.findings(), IsEmpty());
     }
 
     /// What the next start finds and clears before anyone works, as the program's own start does.
@@ -144,7 +320,18 @@ TEST_P(KilledProcessTest, DuringTheBackOfficesWork)
     EXPECT_THAT(audit.findings(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, KilledProcessTest, testing::Range(0, sweepSize(3, 40)));
+TEST_P(KilledProcessTest, DuringAnEntryNotesPostingOrTakeBack)
+{
+    killDuringTheNoteScreensKeys(NoteSide::Entry);
+}
+
+TEST_P(KilledProcessTest, DuringAnExitNotesPostingOrTakeBack)
+{
+    killDuringTheNoteScreensKeys(NoteSide::Exit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, KilledProcessTest, testing::Range(0, sweepSize(3, 40)),
+                         [](const testing::TestParamInfo<int>& seed) { return "Seed" + std::to_string(seed.param); });
 
 } // namespace
 } // namespace korvel::test

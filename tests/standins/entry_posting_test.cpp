@@ -484,7 +484,7 @@ TEST_P(AnOrdemOnFile, IsNotTakenByANoteWithoutItems)
 TEST_F(EntryPostingTest, APostingThatDiedBetweenItsCommitsIsUndoneWhenTheScreenOpensAndSaidSo)
 {
     // What the back office's database kept of note 4242, which the company's never got: its document and a payable,
-    // a cost component, and the mark. Note 4243 is whole and only keeps its mark.
+    // a cost component, and the mark. Note 4243 is whole and only keeps its mark, and the user is told that it is.
     const QString station = ws.session.sEstacao.trimmed();
     store.run("insert into ITEM (OID, CID, CODIGO) values (94001, 142, '000777'), (94002, 143, '000777/01')");
     store.run("insert into DOCDEORIGEM (OID, VALORNAMOEDA1) values (94001, 515.5), (94002, 515.5)");
@@ -496,12 +496,32 @@ TEST_F(EntryPostingTest, APostingThatDiedBetweenItsCommitsIsUndoneWhenTheScreenO
 
     user.expectForm("Nota Fiscal de Entrada").press(Qt::Key_Escape);
     prompts.expect("A gravação ou o estorno da nota de ordem 4242 foi interrompido antes do fim.");
+    prompts.expect("A gravação ou o estorno da nota de ordem 4243 foi interrompido antes do fim.\rA nota está gravada");
     KorwEntr(ws, {});
     EXPECT_EQ(store.value("select count(*) from ITEM where OID in (94001, 94002)").integer(), 0);
     EXPECT_EQ(store.value("select count(*) from CONTAAPAGAR").integer(), 0);
     EXPECT_EQ(store.value("select count(*) from COMPOSICAO where KVNUMORD = 4242").integer(), 0);
     EXPECT_EQ(store.value("select count(*) from CHAVEUNICA where DESCRICAO like 'NOTA EM CURSO %'").integer(), 0);
     EXPECT_EQ(store.value("select count(*) from NFENTRACAD where NUMORD = 4243").integer(), 1);
+}
+
+TEST_F(EntryPostingTest, APostedNoteWhoseMarkCannotBeRemovedIsToldAsPostedAndTheNextOpeningClearsTheMark)
+{
+    // The mark is removed before the posting, and that goes through; its removal afterwards fails.
+    wiretap.before("delete from CHAVEUNICA",
+                   [&] { wiretap.before("delete from CHAVEUNICA", [&] { wiretap.fail("delete from CHAVEUNICA"); }); });
+    typeTheTerms(typeTheNote()).press(Qt::Key_F6).expectText("Gravada na ordem").press(Qt::Key_Escape);
+    prompts.expect("A nota foi gravada.\rNão foi possível apagar a marca da gravação em curso");
+    prompts.expect("Nota gravada.");
+    KorwEntr(ws, {});
+    EXPECT_TRUE(std::ranges::none_of(prompts.shown,
+                                     [](const MessageBox& box) { return box.text.contains("não foi gravada"); }));
+
+    user.expectForm("Nota Fiscal de Entrada").press(Qt::Key_Escape);
+    prompts.expect("foi interrompido antes do fim.\rA nota está gravada, com tudo o que ela movimenta.");
+    KorwEntr(ws, {});
+    EXPECT_EQ(store.value("select count(*) from NFENTRACAD where ATUALIZ = 1").integer(), 1);
+    EXPECT_EQ(store.value("select count(*) from CHAVEUNICA where DESCRICAO like 'NOTA EM CURSO %'").integer(), 0);
 }
 
 TEST(EntryPostingExecutable, TheMenusEntryNoteReceivesTheHammersWithTheirPayableAndTakesThemBack)

@@ -40,9 +40,26 @@ bool setMark(Workstation& ws, NoteSide side, std::int64_t numOrd, Oid document)
     return insert(ws, ws.nhHv, "CHAVEUNICA", {{"OID", document}, {"DESCRICAO", markOf(ws, side, numOrd)}}).ok;
 }
 
+/// A posting learns its origin document as it writes it, and its mark takes it with the back office's commit.
+bool markDocument(Workstation& ws, NoteSide side, std::int64_t numOrd, Oid document)
+{
+    return update(ws, ws.nhHv, "CHAVEUNICA", {{"OID", document}}, {"DESCRICAO = ?", markOf(ws, side, numOrd)}).ok;
+}
+
 void clearMark(Workstation& ws, NoteSide side, std::int64_t numOrd)
 {
     execute(ws, ws.nhHv, {"delete from CHAVEUNICA where DESCRICAO = ?", markOf(ws, side, numOrd)});
+}
+
+/// Once all is committed. A mark left behind is only cleared at the next opening of the screen, which finds the note as
+/// it was left.
+void clearMarkOfWholeWork(Workstation& ws, NoteSide side, std::int64_t numOrd, PostingWork work)
+{
+    const FailureHeading heading{ws,
+                                 QString{work == PostingWork::Post ? "A nota foi gravada." : "A nota foi estornada."} +
+                                     "\rNão foi possível apagar a marca da gravação em curso, que a próxima "
+                                     "abertura desta tela apaga."};
+    clearMark(ws, side, numOrd);
 }
 
 QString failureHeading(PostingWork work, const QString& what)
@@ -52,10 +69,12 @@ QString failureHeading(PostingWork work, const QString& what)
     return undone + "\rNão foi possível gravar " + what + ".";
 }
 
-bool isOnFile(Workstation& ws, NoteSide side, std::int64_t numOrd)
+/// A note held unposted for its service returns is on file too, but it is not posted.
+bool isPosted(Workstation& ws, NoteSide side, std::int64_t numOrd)
 {
     const Cursor found =
-        query(ws, ws.nhEmpresa, {QString{"select NUMORD from %1 where NUMORD = ?"}.arg(tablesOf(side).header), numOrd});
+        query(ws, ws.nhEmpresa,
+              {QString{"select NUMORD from %1 where NUMORD = ? and ATUALIZ = 1"}.arg(tablesOf(side).header), numOrd});
     return !found.failed() && !found.isEmpty();
 }
 
@@ -97,9 +116,10 @@ bool runPosting(Workstation& ws, NoteSide side, std::int64_t numOrd, PostingWork
     const Frame frame{ws, work == PostingWork::Post ? "runPosting" : "runTakeBack"};
     const FailureWatch watch{ws};
     const bool posts = work == PostingWork::Post;
-    // Taking back marks the note before it starts: its company rows go first, and the mark tells what is left.
-    if (!posts) {
-        const FailureHeading heading{ws, failureHeading(work, "o início do estorno")};
+    // The note is marked before anything is written, so that a program that dies on the way leaves the mark, and the
+    // next opening of the screen tells the user how the note was left.
+    {
+        const FailureHeading heading{ws, failureHeading(work, posts ? "o início da gravação" : "o início do estorno")};
         // A mark that a whole posting could not remove stands in the way.
         clearMark(ws, side, numOrd);
         if (watch.sawFailure() || !setMark(ws, side, numOrd, document ? document() : oid::none))
@@ -122,27 +142,26 @@ bool runPosting(Workstation& ws, NoteSide side, std::int64_t numOrd, PostingWork
             // A posting commits the back office's side first, whose identifiers other desks must not be given
             // again; taking back commits the company's side first. Either way a program that dies in between leaves
             // the objects of a note that is not on file, and the mark that names them.
-            if (posts && setMark(ws, side, numOrd, document ? document() : oid::none) && objects.commit()) {
+            if (posts && markDocument(ws, side, numOrd, document ? document() : oid::none) && objects.commit()) {
                 const bool whole = company.commit() && general.commit();
                 if (!whole)
                     finishInterruptedPostings(ws, side);
                 else
-                    clearMark(ws, side, numOrd);
+                    clearMarkOfWholeWork(ws, side, numOrd, work);
                 return whole;
             }
             if (!posts && company.commit()) {
                 // The note is gone from the company's books, so what the back office keeps of it goes too.
                 general.commit();
                 if (objects.commit())
-                    clearMark(ws, side, numOrd);
+                    clearMarkOfWholeWork(ws, side, numOrd, work);
                 else
                     finishInterruptedPostings(ws, side);
                 return true;
             }
         }
     }
-    if (!posts)
-        clearMark(ws, side, numOrd);
+    clearMark(ws, side, numOrd);
     if (refused)
         aviso(ws, posts ? "A nota não foi gravada." : "A nota não foi estornada.");
     return false;
@@ -163,10 +182,13 @@ void finishInterruptedPostings(Workstation& ws, NoteSide side)
             continue;
         const std::int64_t numOrd = leadingInteger(parts.back());
         const FailureWatch watch{ws};
-        const bool onFile = isOnFile(ws, side, numOrd);
+        const bool posted = isPosted(ws, side, numOrd);
         if (watch.sawFailure())
             return;
-        if (!onFile) {
+        if (posted) {
+            aviso(ws, "A gravação ou o estorno da nota de ordem " + QString::number(numOrd) +
+                          " foi interrompido antes do fim.\rA nota está gravada, com tudo o que ela movimenta.");
+        } else {
             const FailureHeading heading{ws, "A nota de ordem " + QString::number(numOrd) +
                                                  " ficou incompleta, e não foi possível desfazê-la."};
             if (!dropObjectsOf(ws, side, numOrd, mark.integer("OID")))

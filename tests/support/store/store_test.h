@@ -132,6 +132,8 @@ public:
     void failNumber(int number);
     /// Runs the action once, just before the next statement that holds this text: another desk gets in between.
     void before(const QString& text, std::function<void()> action);
+    /// Runs the action once, just before the n-th commit from now on any of the desk's connections, counted from 1.
+    void beforeCommit(int number, std::function<void()> action);
 
     /// Statements that hold this text are not run, and give these rows. The latest answer that fits holds.
     void answer(const QString& text, Cursor rows);
@@ -154,11 +156,13 @@ private:
     friend class TappedConnection;
     /// The result of a statement that is not to be run.
     std::optional<SqlResult> intercept(const Statement& statement);
+    void aboutToCommit();
     bool takeFailure(const QString& statement);
 
     std::vector<std::pair<QString, int>> failures_;
     std::vector<int> failingNumbers_;
     std::vector<std::pair<QString, std::function<void()>>> actions_;
+    std::vector<std::pair<int, std::function<void()>>> commitActions_;
     std::vector<std::pair<QString, Cursor>> answers_;
     bool recordOnly_ = false;
 };

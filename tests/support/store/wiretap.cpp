@@ -74,6 +74,7 @@ public:
     std::optional<SqlError> rollback() override { return inner_->rollback(); }
     std::optional<SqlError> commit() override
     {
+        wiretap_.aboutToCommit();
         if (!wiretap_.takeFailure("commit transaction"))
             return inner_->commit();
         inner_->rollback();
@@ -98,6 +99,22 @@ void Wiretap::failNumber(int number)
 void Wiretap::before(const QString& text, std::function<void()> action)
 {
     actions_.emplace_back(text, std::move(action));
+}
+
+void Wiretap::beforeCommit(int number, std::function<void()> action)
+{
+    commitActions_.emplace_back(number, std::move(action));
+}
+
+void Wiretap::aboutToCommit()
+{
+    std::vector<std::function<void()>> due;
+    for (auto& [commitsToGo, action] : commitActions_)
+        if (--commitsToGo == 0)
+            due.push_back(std::move(action));
+    std::erase_if(commitActions_, [](const auto& entry) { return entry.first <= 0; });
+    for (const auto& action : due)
+        action();
 }
 
 void Wiretap::answer(const QString& text, Cursor rows)
