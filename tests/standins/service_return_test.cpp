@@ -254,6 +254,34 @@ TEST_F(ServiceReturnTest, AnItemAlteredAndLeftUnrecordedLeavesNothingOfTheNote)
     EXPECT_EQ(store.value("select count(*) from NFSAIDACAD where NUMORD <> 990201").integer(), 0);
 }
 
+TEST_F(ServiceReturnTest, AReturnAlteredUnderANumberThatAnotherDeskHasTakenIsRefusedAndTheirNoteStaysWhole)
+{
+    std::int64_t numOrd = 0;
+    const auto rowsUnder = [&](const char* table) {
+        return store.value({QString{"select count(*) from %1 where NUMORD = ?"}.arg(table), numOrd}).integer();
+    };
+    returnsAllOfTheOrderOnAnExitNote()
+        .check([&] {
+            numOrd = user.field("Ordem").value().number().toInteger();
+            // Another desk posts a sale under the number that this screen shows.
+            store.run({"insert into NFSAIDACAD (NUMORD, FILIAL, TPO, CODCLIE, ATUALIZ, DTEMIS, NUMNOTA) values"
+                       " (?, '01', '201', 50101, 1, '2025-03-10', '000777')",
+                       numOrd});
+            store.run(
+                {"insert into ITNFSAICAD (NUMORD, ITEM, CODPRO, QUANT, PRECO) values (?, '00001', '00012', 2, 10)",
+                 numOrd});
+        })
+        .press(Qt::Key_F10)
+        .check([&] { EXPECT_TRUE(user.field("Ordem").isCurrent()); })
+        .press(Qt::Key_Escape);
+    prompts.expect("já é de outra nota.");
+    prompts.expect("Abandonar a nota digitada?", Answer::Yes);
+    KorwSaid(ws, {});
+    EXPECT_EQ(rowsUnder("NFSAIDACAD"), 1);
+    EXPECT_EQ(rowsUnder("ITNFSAICAD"), 1);
+    EXPECT_EQ(store.value("select count(*) from ITNFSAICAD where NUMORDENTRADA = 990101").integer(), 0);
+}
+
 TEST_F(ServiceReturnTest, MoreThanIsLeftIsRefusedAndNothingIsPosted)
 {
     asksForTheOrder("Nota Fiscal de Entrada", "Fornecedor", "50204", "Retorno de produtos da empresa", "OS-9")
@@ -265,9 +293,8 @@ TEST_F(ServiceReturnTest, MoreThanIsLeftIsRefusedAndNothingIsPosted)
         .expectForm("Nota Fiscal de Entrada")
         .press(Qt::Key_F6)
         .check([&] {
-            // The refused note stays unposted while its items may be altered.
-            EXPECT_EQ(store.value("select count(*) from NFENTRACAD where NUMORD > 990101 and ATUALIZ = 1").integer(),
-                      0);
+            // Nothing of the refused note is kept: it stays on the screen, to be altered.
+            EXPECT_EQ(store.value("select count(*) from NFENTRACAD where NUMORD > 990101").integer(), 0);
             EXPECT_EQ(sourceSituation("NFSAIDACAD", 990201), 0);
         })
         .press(Qt::Key_Escape);

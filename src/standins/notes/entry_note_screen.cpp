@@ -84,7 +84,7 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
     lines_.addColumns({Column::text("DESCR", 35)});
 
     filial_.bind(note_.mfilial);
-    bindRule(numOrd_, note_.mnumord, [this] { return (service_.holds(note_.mnumord) || isFreeOrdem(note_.mnumord)); });
+    bindRule(numOrd_, note_.mnumord, [this] { return isFreeOrdem(note_.mnumord); });
     tpo_.setLength(3);
     bindRule(tpo_, note_.mtpo, [this] { return takeType(); });
     // F3 offers the store's entry types.
@@ -176,7 +176,6 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
                               {"PRECOTOTAL", "Total", "999,999,999.99"}});
     addItem_.onClick = [this] { addItem(); };
     alterItem_.onClick = [this] { alterItem(); };
-    onUnload = [this] { service_.drop(); };
     onSite_.bind(deliveredOnSite_);
     requestBox_.bind(request_);
     components_.setCursor(composition_.Composicao, {{"item", "Item"},
@@ -339,6 +338,9 @@ void EntryNoteScreen::alterItem()
 {
     if (lines_.isEmpty() || lines_.atEnd())
         return;
+    // What is left of a source is counted with the note written under its number, which must still be its own.
+    if (!recorded_ && service_.returns(lines_) && !isFreeOrdem(note_.mnumord))
+        return numOrd_.focus();
     // A posted note's returns are what they are, and only a recorded note has components.
     std::optional<ServiceSource> source =
         recorded_ ? std::nullopt : service_.sourceOf(note_, lines_, NoteSide::Entry, note_.mcodfor);
@@ -352,7 +354,6 @@ void EntryNoteScreen::alterItem()
     // The quantity brought back may have changed.
     if (returns)
         priceItem(ws, note_, lines_, row);
-    service_.keep(note_, lines_);
     // Amounts in place of percentages change the body's totals.
     if (recorded_)
         fTotalizarCorpoNF(ws, composition_);
@@ -368,7 +369,7 @@ bool EntryNoteScreen::mayPost()
         code_.focus();
         return false;
     }
-    if (!(service_.holds(note_.mnumord) || isFreeOrdem(note_.mnumord))) {
+    if (!isFreeOrdem(note_.mnumord)) {
         numOrd_.focus();
         return false;
     }
@@ -426,14 +427,9 @@ void EntryNoteScreen::record()
     Posting posting{.instalments = instalmentsOf(note_), .composition = composition_};
     const std::int64_t numOrd = note_.mnumord;
     if (!runPosting(ws, NoteSide::Entry, numOrd, PostingWork::Post, postingSteps(posting),
-                    [&posting] { return posting.document; })) {
-        // Goods that do not fit in what is left of their service order stay held, as they were typed.
-        if (posting.misfit)
-            service_.hold(note_, lines_, NoteSide::Entry);
+                    [&posting] { return posting.document; }))
         return;
-    }
     recorded_ = true;
-    service_.posted();
     note_.OIDDocdeOrigem = posting.document;
     composition_ = std::move(posting.composition);
     fTotalizarCorpoNF(ws, composition_);
@@ -448,11 +444,7 @@ std::vector<PostingStep> EntryNoteScreen::postingSteps(Posting& posting)
     const std::int64_t numOrd = note_.mnumord;
     return {{"o financeiro da nota", [this, &posting] { return writeTitles(posting); }},
             {"a nota e os seus itens", [this, &posting] { return writeNote(posting); }},
-            {"o retorno da ordem de serviço",
-             [this, &posting] {
-                 posting.misfit = !service_.fits(note_, lines_);
-                 return !posting.misfit;
-             }},
+            {"o retorno da ordem de serviço", [this] { return service_.fits(note_, lines_); }},
             {"o lançamento da nota", [this, numOrd] { return postNote(ws, numOrd, NoteSide::Entry); }},
             {"o estoque", [this, numOrd] { return moveStoredNoteStock(ws, NoteSide::Entry, numOrd); }},
             {"o recebimento do pedido de compra", [this, numOrd] { return receivePurchaseOrder(ws, numOrd); }},

@@ -40,7 +40,6 @@ private:
         std::vector<NoteInstalment> instalments;
         NoteComposition composition; ///< the screen's, until the note is posted
         Oid document = oid::none;    ///< the note's origin document, once written
-        bool misfit = false;         ///< goods brought back do not fit in what is left of their source
     };
     /// The steps of posting the note, in their order, and those of taking it back.
     std::vector<PostingStep> postingSteps(Posting& posting);

@@ -89,7 +89,7 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
     note_.itnfsai.addColumns({Column::text("DESCR", 35), Column::number("TOTAL", 15, 2)});
 
     filial_.bind(note_.mfilial);
-    bindRule(numOrd_, note_.mnumord, [this] { return (service_.holds(note_.mnumord) || isFreeOrdem(note_.mnumord)); });
+    bindRule(numOrd_, note_.mnumord, [this] { return isFreeOrdem(note_.mnumord); });
     tpo_.setLength(30);
     // A code of a few digits, in a box of their width whatever room the header has.
     tpo_.setMinimumWidth(tpo_.fontMetrics().horizontalAdvance("9999999"));
@@ -217,7 +217,6 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
                                      {"TOTAL", "Total", "999,999,999.99"}});
     addItem_.onClick = [this] { addItem(); };
     alterItem_.onClick = [this] { alterItem(); };
-    onUnload = [this] { service_.drop(); };
     orderItems_ =
         Cursor{{Column::text("CODPRO", 5), Column::text("DESCR", 35), Column::text("UNID", 3),
                 Column::number("QUANT", 15, 3), Column::number("PRECO", 15, 5), Column::number("VALOR", 15, 2)}};
@@ -546,6 +545,9 @@ void ExitNoteScreen::alterItem()
     Cursor& items = note_.itnfsai;
     if (items.isEmpty() || items.atEnd())
         return;
+    // What is left of a source is counted with the note written under its number, which must still be its own.
+    if (!recorded_ && service_.returns(items) && !isFreeOrdem(note_.mnumord))
+        return numOrd_.focus();
     // A posted note's returns are what they are.
     std::optional<ServiceSource> source =
         recorded_ ? std::nullopt : service_.sourceOf(note_, items, NoteSide::Exit, note_.mcodclie);
@@ -555,7 +557,6 @@ void ExitNoteScreen::alterItem()
     // The quantity brought back may have changed.
     if (returns)
         priceItem(ws, note_, row);
-    service_.keep(note_, items);
     settle();
 }
 
@@ -573,7 +574,7 @@ bool ExitNoteScreen::mayPost()
         code_.focus();
         return false;
     }
-    if (!(service_.holds(note_.mnumord) || isFreeOrdem(note_.mnumord))) {
+    if (!isFreeOrdem(note_.mnumord)) {
         numOrd_.focus();
         return false;
     }
@@ -602,7 +603,6 @@ void ExitNoteScreen::record()
     };
     const std::int64_t numOrd = note_.mnumord;
     Oid document = oid::none;
-    bool misfit = false;
     const std::vector<PostingStep> steps{
         {"o financeiro da nota",
          [&] {
@@ -619,26 +619,17 @@ void ExitNoteScreen::record()
                                      .itemFigures = exitItemFigures(note_, type_),
                                      .document = document});
          }},
-        {"o retorno da ordem de serviço",
-         [&] {
-             misfit = !service_.fits(note_, note_.itnfsai);
-             return !misfit;
-         }},
+        {"o retorno da ordem de serviço", [&] { return service_.fits(note_, note_.itnfsai); }},
         {"o lançamento da nota", [&] { return postNote(ws, numOrd, NoteSide::Exit); }},
         {"o estoque", [&] { return moveStoredNoteStock(ws, NoteSide::Exit, numOrd); }},
         {"os livros fiscais", [&] { return !type_.lif || succeeds([&] { bookNote(ws, note_); }); }},
         {"a entrada no destino da transferência",
          [&] { return !isTransferNote(note_, type_) || receiveAtDestination(ws, note_, type_); }},
         {"a situação da ordem de serviço", [&] { return succeeds([&] { service_.close(); }); }}};
-    if (!runPosting(ws, NoteSide::Exit, numOrd, PostingWork::Post, steps, [&] { return document; })) {
-        // Goods that do not fit in what is left of their service order stay held, as they were typed.
-        if (misfit)
-            service_.hold(note_, note_.itnfsai, NoteSide::Exit);
+    if (!runPosting(ws, NoteSide::Exit, numOrd, PostingWork::Post, steps, [&] { return document; }))
         return;
-    }
     recorded_ = true;
     note_.OIDDocdeOrigem = document;
-    service_.posted();
     state_.setText(QString{"Gravada na ordem %1."}.arg(numOrd));
     refresh();
     const QStringList kept = productsWithLots(ws, note_.itnfsai);

@@ -204,8 +204,6 @@ bool writeNoteToPost(Workstation& ws, const NoteScreen& note, const Cursor& item
                      const PostedHeader& header)
 {
     const FailureWatch watch{ws};
-    // An unposted note held for its returns gives its place to the posted one.
-    eraseNote(ws, note.mnumord, side);
     recordNote(ws, note, items, side);
     if (watch.sawFailure())
         return false;

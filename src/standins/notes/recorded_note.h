@@ -52,8 +52,8 @@ struct PostedHeader {
     Oid document = oid::none;
 };
 
-/// Writes the note in hand with its items as the screen holds them and the figures given, in place of a note held
-/// under its number, and not yet posted: what checks its returns sees it as pending. `postNote` then posts it.
+/// Writes the note in hand with its items as the screen holds them and the figures given, not yet posted: what checks
+/// its returns sees it as pending. `postNote` then posts it.
 bool writeNoteToPost(Workstation& ws, const NoteScreen& note, const Cursor& items, NoteSide side,
                      const PostedHeader& header);
 

@@ -1,6 +1,7 @@
 #include "standins/notes/service_return.h"
 
 #include "datalayer/messages.h"
+#include "datalayer/sql/sql.h"
 #include "noteentry/lines/product_code.h"
 
 namespace korvel {
@@ -116,17 +117,29 @@ int ServiceReturn::offer(Oid partner, std::int64_t numOrd, Cursor& items, int ne
     return added;
 }
 
+bool ServiceReturn::returns(const Cursor& items) const
+{
+    return active && !items.atEnd() && items.integer(linkOf(screen_.flow).note) != 0;
+}
+
 std::optional<ServiceSource> ServiceReturn::sourceOf(const NoteScreen& note, const Cursor& items, NoteSide side,
                                                      Oid partner)
 {
-    const Link link = linkOf(screen_.flow);
-    if (!active || items.integer(link.note) == 0)
+    if (!returns(items))
         return std::nullopt;
-    hold(note, items, side);
+    const Link link = linkOf(screen_.flow);
     screen_.partner = partner;
+    screen_.mNumOrd = note.mnumord;
     point(items);
     const Cursor& left = screen_.CurOrdemServico;
-    const bool found = SelecionaOS(ws_, screen_, ServiceSelection::AlteredItem, 0);
+    bool found = false;
+    {
+        // Never committed: a desk that dies meanwhile leaves nothing of the note behind.
+        const Transaction trial{ws_, ws_.nhEmpresa};
+        const FailureWatch watch{ws_};
+        recordNote(ws_, note, items, side);
+        found = !watch.sawFailure() && SelecionaOS(ws_, screen_, ServiceSelection::AlteredItem, 0);
+    }
     return ServiceSource{.order = items.trimmed("NUMOS"),
                          .note = found ? left.trimmed("NUMNOTA") : QString{},
                          .item = items.trimmed(link.item),
@@ -157,27 +170,6 @@ bool ServiceReturn::fits(const NoteScreen& note, const Cursor& items)
         }
     }
     return true;
-}
-
-void ServiceReturn::keep(const NoteScreen& note, const Cursor& items)
-{
-    if (held_)
-        hold(note, items, held_->side);
-}
-
-void ServiceReturn::hold(const NoteScreen& note, const Cursor& items, NoteSide side)
-{
-    drop();
-    recordNote(ws_, note, items, side);
-    held_ = Held{note.mnumord, side};
-    screen_.mNumOrd = note.mnumord;
-}
-
-void ServiceReturn::drop()
-{
-    if (held_)
-        eraseNote(ws_, held_->numOrd, held_->side);
-    held_.reset();
 }
 
 void ServiceReturn::close()

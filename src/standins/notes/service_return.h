@@ -32,24 +32,17 @@ public:
     /// the product. The items kept are
     /// added to `items` as returns of their source, from item number `nextItem` on. Gives how many were added.
     int offer(Oid partner, std::int64_t numOrd, Cursor& items, int nextItem, const QString& product);
-    /// The source of the item that `items` stands on, when it brings goods back while the flag is set. The note is
-    /// held first, so that what its other items bring back of the same source is not offered again.
+    /// Whether the item that `items` stands on brings goods back while the flag is set.
+    bool returns(const Cursor& items) const;
+    /// The source of the item that `items` stands on, when it brings goods back while the flag is set. What the note's
+    /// other items bring back of the same source is not offered again: they are counted from the note written as it
+    /// stands, inside a transaction that is undone once they are, so that nothing of a note is kept before it is
+    /// posted.
     std::optional<ServiceSource> sourceOf(const NoteScreen& note, const Cursor& items, NoteSide side, Oid partner);
 
     /// Whether each returning item of the note, which is written, fits in what is left of its source. Warns of the
     /// first that does not.
     bool fits(const NoteScreen& note, const Cursor& items);
-    /// Records the note unposted, in place of what was held, so that its items count as pending, until it is recorded
-    /// again or dropped: a note whose returns did not fit stays so while its items are altered.
-    void hold(const NoteScreen& note, const Cursor& items, NoteSide side);
-    /// Whether the note of that internal number is the one held.
-    bool holds(std::int64_t numOrd) const { return held_ && held_->numOrd == numOrd; }
-    /// The note is posted, and no longer held.
-    void posted() { held_.reset(); }
-    /// A held note takes the items as they are now.
-    void keep(const NoteScreen& note, const Cursor& items);
-    /// Removes the held note, as the screen closes.
-    void drop();
     /// Once the note is posted: closes the source notes that have all come back.
     void close();
     /// Before the recorded note is taken back: opens its source notes again.
@@ -60,13 +53,6 @@ public:
 
 private:
     void point(const Record& item);
-
-    /// The note recorded unposted.
-    struct Held {
-        std::int64_t numOrd;
-        NoteSide side;
-    };
-    std::optional<Held> held_;
 
     Workstation& ws_;
     ServiceOrderScreen screen_;

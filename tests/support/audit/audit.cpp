@@ -127,6 +127,20 @@ void checkNoteLines(Report& report, std::int64_t lastNumOrd, bool salesUnfinishe
                            lastNumOrd});
 }
 
+/// Goods brought back from a service are only ever on a posted note: a note is not kept before it is posted, and a
+/// desk that dies while it types one leaves nothing of it.
+void checkReturns(Report& report, std::int64_t lastNumOrd)
+{
+    for (const auto& [lines, header, link] : {std::tuple{"ITNFSAICAD", "NFSAIDACAD", "NUMORDENTRADA"},
+                                              std::tuple{"ITNFENTCAD", "NFENTRACAD", "NUMORDSAIDA"}})
+        report.expectNone(QString{"goods brought back on an unposted note in "} + header,
+                          {QString{"select n.NUMORD from %2 n where n.NUMORD > ? and (n.ATUALIZ is null or"
+                                   " n.ATUALIZ <> 1) and exists (select i.NUMORD from %1 i where"
+                                   " i.NUMORD = n.NUMORD and i.%3 <> 0)"}
+                               .arg(lines, header, link),
+                           lastNumOrd});
+}
+
 void checkItems(Report& report, const QString& name, const Record& header)
 {
     const Cursor items = report.store.rows({"select * from ITNFSAICAD where NUMORD = ?", header["NUMORD"]});
@@ -286,6 +300,7 @@ std::vector<std::string> Audit::findings() const
     Report report{store_};
     checkNumbers(report, firstNewOid_, lastNumOrd_);
     checkNoteLines(report, lastNumOrd_, unfinishedSales() > 0);
+    checkReturns(report, lastNumOrd_);
     checkAllocations(report, firstNewOid_);
     checkRequisitions(report, firstNewOid_, lastNumOrd_);
     for (const Row& sale : store_.rows({"select * from VENDASSCAD where NUMORD > ? and SITUACAO = '5'", lastNumOrd_}))

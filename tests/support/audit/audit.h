@@ -10,7 +10,7 @@ namespace korvel::test {
 ///   is invoiced twice;
 /// - each invoice of a complete sale agrees with its items, its ICMS buckets and its fiscal-book rows;
 /// - a complete sale's invoices add up to its total, and so do its cash entries and titles;
-/// - every line of a note has its header;
+/// - every line of a note has its header, and goods brought back from a service are on posted notes alone;
 /// - a management movement's facts add up to the value it allocated, and each fact has its movement and its accounts;
 /// - stock has moved by exactly what the notes written since say, unless a sale was left unfinished: fiscal and real
 ///   stock by every note; without sales, also the reservations, the quantities in assembly, to assemble and to
