@@ -6,6 +6,8 @@
 #include "support/programs/running_program.h"
 #include "support/store/store_test.h"
 
+#include <numeric>
+
 namespace korvel::test {
 namespace {
 
@@ -535,6 +537,41 @@ TEST_F(NoteScreensTest, APartlyDeliveredOrderBringsItsTermsAndOnlyWhatIsLeftToDe
         })
         .press(Qt::Key_Escape);
     prompts.expect("Pedido não possui item em aberto.");
+    KorwSaid(ws, {});
+}
+
+TEST_F(NoteScreensTest, AnOrdersConditionLaysOutTheInstalmentsAsTheOrderIsReadAndTheyFollowTheNotesValue)
+{
+    // The value of each instalment on the screen, and the note's value.
+    const auto instalments = [&] {
+        const Grid& grid = dynamic_cast<Grid&>(user.widget("Parcelas da nota"));
+        std::vector<Decimal> values;
+        for (int line = 0; line < grid.lineCount(); ++line)
+            values.push_back(Decimal::parse(grid.cellText(line, 2).trimmed().remove('.').replace(',', '.')).value());
+        return values;
+    };
+    const auto expectLaidOver = [&](const Decimal& value) {
+        const std::vector<Decimal> laid = instalments();
+        ASSERT_EQ(laid.size(), 3u) << "condition 50502 pays at 30, 60 and 90 days";
+        EXPECT_EQ(user.field("Valor da nota").value().number(), value);
+        EXPECT_EQ(std::accumulate(laid.begin(), laid.end(), Decimal{}), value);
+    };
+    user.expectForm("Nota Fiscal de Saída")
+        .check([&] { EXPECT_TRUE(instalments().empty()); })
+        .click("Pedido")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("1002\n")
+        .type("123\n")
+        // Nothing of the order is on the note yet, and its value is worked out as the items come.
+        .check([&] { expectLaidOver(0); })
+        .click("Frete")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("130\n")
+        .check([&] {
+            expectLaidOver(130);
+            EXPECT_THAT(instalments(), testing::ElementsAre(43.33_d, 43.34_d, 43.33_d));
+        })
+        .press(Qt::Key_Escape);
     KorwSaid(ws, {});
 }
 

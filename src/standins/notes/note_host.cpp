@@ -93,9 +93,10 @@ void NoteHost::place(NoteScreen& note, const Layout& header, const Layout& item,
     });
     fitFigure(cost_, "999,999,999.99");
     cost_.onRefresh = [this, &note] { cost_.setText(PontVirg(note.mcusparger, "999,999,999.99").trimmed()); };
-    // The instalments on the screen are those that F6 posts: they follow the note's value as it changes.
+    // The instalments on the screen are those that F6 posts: they follow the note's value as it changes, and a
+    // condition that an order brings as soon as it is read.
     onRefresh = [this, &note] {
-        if (instalments_.rowCount() > 0 && note.mvalcontab != laidFor_)
+        if (note.mcondpag != laidOn_ || (instalments_.rowCount() > 0 && note.mvalcontab != laidFor_))
             layInstalments(note);
     };
     instalmentCountBox_.bind(instalmentCount_);
@@ -188,6 +189,7 @@ void NoteHost::layInstalments(NoteScreen& note)
     instalments_.replaceRows(std::move(laid));
     instalments_.goTop();
     laidFor_ = note.mvalcontab;
+    laidOn_ = note.mcondpag;
     vvaldup(note, 0);
     refresh();
 }

@@ -77,6 +77,7 @@ private:
     void layInstalments(NoteScreen& note);
 
     Decimal laidFor_; ///< the note's value when the instalments were laid out
+    QString laidOn_;  ///< the payment condition that they were laid out on
 
     Editor paymentTerms_{ws, "", "@!"};
     Editor downPaymentBox_{ws, 0, "999,999,999.99"};
