@@ -369,6 +369,46 @@ TEST_F(ExitNotePostingTest, ATransferTakesTheGoodsToTheOtherBranchWithItsEntryNo
     KorwSaid(ws, {});
 }
 
+TEST_F(ExitNotePostingTest, ATypeChosenAfterTheItemsTaxesThemAgainAndTheNoteIsPostedUnderIt)
+{
+    // Other exits pay 7 % of ICMS on every product.
+    store.run("insert into BASECALFAT (CODPRO, TPO, ESTADOORIGEM, ESTADODESTINO, ALIQUOTAPRODUTO, ALIQCONT, ALIQNCONT,"
+              " BASECALCPRODUTO, BASECONT, BASENCONT) values (' ', '801', ' ', ' ', 'N', 7, 7, 'N', 100, 100)");
+    typeSale()
+        .press(Qt::ALT | Qt::Key_M)
+        .check([&] { EXPECT_EQ(number("Alíquota 1"), 18); })
+        .click("Tipo de operação")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("801\n")
+        .expectText("Saída diversa")
+        .press(Qt::ALT | Qt::Key_M)
+        .check([&] {
+            EXPECT_EQ(number("Base 1"), 70.30_d);
+            EXPECT_EQ(number("Alíquota 1"), 7);
+            EXPECT_EQ(number("ICMS 1"), 4.92_d);
+            numOrd = number("Ordem").toInteger();
+        })
+        .press(Qt::Key_F6)
+        .expectText("Gravada na ordem")
+        .check([&] {
+            const Cursor note = header();
+            EXPECT_EQ(note.trimmed("TPO"), "801");
+            EXPECT_EQ(note.number("ALQICM"), 7);
+            EXPECT_EQ(note.number("VALICM"), 4.92_d);
+            const Cursor items =
+                store.rows({"select CFO, ALIQICMS from ITNFSAICAD where NUMORD = ? order by ITEM", numOrd});
+            ASSERT_EQ(items.rowCount(), 2);
+            for (const Row& item : items) {
+                EXPECT_EQ(item.number("ALIQICMS"), 7);
+                EXPECT_EQ(item.trimmed("CFO"), note.trimmed("CFO"));
+            }
+            EXPECT_NE(note.trimmed("CFO"), "5102");
+        })
+        .press(Qt::Key_Escape);
+    prompts.expect("Nota gravada.");
+    KorwSaid(ws, {});
+}
+
 TEST_F(ExitNotePostingTest, FreightAndInsuranceAreTaxedWithTheGoodsButEarnNoCommission)
 {
     typeSale()

@@ -284,6 +284,8 @@ bool ExitNoteScreen::takeType()
     if (!isNoteType(ws, note_.mtpo.trimmed(), exitTypes))
         return false;
     applyType();
+    // The items typed so far are taxed again under the type that the note now has.
+    retaxItems();
     refresh();
     return true;
 }
@@ -331,9 +333,10 @@ QString ExitNoteScreen::typeName() const
 
 namespace {
 
+/// What an item's taxes and CFOP follow: the operation type, the customer's state and whether they pay ICMS.
 QString taxStanding(const TaxedExit& exit)
 {
-    return exit.recipientState + (exit.isContributor ? "+" : "-");
+    return exit.tpo + "|" + exit.recipientState + (exit.isContributor ? "+" : "-");
 }
 
 } // namespace

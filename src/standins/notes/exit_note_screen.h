@@ -23,7 +23,7 @@ private:
     void offerTypes();
     /// Works out the note's figures again, after an item or a totals field changed them.
     void settle();
-    /// Taxes the items again when the customer's state or standing is not the one they were taxed for.
+    /// Taxes the items again when the type, the customer's state or standing is not the one they were taxed for.
     void retaxItems();
     QString typeName() const;
     bool takeCode();
@@ -45,7 +45,7 @@ private:
     ExitNote note_;
     ExitType type_;    ///< the note's operation type, as the sale reads it
     ItemTaxes inHand_; ///< the taxes that a sale gives the product in hand
-    QString taxedFor_; ///< the customer's state and contributor standing that the items were taxed for
+    QString taxedFor_; ///< the type, customer state and contributor standing that the items were taxed for
 
     // The header
     Editor filial_{ws, "", "99"};
