@@ -409,6 +409,54 @@ TEST_F(ExitNotePostingTest, ATypeChosenAfterTheItemsTaxesThemAgainAndTheNoteIsPo
     KorwSaid(ws, {});
 }
 
+TEST_F(ExitNotePostingTest, AnOtherExitToADepositPutsTheGoodsThereAloneAndTakingItBackTakesThemOut)
+{
+    const auto inDeposit = [&](const char* column) {
+        const QString select{"select %1 from ITEMDEPEST where CODPRO = '00012' and FILIAL = '01' and DEPOSITO = 'DA'"};
+        return store.value(select.arg(column)).number();
+    };
+    const Decimal fiscal = stockOf("00012", "QUANT"), real = stockOf("00012", "ESTESTRATE");
+    const Decimal everywhere = store.value("select QTFISCAL from PRODUTOCAD where CODPRO = '00012'").number();
+    prompts.expect("Nota gravada.");
+    prompts.expect("Abandonar a nota digitada?", Answer::Yes);
+    user.expectForm("Nota Fiscal de Saída")
+        .click("Tipo de operação")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("801\n")
+        .check([&] {
+            EXPECT_EQ(user.field("Estoque fiscal").value().text(), "S");
+            EXPECT_EQ(user.field("Estoque real").value().text(), "S");
+        })
+        .click("Nota")
+        .type("523\n")
+        .click("Código")
+        .type("12\nUN\n5\n")
+        .press(Qt::Key_F5)
+        .click("Depósito de destino")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("DA\n")
+        .expectText("Depósito Anel Rodoviário")
+        .press(Qt::Key_F6)
+        .expectText("Gravada na ordem")
+        .check([&] {
+            EXPECT_EQ(inDeposit("QUANT"), 5);
+            EXPECT_EQ(inDeposit("ESTESTRATE"), 5);
+            // The goods are still the branch's, in its deposit.
+            EXPECT_EQ(stockOf("00012", "QUANT"), fiscal);
+            EXPECT_EQ(stockOf("00012", "ESTESTRATE"), real);
+            EXPECT_EQ(store.value("select QTFISCAL from PRODUTOCAD where CODPRO = '00012'").number(), everywhere);
+        })
+        .press(Qt::Key_F7)
+        .expectText("Nota estornada.")
+        .check([&] {
+            EXPECT_EQ(inDeposit("QUANT"), 0);
+            EXPECT_EQ(inDeposit("ESTESTRATE"), 0);
+            EXPECT_EQ(stockOf("00012", "QUANT"), fiscal);
+        })
+        .press(Qt::Key_Escape);
+    KorwSaid(ws, {});
+}
+
 TEST_F(ExitNotePostingTest, FreightAndInsuranceAreTaxedWithTheGoodsButEarnNoCommission)
 {
     typeSale()

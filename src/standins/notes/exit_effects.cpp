@@ -79,9 +79,14 @@ bool shareWithSeller(Workstation& ws, const ExitNote& note, Oid document)
     return !watch.sawFailure();
 }
 
-bool isTransferNote(const ExitNote& note, const ExitType& type)
+bool goesToDeposit(const ExitNote& note, const ExitType& type)
 {
-    return type.isTransfer() && !note.mfildest.trimmed().isEmpty();
+    return type.isOtherExit() && isDepositCode(note.mfildest.trimmed());
+}
+
+bool hasReceivingDestination(const ExitNote& note, const ExitType& type)
+{
+    return (type.isTransfer() && !note.mfildest.trimmed().isEmpty()) || goesToDeposit(note, type);
 }
 
 bool receiveAtDestination(Workstation& ws, const ExitNote& note, const ExitType& type, int sign)

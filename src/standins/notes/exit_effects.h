@@ -20,11 +20,15 @@ ColumnValues exitItemFigures(const ExitNote& note, const ExitType& type);
 /// False when a statement failed.
 bool shareWithSeller(Workstation& ws, const ExitNote& note, Oid document);
 
-/// Whether the note sends its goods to another branch or to a deposit: a transfer that names its destination.
-bool isTransferNote(const ExitNote& note, const ExitType& type);
-/// Brings a stored transfer's goods into its destination as a sale's transfer brings them: a branch gets its entry
-/// note under the same number, and the stock that the type moves, in transit where that branch holds transfers so.
-/// `sign` -1 takes that back. False when a statement failed.
+/// Whether the note is an other exit that puts its goods into a closed deposit of its branch, which alone they enter:
+/// the branch's stock does not move.
+bool goesToDeposit(const ExitNote& note, const ExitType& type);
+/// Whether the note sends its goods on to a destination that receives them: a transfer that names its branch or
+/// deposit, or an other exit to a deposit.
+bool hasReceivingDestination(const ExitNote& note, const ExitType& type);
+/// Brings a stored note's goods into its destination as a sale's transfer brings them: a branch gets its entry
+/// note under the same number, and the stock that the type moves, in transit where that branch holds transfers so; a
+/// deposit gets the stock that the type moves. `sign` -1 takes that back. False when a statement failed.
 bool receiveAtDestination(Workstation& ws, const ExitNote& note, const ExitType& type, int sign = 1);
 
 /// Writes the fiscal-book rows of the stored note, one for each CFOP of its items, as an invoice's are written.

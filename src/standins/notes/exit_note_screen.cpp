@@ -624,10 +624,10 @@ void ExitNoteScreen::record()
          }},
         {"o retorno da ordem de serviço", [&] { return service_.fits(note_, note_.itnfsai); }},
         {"o lançamento da nota", [&] { return postNote(ws, numOrd, NoteSide::Exit); }},
-        {"o estoque", [&] { return moveStoredNoteStock(ws, NoteSide::Exit, numOrd); }},
+        {"o estoque", [&] { return goesToDeposit(note_, type_) || moveStoredNoteStock(ws, NoteSide::Exit, numOrd); }},
         {"os livros fiscais", [&] { return !type_.lif || succeeds([&] { bookNote(ws, note_); }); }},
-        {"a entrada no destino da transferência",
-         [&] { return !isTransferNote(note_, type_) || receiveAtDestination(ws, note_, type_); }},
+        {"a entrada no destino",
+         [&] { return !hasReceivingDestination(note_, type_) || receiveAtDestination(ws, note_, type_); }},
         {"a situação da ordem de serviço", [&] { return succeeds([&] { service_.close(); }); }}};
     if (!runPosting(ws, NoteSide::Exit, numOrd, PostingWork::Post, steps, [&] { return document; }))
         return;
@@ -653,10 +653,11 @@ void ExitNoteScreen::takeBack()
         return !watch.sawFailure();
     };
     const std::vector<PostingStep> steps{
-        {"a entrada no destino da transferência",
-         [&] { return !isTransferNote(note_, type_) || receiveAtDestination(ws, note_, type_, -1); }},
+        {"a entrada no destino",
+         [&] { return !hasReceivingDestination(note_, type_) || receiveAtDestination(ws, note_, type_, -1); }},
         {"os livros fiscais", [&] { return succeeds([&] { unbookNote(ws, numOrd); }); }},
-        {"o estoque", [&] { return moveStoredNoteStock(ws, NoteSide::Exit, numOrd, -1); }},
+        {"o estoque",
+         [&] { return goesToDeposit(note_, type_) || moveStoredNoteStock(ws, NoteSide::Exit, numOrd, -1); }},
         {"a situação da ordem de serviço", [&] { return succeeds([&] { service_.reopen(); }); }},
         {"o financeiro da nota", [&] { return !isSet(document) || deleteNoteDocument(ws, document, false); }},
         {"a nota e os seus itens", [&] { return succeeds([&] { eraseNote(ws, numOrd, NoteSide::Exit); }); }}};
