@@ -74,6 +74,20 @@ TEST_F(AllocationHostTest, ANoteThatNothingIsAllocatedOfSaysWhy)
     EXPECT_EQ(store.value("select count(*) from MOVIMENTOGERENCIAL"), 0);
 }
 
+TEST_F(AllocationHostTest, ANoteIsNamedByItsNumberOrSaidToHaveNone)
+{
+    // The second waits for its number, which the branch gives a note when it is printed.
+    store.run("insert into NFSAIDACAD (NUMORD, FILIAL, NUMNOTA, TPO, VALCONTAB, DTEMIS) values"
+              " (9301, '01', '001001', '201', 1234.5, '20250310'), (9302, '01', '', '201', 100, '20250311')");
+    const auto note = [&](const char* numOrd) -> FormDriver& {
+        return user.click("Número de Ordem:").press(Qt::CTRL | Qt::Key_A).type(QString{numOrd} + "\t");
+    };
+    user.expectForm("Rateio Gerencial da Nota");
+    note("9301").expectText("Nota 001001 de 10/03/2025, operação 201, valor 1.234,50");
+    note("9302").expectText("Nota sem número de 11/03/2025, operação 201, valor 100,00").press(Qt::Key_Escape);
+    allocationHost(ws, {});
+}
+
 TEST_F(AllocationHostTest, AValueThatAFailureLeftUnallocatedIsNamedAndTheNoteIsAllocatedWholeOnceRemoved)
 {
     // A cash sale, whose payment and ICMS follow the company's complete templates.

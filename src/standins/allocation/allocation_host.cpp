@@ -113,9 +113,11 @@ private:
             return false;
         }
         ws.areas.open(isExit ? "NFSaida" : "NFEntra", note);
+        // A note is numbered when it is printed, where the branch numbers its notes.
+        const QString number = note.trimmed("NUMNOTA");
         lblNota.setText(QString{"Nota %1 de %2, operação %3, valor %4"}.arg(
-            note.trimmed("NUMNOTA"), note.date(isExit ? "DTEMIS" : "DTCHEG").toLongText(), note.trimmed("TPO"),
-            PontVirg(note.number("VALCONTAB"), "999,999,999.99").trimmed()));
+            number.isEmpty() ? "sem número" : number, note.date(isExit ? "DTEMIS" : "DTCHEG").toLongText(),
+            note.trimmed("TPO"), PontVirg(note.number("VALCONTAB"), "999,999,999.99").trimmed()));
         lblSituacao.clear();
         isLoaded_ = true;
         return true;
