@@ -60,6 +60,39 @@ TEST_F(NoteScreensTest, AnExitLineTypedByKeysCarriesTheNoteTotalsToTheCentAndOnl
     KorwSaid(ws, {});
 }
 
+TEST_F(NoteScreensTest, APriceTooLargeForTheNoteLeavesItsFiguresAsTheyWereAndItsTextToBeCorrected)
+{
+    const QString tooLarge = "Valor grande demais: a nota guarda valores até 9.999.999.999.999,99.";
+    prompts.expect("Quantidade informada acima do disponível. Disponível = 100,000");
+    prompts.expect(tooLarge);
+    user.expectForm("Nota Fiscal de Saída")
+        .click("Código")
+        .type("11\nSC\n999999\n")
+        .expectText("14.989.985,01") // at R$ 14,99
+        .type("999999999,99")        // the box is full, and passes the focus on
+        .expectFocus("Preço")
+        .expectText("999.999.999,99")
+        .expectText("14.989.985,01")
+        .press(Qt::Key_Escape);
+    KorwSaid(ws, {});
+
+    prompts.expect(tooLarge);
+    user.expectForm("Nota Fiscal de Entrada")
+        .click("Fornecedor")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("50201\n")
+        .click("Código")
+        .type("00012\nUN\n999999\n10\n")
+        .expectText("9.999.990,00")
+        .press(Qt::Key_Up)
+        .type("99999999\n")
+        .expectFocus("Preço")
+        .expectText("99.999.999,00")
+        .expectText("9.999.990,00")
+        .press(Qt::Key_Escape);
+    KorwEntr(ws, {});
+}
+
 TEST_F(NoteScreensTest, AStandardTextIsChosenAndItsLinesStoredUnderTheNote)
 {
     user.expectForm("Nota Fiscal de Saída")

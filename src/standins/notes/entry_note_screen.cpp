@@ -128,12 +128,12 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
     bindRule(code_, note_.mcodpro, [this] { return takeCode(); });
     unit_.setLength(3);
     bindRule(unit_, line.munid, [this, &ws] { return vuniden(ws, note_, note_.line.munid); });
-    bindRule(quantity_, line.mquant, [this, &ws] { return vquanten(ws, note_, note_.line.mquant) && fits(); });
-    bindRule(price_, line.mpreco, [this, &ws] { return vprecoen(ws, note_, note_.line.mpreco) && fits(); });
-    bindRule(discountRate_, line.maliqdesc, [this] { return recalculate(EntryField::DiscountRate) && fits(); });
-    bindRule(discount_, line.mdescunit, [this] { return recalculate(EntryField::DiscountAmount) && fits(); });
-    bindRule(ipiRate_, line.maliqipi, [this, &ws] { return valipien(ws, note_, note_.line.maliqipi) && fits(); });
-    bindRule(ipi_, line.mvaloripi, [this, &ws] { return vvalipien(ws, note_, note_.line.mvaloripi) && fits(); });
+    bindRule(quantity_, line.mquant, [this, &ws] { return vquanten(ws, note_, note_.line.mquant); });
+    bindRule(price_, line.mpreco, [this, &ws] { return vprecoen(ws, note_, note_.line.mpreco); });
+    bindRule(discountRate_, line.maliqdesc, [this] { return recalculate(EntryField::DiscountRate); });
+    bindRule(discount_, line.mdescunit, [this] { return recalculate(EntryField::DiscountAmount); });
+    bindRule(ipiRate_, line.maliqipi, [this, &ws] { return valipien(ws, note_, note_.line.maliqipi); });
+    bindRule(ipi_, line.mvaloripi, [this, &ws] { return vvalipien(ws, note_, note_.line.mvaloripi); });
     bindRule(reduction_, note_.mreducipi, [this, &ws] { return vreduc(ws, note_); });
     ipiMessage_.bind(note_.mcodmenstr);
     bindRule(itemOrder_, note_.mnumpedit, [this, &ws] {
@@ -143,7 +143,10 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
             itemOrders_[note_.mnumpedit] = note_.Pedidos.trimmed("CODORDC");
         return true;
     });
-    bindRule(total_, line.mpretot, [this, &ws] { return vpretot(ws, note_, note_.line.mpretot) && fits(); });
+    bindRule(total_, line.mpretot, [this, &ws] { return vpretot(ws, note_, note_.line.mpretot); });
+    keepWithinTheNote(
+        note_, {&quantity_, &price_, &discountRate_, &discount_, &ipiRate_, &ipi_, &total_}, [this] { refresh(); },
+        [this] { return fits(); });
     icmsBase_.bind(note_.mbasicms);
     bindRule(cf_, note_.mcf, [this, &ws] { return vcfentr(ws, note_, note_.mcf); });
     bindRule(cm_, note_.mcm, [this, &ws] { return vcmentr(ws, note_, note_.mcm); });

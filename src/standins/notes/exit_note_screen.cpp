@@ -172,17 +172,9 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
     bindRule(discountRate_, line.mperdesco, [this, &ws] { return vperdessa(ws, note_, note_.line.mperdesco, true); });
     bindRule(unitDiscount_, line.mdescunit, [this, &ws] { return vvaldesun(ws, note_, note_.line.mdescunit, true); });
     bindRule(ipiRate_, line.mpercipi, [this, &ws] { return vpercipi(ws, note_, note_.line.mpercipi); });
-    // The line in hand counts in the note's figures as it is typed, and only as far as the note can keep them.
-    for (Field* box :
-         std::initializer_list<Field*>{&unit_, &quantity_, &price_, &discountRate_, &unitDiscount_, &ipiRate_})
-        box->onValid = [this, rule = box->onValid] {
-            const Verdict verdict = rule();
-            if (verdict == Verdict::Refuse)
-                return verdict;
-            settle();
-            // An amount too large for the note keeps the focus in the field that made it.
-            return fits() ? verdict : Verdict::Refuse;
-        };
+    keepWithinTheNote(
+        note_, {&unit_, &quantity_, &price_, &discountRate_, &unitDiscount_, &ipiRate_}, [this] { settle(); },
+        [this] { return fits(); });
     // Items typed before their customer are taxed again once it is known.
     customer_.onValid = [this, rule = customer_.onValid] {
         const Verdict verdict = rule();

@@ -45,6 +45,29 @@ protected:
     /// opens the item chosen in the grid; Esc closes the screen, once the user agrees to drop a note typed there.
     void place(NoteScreen& note, const Layout& header, const Layout& item, const Layout& totals, Bills bills);
 
+    /// The boxes of the line in hand count in the note's figures as they are left, and only as far as the note can
+    /// keep them: after a box's own rule, `settle` works the figures out and `fits` warns of an amount too large for
+    /// the note, which keeps the focus in the box and puts the note's figures back as they were before it. What was
+    /// typed stays in the box, to be corrected.
+    template<typename Note>
+    void keepWithinTheNote(Note& note, std::initializer_list<Field*> boxes, const std::function<void()>& settle,
+                           const std::function<bool()>& fits)
+    {
+        for (Field* box : boxes)
+            box->onValid = [&note, settle, fits, rule = box->onValid] {
+                const Note before = note;
+                const Verdict verdict = rule();
+                if (verdict == Verdict::Refuse)
+                    return verdict;
+                settle();
+                if (fits())
+                    return verdict;
+                note = before;
+                settle();
+                return Verdict::Refuse;
+            };
+    }
+
     /// Whether the screen holds a note that was typed and not recorded, which Esc then asks before dropping.
     std::function<bool()> holdsTypedNote;
 
