@@ -30,6 +30,9 @@ TEST_F(AllocationHostTest, ACheckoutInvoiceIsAllocatedOnceUnderItsSaleAndFoundSh
                    " DTEMIS) values (?, '01', ?, '201', 50501, 7, 8800, ?, '20250310')",
                    numOrd, number, value});
     prompts.expect("Esta nota já tem rateio gravado (1 movimento): F7 o mostra e F8 o exclui.");
+    const QString removal = "Excluir o rateio gravado desta nota (1 movimento)?";
+    prompts.expect(removal, Answer::No);
+    prompts.expect(removal, Answer::Yes);
     const auto note = [&](const char* numOrd) -> FormDriver& {
         return user.click("Número de Ordem:").press(Qt::CTRL | Qt::Key_A).type(QString{numOrd} + "\t");
     };
@@ -44,6 +47,10 @@ TEST_F(AllocationHostTest, ACheckoutInvoiceIsAllocatedOnceUnderItsSaleAndFoundSh
         .expectText("60,00")
         .press(Qt::Key_Escape)
         .expectForm("Rateio Gerencial da Nota")
+        .press(Qt::Key_F8)
+        .check([&] {
+            EXPECT_EQ(movements(), (QStringList{"001001", "001002"})) << "kept at No";
+        })
         .press(Qt::Key_F8)
         .expectText("Movimentos excluídos: 1")
         .press(Qt::Key_Escape);
@@ -104,6 +111,7 @@ TEST_F(AllocationHostTest, AValueThatAFailureLeftUnallocatedIsNamedAndTheNoteIsA
     prompts.expect("Falha simulada.");
     prompts.expect("Movimentos gravados: 1. Ficou sem rateio, por uma falha: pagamento. Exclua o rateio (F8) e rateie "
                    "a nota de novo.");
+    prompts.expect("Excluir o rateio gravado desta nota (1 movimento)?", Answer::Yes);
     user.expectForm("Rateio Gerencial da Nota")
         .click("Número de Ordem:")
         .press(Qt::CTRL | Qt::Key_A)
@@ -176,7 +184,9 @@ TEST(AllocationHostExecutable, AllocatesATermSaleOnThreeLevelsByKeysShowsItAndUn
 
     menu.press("F7");
     menu.expectWindow("Lançamentos Gerenciais").press("Escape"); // Back on the first goes back to the note
-    menu.expectWindow("Rateio Gerencial da Nota").press("F8").press("F7");
+    menu.expectWindow("Rateio Gerencial da Nota").press("F8");
+    menu.expectAnotherWindow("Korvel").press("s"); // "Excluir o rateio gravado desta nota (2 movimentos)?"
+    menu.expectWindow("Rateio Gerencial da Nota").press("F7");
     menu.expectAnotherWindow("Korvel").press("Return");
     menu.expectWindow("Rateio Gerencial da Nota").press("Escape");
     menu.expectWindow("Menu").press("alt+s");

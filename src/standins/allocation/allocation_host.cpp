@@ -27,6 +27,12 @@ public:
                                      allocationForm(this->ws), plRetornaPagina);
         };
         cmdExcluir.onClick = [this] {
+            // An allocation completed by hand takes long to make again, so the user says first that it goes.
+            const AllocationOrigin origin = allocationOrigin(this->ws, numOrd(), kind());
+            const int onFile = origin.exists() ? allocatedMovements(this->ws, origin) : 0;
+            if (onFile > 0 &&
+                !SimNao(this->ws, QString{"Excluir o rateio gravado desta nota (%1)?"}.arg(movements(onFile))))
+                return;
             const int deleted = ExcluirRateioGerencial(this->ws, numOrd(), kind());
             lblSituacao.setText(QString{"Movimentos excluídos: %1"}.arg(deleted));
         };
@@ -48,6 +54,11 @@ public:
 private:
     QString kind() const { return txtTipo.trimmed(); }
 
+    static QString movements(int count)
+    {
+        return QString{"%1 %2"}.arg(count).arg(count == 1 ? "movimento" : "movimentos");
+    }
+
     /// Allocates the note once: a note whose allocation is on file is shown or removed instead, and one that nothing
     /// would find again is left alone.
     void allocate()
@@ -58,8 +69,7 @@ private:
             return;
         }
         if (const int onFile = allocatedMovements(ws, origin); onFile > 0) {
-            say(QString{"Esta nota já tem rateio gravado (%1 %2): F7 o mostra e F8 o exclui."}.arg(onFile).arg(
-                onFile == 1 ? "movimento" : "movimentos"));
+            say(QString{"Esta nota já tem rateio gravado (%1): F7 o mostra e F8 o exclui."}.arg(movements(onFile)));
             return;
         }
         const AllocationOutcome outcome = LancarRateioGerencial(ws, kind(), allocationForm(ws));
