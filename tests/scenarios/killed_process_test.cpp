@@ -104,13 +104,13 @@ struct NoteScreenAtDesk {
         return said;
     }
 
-    /// The note's headers on file, and those of them that are posted.
-    std::int64_t notes(Store& store, const QString& only = "") const
+    /// The note's headers on file, or those of them that are posted.
+    std::int64_t notes(Store& store, bool postedOnly = false) const
     {
-        return store
-            .value(QString{side == NoteSide::Entry ? "select count(*) from NFENTRACAD where NUMNOTA = '000123'"
-                                                   : "select count(*) from NFSAIDACAD where NUMNOTA = '000701'"} +
-                   only)
+        const QString table = side == NoteSide::Entry ? "NFENTRACAD" : "NFSAIDACAD";
+        const QString number = side == NoteSide::Entry ? "000123" : "000701";
+        const QString posted = postedOnly ? " and ATUALIZ = 1" : "";
+        return store.value({QString{"select count(*) from %1 where NUMNOTA = ?%2"}.arg(table, posted), number})
             .integer();
     }
 
@@ -202,7 +202,7 @@ protected:
         const std::int64_t notes = screen.notes(store);
         SCOPED_TRACE(testing::Message{} << "notes on file: " << notes << ", told: " << said);
         ASSERT_TRUE(notes == 0 || notes == 1);
-        EXPECT_EQ(screen.notes(store, " and ATUALIZ = 1"), notes) << "The note is on file unposted";
+        EXPECT_EQ(screen.notes(store, true), notes) << "The note is on file unposted";
         if (!interrupted)
             EXPECT_THAT(said, IsEmpty());
         else if (notes == 1)
