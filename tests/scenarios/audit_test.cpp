@@ -1,8 +1,14 @@
 #include "platform/print/print_output.h"
+#include "shell/back_office/kvinic.h"
+#include "standins/cost/plain_cost_agent.h"
+#include "standins/notes/entry_note_screen.h"
 #include "stock/kits/assembly_steps.h"
 #include "stock/labels/label_streams.h"
 #include "stock/notes/assembly_notes.h"
 #include "stock/notes/deposit_notes.h"
+#include "support/forms/form_driver.h"
+#include "support/notes/note_context.h"
+#include "support/notes/purchase_order.h"
 #include "support/scenarios/scenario.h"
 
 #include <QDir>
@@ -12,6 +18,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 struct Spoiling {
     const char* statement;
@@ -105,6 +112,7 @@ TEST_F(AuditTest, FindsAJobLeftUnpublishedAndAJobOrALabelFileCutShort)
         {spool.filePath(".job-1234.tmp"), {}, "unfinished print job left at CHK1: .job-1234.tmp"},
         {spool.filePath(jobs.last()), cut, "print job cut short at CHK1"},
         {labels, eltron.left(eltron.size() - 8), "label file cut short: ArqEtiq.tmp"},
+        {labels + ".Xa9fQ2", eltron.left(eltron.size() - 8), "unfinished label file left: ArqEtiq.tmp.Xa9fQ2"},
     };
     for (const auto& [path, bytes, finding] : spoilings) {
         const bool existed = QFile::exists(path);
@@ -178,6 +186,47 @@ TEST_F(AuditTest, FollowsTheBackOfficesStockAndFindsEachSpoiling)
         store.run("begin transaction");
         store.run(statement);
         EXPECT_THAT(audit.findings(), Contains(HasSubstr(finding))) << statement;
+        store.run("rollback transaction");
+    }
+}
+
+// Entry note 000123 received purchase order 601 with its costs, requisitions and payables.
+const Spoiling noteSpoilings[] = {
+    {"update NFENTRACAD set ATUALIZ = 0", "not posted, and no desk holds it"},
+    {"delete from NFENTRACAD", "origin document of no note"},
+    {"delete from NFENTRACAD", "cost components of no note"},
+    {"delete from NFENTRACAD", "requisition served by no note"},
+};
+
+TEST_F(AuditTest, FindsANoteThatIsNotPostedOrNotThereUnlessADeskHoldsIt)
+{
+    seedPurchaseOrder601(store);
+    const Audit audit{store};
+    prepareNoteContext(ws);
+    oAgCalculoCusto(ws) = std::make_unique<PlainCostAgent>();
+    FormDriver user;
+    FormDriver& note =
+        user.expectForm("Nota Fiscal de Entrada").click("Pedido").press(Qt::CTRL | Qt::Key_A).type("601\n123\n");
+    note.click("Código");
+    for (const char* item : {"29\nCX\n1\n100\n", "12\nUN\n10\n10\n", "11\nSC\n10\n10\n"})
+        note.type(item).press(Qt::Key_F5);
+    note.press(Qt::Key_F6).press(Qt::Key_Escape);
+    prompts.expect("Nota gravada.");
+    KorwEntr(ws, {});
+    const Cursor posted = store.rows("select NUMORD, OIDDOCDEORIGEM from NFENTRACAD");
+    ASSERT_EQ(posted.rowCount(), 1);
+    ASSERT_GT(posted.integer("OIDDOCDEORIGEM"), 100000);
+
+    // A desk that died while it posted the note, or took it back, holds it by its mark.
+    const Statement mark{"insert into CHAVEUNICA (OID, DESCRICAO) values (?, ?)", posted["OIDDOCDEORIGEM"],
+                         "NOTA EM CURSO CAIXA 2|E|" + posted["NUMORD"].describe()};
+    for (const auto& [statement, finding] : noteSpoilings) {
+        ASSERT_THAT(audit.findings(), IsEmpty());
+        store.run("begin transaction");
+        store.run(statement);
+        EXPECT_THAT(audit.findings(), Contains(HasSubstr(finding))) << statement;
+        store.run(mark);
+        EXPECT_THAT(audit.findings(), Not(Contains(HasSubstr(finding)))) << statement;
         store.run("rollback transaction");
     }
 }

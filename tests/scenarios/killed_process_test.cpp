@@ -7,6 +7,8 @@
 #include "standins/cost/plain_cost_agent.h"
 #include "standins/notes/entry_note_screen.h"
 #include "standins/notes/exit_note_screen.h"
+#include "stock/labels/label_streams.h"
+#include "stock/labels/labels.h"
 #include "support/forms/form_driver.h"
 #include "support/notes/note_context.h"
 #include "support/notes/purchase_order.h"
@@ -14,6 +16,8 @@
 #include "support/scenarios/back_office.h"
 #include "support/scenarios/scenario.h"
 #include "support/store/processes.h"
+
+#include <QDir>
 
 #include <csignal>
 #include <random>
@@ -188,9 +192,7 @@ protected:
         startAgain();
         // A mark names what a desk left in the middle of a posting, which the next opening of its screen puts right.
         const bool interrupted = !marksOfPostings().isEmpty();
-        if (!interrupted) {
-            EXPECT_THAT(audit.findings(), IsEmpty());
-        }
+        EXPECT_THAT(audit.findings(), IsEmpty());
         if (!killsAt(NoteKill::Statement)) {
             EXPECT_TRUE(interrupted) << "A desk killed in the middle of a posting leaves no mark";
         }
@@ -328,6 +330,53 @@ TEST_P(KilledProcessTest, DuringAnEntryNotesPostingOrTakeBack)
 TEST_P(KilledProcessTest, DuringAnExitNotesPostingOrTakeBack)
 {
     killDuringTheNoteScreensKeys(NoteSide::Exit);
+}
+
+/// Barcode labels of a quote in both of its printers' languages, each to its working file and then to its port, over
+/// and over until the desk dies: at a moment as far into the run as the seed says, within the first three outputs.
+/// A label printer reads the file as it stands, so it is the last output whole, or not there at all.
+TEST_P(KilledProcessTest, DuringALabelOutput)
+{
+    QStringList numbers;
+    for (int number = 1; number <= 4000; ++number)
+        numbers << QString{"SN%1"}.arg(number, 5, 10, QChar{'0'});
+    const auto print = [&numbers](Desk& desk) {
+        fGerarEtiqueta(desk.ws, QString{"Orçamento"}, "ELTRON", numbers);
+        fGerarEtiqueta(desk.ws, QString{"Orçamento"}, "ARGOX", numbers);
+    };
+    if (!isChildProcess()) {
+        store.setParameter("QUANT_ETIQUETA_CODIGO_BARRA", 3);
+        QDir{}.mkpath(spoolFolder(store.folder(), "LPT1"));
+    }
+    const Audit audit{store};
+    inDoomedProcess(store, [&](Desk& desk) {
+        const auto start = std::chrono::steady_clock::now();
+        print(desk);
+        const auto once = std::chrono::steady_clock::now() - start;
+        const auto moment = once * static_cast<int>(random() % 2000) / 1000;
+        std::thread{[moment] {
+            std::this_thread::sleep_for(moment);
+            std::raise(SIGKILL);
+        }}.detach();
+        for (;;)
+            print(desk);
+    });
+    startAgain();
+    EXPECT_THAT(audit.findings(), IsEmpty());
+    const QDir folder{store.folder()};
+    const struct {
+        const char* name;
+        QByteArray whole;
+    } files[]{{"ArqEtiq.tmp", eltronLabels(numbers, 3)}, {"EtqArgox.tmp", argoxLabels(numbers)}};
+    for (const auto& [name, whole] : files) {
+        QFile file{folder.filePath(name)};
+        EXPECT_TRUE(!file.exists() || (file.open(QFile::ReadOnly) && file.readAll() == whole)) << name;
+    }
+    EXPECT_THAT(folder.entryList({"*.tmp.*"}, QDir::Files | QDir::Hidden), IsEmpty());
+
+    Desk desk{store};
+    print(desk);
+    EXPECT_THAT(audit.findings(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, KilledProcessTest, testing::Range(0, sweepSize(3, 40)),

@@ -8,6 +8,7 @@
 #include "stock/labels/label_streams.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 namespace korvel {
 namespace {
@@ -35,15 +36,21 @@ bool askOutput(Workstation& ws, const LabelOutputRequest& request)
     return dialog.ask(ws, request);
 }
 
-/// The whole file first, then the file to the port, as a copy would send it.
+/// The user's own output file, in place.
+bool writeOutputFile(const QString& path, const QByteArray& stream)
+{
+    QFile file{path};
+    return file.open(QFile::WriteOnly | QFile::Truncate) && file.write(stream) == stream.size() && file.flush();
+}
+
+/// The whole file first, then the file to the port, as a copy would send it. A label printer's working file is read
+/// as it stands, so it shows only whole: the stream is written under another name in the same folder, which takes the
+/// file's name once all of it is there. A program that dies meanwhile leaves the last file as it was.
 bool sendThroughFile(Workstation& ws, const QString& fileName, const QString& port, const QByteArray& stream)
 {
-    QFile file{ws.path(fileName)};
-    if (!file.open(QFile::WriteOnly | QFile::Truncate) || file.write(stream) != stream.size() || !file.flush())
+    QSaveFile file{ws.path(fileName)};
+    if (!file.open(QFile::WriteOnly) || file.write(stream) != stream.size() || !file.commit())
         return false;
-    file.close();
-    if (port.isEmpty())
-        return true;
     const std::unique_ptr<PrintOutput> output = openPrintOutput(ws.folder, PrintTarget::portOrFile(port));
     return output && output->write(stream) && output->finish();
 }
@@ -75,7 +82,7 @@ bool Imprime_Etiqueta_Lote_NF(Workstation& ws, const QString& cursorName, bool a
     if (ws.printing.mdisp == "P")
         return sendThroughFile(ws, "ArqEtiq.tmp", "PRN", stream);
     return !ws.printing.marqsaida.trimmed().isEmpty() &&
-           sendThroughFile(ws, ws.printing.marqsaida.trimmed(), {}, stream);
+           writeOutputFile(ws.path(ws.printing.marqsaida.trimmed()), stream);
 }
 
 void fGerarEtiqueta(Workstation& ws, const QString& origin, const QString& model, const QStringList& paNumerosGerados)

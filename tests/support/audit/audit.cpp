@@ -2,10 +2,13 @@
 
 #include "platform/print/print_output.h"
 #include "platform/value/picture.h"
+#include "platform/value/text.h"
 #include "support/audit/stock_ledger.h"
 
 #include <QDir>
 #include <QRegularExpression>
+
+#include <set>
 
 // The sums are worked out here once more, with none of the code that wrote them.
 
@@ -78,6 +81,28 @@ void checkNumbers(Report& report, Oid firstNewOid, std::int64_t lastNumOrd)
                        firstNewOid});
 }
 
+/// The notes that the desks' marks name. A desk marks a note before it posts it or takes it back, and removes the mark
+/// once all is committed; what a desk that died left of a marked note, its screen puts right at its next opening.
+struct HeldNotes {
+    std::set<std::pair<QString, std::int64_t>> notes; ///< by side, "E" or "S", and internal number
+    std::set<Oid> documents;
+
+    bool holds(const QString& side, std::int64_t numOrd) const { return notes.contains({side, numOrd}); }
+};
+
+HeldNotes heldNotesOf(Store& store)
+{
+    HeldNotes held;
+    for (const Row& mark :
+         store.rows({"select OID, DESCRICAO from CHAVEUNICA where DESCRICAO like ?", QString{heldNoteMark} + "%"})) {
+        // "NOTA EM CURSO station|E|123": the station's name may hold anything.
+        const QString text = mark.trimmed("DESCRICAO");
+        held.notes.insert({text.section('|', -2, -2), leadingInteger(text.section('|', -1))});
+        held.documents.insert(mark.integer("OID"));
+    }
+    return held;
+}
+
 /// Each management movement drawn since the opening spreads its whole value over its facts, and each fact has its
 /// movement and the path of its accounts.
 void checkAllocations(Report& report, Oid firstNewOid)
@@ -98,8 +123,9 @@ void checkAllocations(Report& report, Oid firstNewOid)
                        firstNewOid});
 }
 
-/// Every requisition line drawn since the opening has its requisition, and whatever serves it is an item of a note.
-void checkRequisitions(Report& report, Oid firstNewOid, std::int64_t lastNumOrd)
+/// Every requisition line drawn since the opening has its requisition, and whatever serves it is an item of a note, or
+/// of one that a desk holds.
+void checkRequisitions(Report& report, const HeldNotes& held, Oid firstNewOid, std::int64_t lastNumOrd)
 {
     report.expectNone("requisition line without its requisition",
                       {"select d.OID from DETALHEREQUISICAO d where d.OID >= ? and not exists"
@@ -107,8 +133,58 @@ void checkRequisitions(Report& report, Oid firstNewOid, std::int64_t lastNumOrd)
                        firstNewOid});
     for (const Row& served :
          report.store.rows({"select distinct KVNUMORD from ATENDEREQUISICAO where KVNUMORD > ?", lastNumOrd}))
-        if (report.store.value({"select count(*) from NFENTRACAD where NUMORD = ?", served["KVNUMORD"]}).integer() == 0)
+        if (!held.holds("E", served.integer("KVNUMORD")) &&
+            report.store.value({"select count(*) from NFENTRACAD where NUMORD = ?", served["KVNUMORD"]}).integer() == 0)
             report.add("requisition served by no note: " + served["KVNUMORD"].describe());
+}
+
+/// Every note written since the opening is posted, or named by the desk that holds it. Two kinds wait by design and
+/// are no desk's: a transfer's entry while its goods are on their way, and an other exit written without a number,
+/// which moves nothing until it is numbered.
+void checkUnpostedNotes(Report& report, const HeldNotes& held, std::int64_t lastNumOrd)
+{
+    for (const auto& [side, header, lines] :
+         {std::tuple{"E", "NFENTRACAD", "ITNFENTCAD"}, std::tuple{"S", "NFSAIDACAD", "ITNFSAICAD"}}) {
+        const Cursor unposted = report.store.rows(
+            {QString{"select n.NUMORD, n.NUMNOTA, n.FILTRANSF, (select count(*) from %2 i where i.NUMORD = n.NUMORD"
+                     " and i.ATUAITEM = 1) as MOVING from %1 n where n.NUMORD > ? and coalesce(n.ATUALIZ, 0) <> 1"}
+                 .arg(header, lines),
+             lastNumOrd});
+        for (const Row& note : unposted) {
+            const QString from = note.trimmed("FILTRANSF");
+            const bool inTransit = side == QString{"E"} && !from.isEmpty() && from.front().isDigit();
+            const bool awaitsItsNumber =
+                side == QString{"S"} && note.trimmed("NUMNOTA").isEmpty() && note.integer("MOVING") == 0;
+            if (!inTransit && !awaitsItsNumber && !held.holds(side, note.integer("NUMORD")))
+                report.add(QString{"note %1 of %2 is not posted, and no desk holds it"}.arg(note["NUMORD"].describe(),
+                                                                                            header));
+        }
+    }
+}
+
+/// What the back office keeps of a note drawn since the opening, its origin document and on an entry its cost
+/// components, belongs to a note on file, or to one that a desk holds.
+void checkRemainsOfNotes(Report& report, const HeldNotes& held, Oid firstNewOid, std::int64_t lastNumOrd)
+{
+    std::set<Oid> documentsOfNotes;
+    // A sale's invoices have their sales record's document.
+    for (const QString header : {"NFENTRACAD", "NFSAIDACAD", "VENDASSCAD"})
+        for (const Row& note :
+             report.store.rows({"select OIDDOCDEORIGEM from " + header + " where OIDDOCDEORIGEM >= ?", firstNewOid}))
+            documentsOfNotes.insert(note.integer("OIDDOCDEORIGEM"));
+    // The categories of the origin documents of entry and exit notes.
+    for (const Row& document : report.store.rows(
+             {"select RITEM from CLASSIFICACAO where RCATEGORIA in (2472, 2473) and RITEM >= ?", firstNewOid}))
+        if (const Oid oid = document.integer("RITEM"); !documentsOfNotes.contains(oid) && !held.documents.contains(oid))
+            report.add("origin document of no note: " + document["RITEM"].describe());
+
+    for (const Row& costed :
+         // A price survey's components name no note.
+         report.store.rows(
+             {"select distinct KVNUMORD from COMPOSICAO where KVNUMORD > ? and KVNUMORD <> 7", lastNumOrd}))
+        if (!held.holds("E", costed.integer("KVNUMORD")) &&
+            report.store.value({"select count(*) from NFENTRACAD where NUMORD = ?", costed["KVNUMORD"]}).integer() == 0)
+            report.add("cost components of no note: " + costed["KVNUMORD"].describe());
 }
 
 /// Every line of a note written since the opening has its header. A sale is not one transaction: one that stopped
@@ -262,6 +338,9 @@ void checkOutputFiles(Report& report, const QString& folder)
         QFile labels{QDir{folder}.filePath(name)};
         if (labels.exists() && (!labels.open(QFile::ReadOnly) || !endsWhole(labels.readAll())))
             report.add("label file cut short: " + name);
+        // A label file is written under a name of its own beside it, which takes the file's name once whole.
+        for (const QString& left : QDir{folder}.entryList({name + ".*"}, QDir::Files | QDir::Hidden, QDir::Name))
+            report.add("unfinished label file left: " + left);
     }
 }
 
@@ -301,8 +380,11 @@ std::vector<std::string> Audit::findings() const
     checkNumbers(report, firstNewOid_, lastNumOrd_);
     checkNoteLines(report, lastNumOrd_, unfinishedSales() > 0);
     checkReturns(report, lastNumOrd_);
+    const HeldNotes held = heldNotesOf(store_);
+    checkUnpostedNotes(report, held, lastNumOrd_);
+    checkRemainsOfNotes(report, held, firstNewOid_, lastNumOrd_);
     checkAllocations(report, firstNewOid_);
-    checkRequisitions(report, firstNewOid_, lastNumOrd_);
+    checkRequisitions(report, held, firstNewOid_, lastNumOrd_);
     for (const Row& sale : store_.rows({"select * from VENDASSCAD where NUMORD > ? and SITUACAO = '5'", lastNumOrd_}))
         checkSale(report, sale);
     const bool salesToo = completeSales() + unfinishedSales() > 0;

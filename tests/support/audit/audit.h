@@ -11,6 +11,10 @@ namespace korvel::test {
 /// - each invoice of a complete sale agrees with its items, its ICMS buckets and its fiscal-book rows;
 /// - a complete sale's invoices add up to its total, and so do its cash entries and titles;
 /// - every line of a note has its header, and goods brought back from a service are on posted notes alone;
+/// - every note is posted (but a transfer's entry while its goods travel, and an other exit that waits for its number),
+///   or named by the mark of the desk that holds it, and so is every note that the back office keeps an origin
+///   document, cost components or requisitions of: a desk that died while it posted or took a note back leaves its
+///   mark, and its note screen puts the note right at its next opening;
 /// - a management movement's facts add up to the value it allocated, and each fact has its movement and its accounts;
 /// - stock has moved by exactly what the notes written since say, unless a sale was left unfinished: fiscal and real
 ///   stock by every note; without sales, also the reservations, the quantities in assembly, to assemble and to
