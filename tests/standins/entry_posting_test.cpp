@@ -1,4 +1,5 @@
 #include "comum/branch_stock.h"
+#include "datalayer/services/identifiers.h"
 #include "standins/notes/entry_note_screen.h"
 #include "standins/notes/exit_note_screen.h"
 #include "support/forms/form_driver.h"
@@ -12,7 +13,8 @@ namespace {
 
 using testing::ElementsAre;
 
-/// What posting an entry note may touch, read whole: the notes, the titles and documents, the stock and the orders.
+/// What posting an entry note may touch, read whole: the notes, the titles and documents, the stock, the orders and
+/// the registered numbers.
 std::vector<std::string> tablesOf(Store& store)
 {
     std::vector<std::string> all;
@@ -22,7 +24,8 @@ std::vector<std::string> tablesOf(Store& store)
           "select OID, CID, CODIGO from ITEM order by OID", "select * from CLASSIFICACAO order by OID",
           "select * from ITEMFILEST order by CODPRO, FILIAL", "select * from ITEMFORCAD order by NUMPED, CODPRO",
           "select CODPRO, QTFISCAL, QTREAL from PRODUTOCAD order by CODPRO",
-          "select * from CHAVEUNICA order by DESCRICAO"})
+          // The screen holds the note's internal number from its opening.
+          "select * from CHAVEUNICA where DESCRICAO not like '##NO##%' order by DESCRICAO"})
         for (const std::string& line : lines(store.rows(statement)))
             all.push_back(std::string{statement} + ": " + line);
     return all;
@@ -479,6 +482,90 @@ TEST_P(AnOrdemOnFile, IsNotTakenByANoteWithoutItems)
     EXPECT_EQ(store.value("select count(*) from NFENTRACAD").integer() +
                   store.value("select count(*) from NFSAIDACAD").integer(),
               0);
+}
+
+TEST_P(AnOrdemOnFile, IsTheScreensFromItsOpeningSoThatNoOtherDeskDrawsItAndGoesBackWhenNoNoteTakesIt)
+{
+    // The counter stands at the last note's number, as it does once the back office has drawn one.
+    const std::int64_t last = std::max(store.value("select max(NUMORD) from NFENTRACAD").integer(),
+                                       store.value("select max(NUMORD) from NFSAIDACAD").integer());
+    store.run({"update PARAMETCAD set NUMORD = ?", last});
+    const bool entry = QString{GetParam()}.contains("Entrada");
+    Desk other{store};
+    std::int64_t held = 0, drawn = 0;
+    const auto registered = [&](std::int64_t numOrd) {
+        return store.value({"select count(*) from CHAVEUNICA where DESCRICAO = ?", "##NO##" + numberText(numOrd)})
+            .integer();
+    };
+    user.expectForm(GetParam())
+        .check([&] {
+            held = user.field("Ordem").value().number().toInteger();
+            EXPECT_EQ(registered(held), 1);
+            // An RMA note of another desk, meanwhile.
+            drawn = fObterNovoNumOrd(other.ws);
+            EXPECT_NE(drawn, held);
+        })
+        .press(Qt::Key_Escape);
+    entry ? KorwEntr(ws, {}) : KorwSaid(ws, {});
+    EXPECT_EQ(registered(held), 0) << "the number of a note never posted stays taken";
+    EXPECT_EQ(registered(drawn), 1);
+}
+
+TEST_P(AnOrdemOnFile, TypedAfterTheItemsIsTheOneTheyArePostedUnder)
+{
+    const bool entry = QString{GetParam()}.contains("Entrada");
+    std::int64_t proposed = 0;
+    user.expectForm(GetParam())
+        .check([&] { proposed = user.field("Ordem").value().number().toInteger(); })
+        .click("Código")
+        .type(entry ? "11\nSC\n1\n10\n" : "11\nSC\n1\n")
+        .press(Qt::Key_F5)
+        .click("Ordem")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("4500\n")
+        .click("Nota")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("4500\n")
+        .press(Qt::Key_F6)
+        .expectText("Gravada na ordem 4500.")
+        .press(Qt::Key_Escape);
+    prompts.allow("Nota gravada.");
+    entry ? KorwEntr(ws, {}) : KorwSaid(ws, {});
+    const QString items = entry ? "ITNFENTCAD" : "ITNFSAICAD";
+    EXPECT_EQ(store.value("select count(*) from " + items + " where NUMORD = 4500").integer(), 1);
+    EXPECT_EQ(store.value({"select count(*) from " + items + " where NUMORD = ?", proposed}).integer(), 0);
+}
+
+TEST_F(EntryPostingTest, ANoteNumberThatAnotherDeskIsPostingIsRefusedAndOneThatAnInterruptedPostingLeftIsTaken)
+{
+    // The supplier's 000777 was posted on a desk whose company database never got it: the number stays registered,
+    // and so does the mark of that desk's posting until its screen opens again.
+    typeTheNote().press(Qt::Key_F6).expectText("Gravada na ordem").press(Qt::Key_Escape);
+    prompts.expect("Nota gravada.");
+    KorwEntr(ws, {});
+    const std::int64_t lost = lastNote();
+    store.run({"delete from ITNFENTCAD where NUMORD = ?", lost});
+    store.run({"delete from NFENTRACAD where NUMORD = ?", lost});
+    store.run("insert into CHAVEUNICA (OID, DESCRICAO) values (7, 'NOTA EM CURSO MESA2|E|4242')");
+    const auto notes = [&] {
+        return store.value("select count(*) from NFENTRACAD where NUMNOTA = '000777'").integer();
+    };
+
+    typeTheNote()
+        .press(Qt::Key_F6)
+        .check([&] {
+            EXPECT_EQ(notes(), 0);
+            // That desk's screen opens again.
+            store.run("delete from CHAVEUNICA where DESCRICAO = 'NOTA EM CURSO MESA2|E|4242'");
+        })
+        .press(Qt::Key_F6)
+        .expectText("Gravada na ordem")
+        .press(Qt::Key_Escape);
+    prompts.expect("A nota 000777 está sendo gravada em outra estação.");
+    prompts.expect("A nota não foi gravada.");
+    prompts.expect("Nota gravada.");
+    KorwEntr(ws, {});
+    EXPECT_EQ(notes(), 1);
 }
 
 TEST_F(EntryPostingTest, APostingThatDiedBetweenItsCommitsIsUndoneWhenTheScreenOpensAndSaidSo)

@@ -177,4 +177,17 @@ std::int64_t fObterNovoNumOrd(Workstation& ws)
     }
 }
 
+bool claimNumOrd(Workstation& ws, std::int64_t number)
+{
+    if (!fAlterarChaveUnica(ws, fObterNovoOID(ws), KeyKind::NumOrd, numberText(number)))
+        return false;
+    execute(ws, ws.nh, {"update PARAMETCAD set NUMORD = ? where NUMORD < ? or NUMORD is null", number, number});
+    return true;
+}
+
+void releaseNumOrd(Workstation& ws, std::int64_t number)
+{
+    fAlterarChaveUnica(ws, oid::none, KeyKind::NumOrd, numberText(number), KeyChange::Release);
+}
+
 } // namespace korvel

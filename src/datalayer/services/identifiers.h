@@ -58,4 +58,11 @@ bool fAlterarChaveUnica(Workstation& ws, Oid entry, KeyKind kind, const QString&
 /// The next internal order number, already registered. Throws a `RuntimeError` when there is none to be had.
 std::int64_t fObterNovoNumOrd(Workstation& ws);
 
+/// Registers an internal order number that was not drawn from the counter, such as one that a note screen proposed
+/// or its user typed, and takes the counter past it, so that no desk draws it again. False when it is registered
+/// already; any other failure is reported and thrown as a `RuntimeError`.
+bool claimNumOrd(Workstation& ws, std::int64_t number);
+/// Frees a registered internal order number whose note is gone, so that the note may take it again.
+void releaseNumOrd(Workstation& ws, std::int64_t number);
+
 } // namespace korvel

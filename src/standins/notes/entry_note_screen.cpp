@@ -72,7 +72,7 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
                                                                    [this] { offerService(); }}
 {
     note_.screen = screenSetting("TelaEntrada", screen::entryItem);
-    note_.mnumord = freeNoteNumber();
+    note_.mnumord = proposeOrdem();
     note_.mfilial = ws.branch.mFilUsua;
     note_.mfat = note_.mest = "S";
     note_.mimpnfent = ws.component<ModuleDefaults>().MImpNfEnt.value_or(false);
@@ -84,7 +84,7 @@ EntryNoteScreen::EntryNoteScreen(Workstation& ws)
     lines_.addColumns({Column::text("DESCR", 35)});
 
     filial_.bind(note_.mfilial);
-    bindRule(numOrd_, note_.mnumord, [this] { return isFreeOrdem(note_.mnumord); });
+    bindRule(numOrd_, note_.mnumord, [this] { return holdsOrdem(note_); });
     tpo_.setLength(3);
     bindRule(tpo_, note_.mtpo, [this] { return takeType(); });
     // F3 offers the store's entry types.
@@ -372,7 +372,7 @@ bool EntryNoteScreen::mayPost()
         code_.focus();
         return false;
     }
-    if (!isFreeOrdem(note_.mnumord)) {
+    if (!holdsOrdem(note_)) {
         numOrd_.focus();
         return false;
     }
@@ -433,6 +433,7 @@ void EntryNoteScreen::record()
                     [&posting] { return posting.document; }))
         return;
     recorded_ = true;
+    setPosted(true);
     note_.OIDDocdeOrigem = posting.document;
     composition_ = std::move(posting.composition);
     fTotalizarCorpoNF(ws, composition_);
@@ -445,7 +446,8 @@ void EntryNoteScreen::record()
 std::vector<PostingStep> EntryNoteScreen::postingSteps(Posting& posting)
 {
     const std::int64_t numOrd = note_.mnumord;
-    return {{"o financeiro da nota", [this, &posting] { return writeTitles(posting); }},
+    return {claimNoteNumber(note_, NoteSide::Entry, "NFENTRACAD", {"CODFOR = ?", note_.mcodfor}),
+            {"o financeiro da nota", [this, &posting] { return writeTitles(posting); }},
             {"a nota e os seus itens", [this, &posting] { return writeNote(posting); }},
             {"o retorno da ordem de serviço", [this] { return service_.fits(note_, lines_); }},
             {"o lançamento da nota", [this, numOrd] { return postNote(ws, numOrd, NoteSide::Entry); }},
@@ -558,6 +560,7 @@ void EntryNoteScreen::takeBack()
     if (!runPosting(ws, NoteSide::Entry, note_.mnumord, PostingWork::TakeBack, takeBackSteps(),
                     [document] { return document; }))
         return;
+    setPosted(false);
     recorded_ = false;
     note_.OIDDocdeOrigem = oid::none;
     state_.setText("Nota estornada.");
@@ -578,7 +581,8 @@ std::vector<PostingStep> EntryNoteScreen::takeBackSteps()
             {"o financeiro da nota",
              [this, document] { return !isSet(document) || deleteNoteDocument(ws, document, true); }},
             {"a nota e os seus itens",
-             [this, numOrd] { return ranWhole(ws, [this, numOrd] { eraseNote(ws, numOrd, NoteSide::Entry); }); }}};
+             [this, numOrd] { return ranWhole(ws, [this, numOrd] { eraseNote(ws, numOrd, NoteSide::Entry); }); }},
+            releaseNoteNumber(note_, NoteSide::Entry)};
 }
 
 void EntryNoteScreen::showStock()

@@ -77,7 +77,7 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
                                                                  [this] { offerService(); }}
 {
     note_.screen = screenSetting("TelaSaida", screen::exitItemByRate);
-    note_.mnumord = freeNoteNumber();
+    note_.mnumord = proposeOrdem();
     note_.mfilial = ws.branch.mFilUsua;
     note_.mestadofil = branchStateOf(ws, note_.mfilial);
     note_.mdtemis = ws.program.mDataProc;
@@ -89,7 +89,7 @@ ExitNoteScreen::ExitNoteScreen(Workstation& ws)
     note_.itnfsai.addColumns({Column::text("DESCR", 35), Column::number("TOTAL", 15, 2)});
 
     filial_.bind(note_.mfilial);
-    bindRule(numOrd_, note_.mnumord, [this] { return isFreeOrdem(note_.mnumord); });
+    bindRule(numOrd_, note_.mnumord, [this] { return holdsOrdem(note_); });
     tpo_.setLength(30);
     // A code of a few digits, in a box of their width whatever room the header has.
     tpo_.setMinimumWidth(tpo_.fontMetrics().horizontalAdvance("9999999"));
@@ -569,7 +569,7 @@ bool ExitNoteScreen::mayPost()
         code_.focus();
         return false;
     }
-    if (!isFreeOrdem(note_.mnumord)) {
+    if (!holdsOrdem(note_)) {
         numOrd_.focus();
         return false;
     }
@@ -599,6 +599,7 @@ void ExitNoteScreen::record()
     const std::int64_t numOrd = note_.mnumord;
     Oid document = oid::none;
     const std::vector<PostingStep> steps{
+        claimNoteNumber(note_, NoteSide::Exit, "NFSAIDACAD", {"1 = 1"}),
         {"o financeiro da nota",
          [&] {
              // Only a type that gives receivables has them written.
@@ -624,6 +625,7 @@ void ExitNoteScreen::record()
     if (!runPosting(ws, NoteSide::Exit, numOrd, PostingWork::Post, steps, [&] { return document; }))
         return;
     recorded_ = true;
+    setPosted(true);
     note_.OIDDocdeOrigem = document;
     state_.setText(QString{"Gravada na ordem %1."}.arg(numOrd));
     refresh();
@@ -652,9 +654,11 @@ void ExitNoteScreen::takeBack()
          [&] { return goesToDeposit(note_, type_) || moveStoredNoteStock(ws, NoteSide::Exit, numOrd, -1); }},
         {"a situação da ordem de serviço", [&] { return succeeds([&] { service_.reopen(); }); }},
         {"o financeiro da nota", [&] { return !isSet(document) || deleteNoteDocument(ws, document, false); }},
-        {"a nota e os seus itens", [&] { return succeeds([&] { eraseNote(ws, numOrd, NoteSide::Exit); }); }}};
+        {"a nota e os seus itens", [&] { return succeeds([&] { eraseNote(ws, numOrd, NoteSide::Exit); }); }},
+        releaseNoteNumber(note_, NoteSide::Exit)};
     if (!runPosting(ws, NoteSide::Exit, numOrd, PostingWork::TakeBack, steps, [&] { return document; }))
         return;
+    setPosted(false);
     recorded_ = false;
     note_.OIDDocdeOrigem = oid::none;
     state_.setText("Nota estornada.");

@@ -4,6 +4,7 @@
 #include "datalayer/format/formatting.h"
 #include "datalayer/messages.h"
 #include "datalayer/services/branches.h"
+#include "datalayer/services/identifiers.h"
 #include "datalayer/services/operation_types.h"
 #include "datalayer/sql/connections.h"
 #include "datalayer/sql/legacy_tables.h"
@@ -237,6 +238,58 @@ bool NoteHost::isFreeOrdem(std::int64_t numOrd)
     return false;
 }
 
+bool NoteHost::registerOrdem(std::int64_t numOrd)
+{
+    try {
+        return claimNumOrd(ws, numOrd);
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
+std::int64_t NoteHost::proposeOrdem()
+{
+    const FailureWatch watch{ws};
+    for (std::int64_t numOrd = freeNoteNumber();; numOrd = std::max(freeNoteNumber(), numOrd + 1)) {
+        if (registerOrdem(numOrd)) {
+            claimed_ = numOrd;
+            return numOrd;
+        }
+        // Without the registry the number is only proposed, and F6 registers it.
+        if (watch.sawFailure())
+            return numOrd;
+    }
+}
+
+bool NoteHost::holdsOrdem(const NoteScreen& note)
+{
+    if (!isFreeOrdem(note.mnumord))
+        return false;
+    if (note.mnumord == claimed_)
+        return true;
+    const FailureWatch watch{ws};
+    if (!registerOrdem(note.mnumord)) {
+        if (!watch.sawFailure())
+            aviso(ws, QString{"A ordem %1 já é de outra nota."}.arg(note.mnumord));
+        return false;
+    }
+    if (claimed_ != 0)
+        releaseNumOrd(ws, claimed_);
+    claimed_ = note.mnumord;
+    return true;
+}
+
+NoteHost::~NoteHost()
+{
+    if (claimed_ == 0 || posted_)
+        return;
+    try {
+        releaseNumOrd(ws, claimed_);
+    } catch (const RuntimeError&) {
+        // The number stays registered to no note, which only leaves it unused.
+    }
+}
+
 bool NoteHost::isNewNoteNumber(const NoteScreen& note, const QString& table, const Statement& further)
 {
     if (note.mnumnota.trimmed().isEmpty())
@@ -252,6 +305,67 @@ bool NoteHost::isNewNoteNumber(const NoteScreen& note, const QString& table, con
     aviso(ws,
           QString{"A nota %1 já está gravada, na ordem %2."}.arg(note.mnumnota.trimmed()).arg(found.integer("NUMORD")));
     return false;
+}
+
+namespace {
+
+/// A note's number in the registry: its branch, its number in the width of the invoices' and its series, and on an
+/// entry its supplier, whose numbers are its own.
+QString registeredNumber(const NoteScreen& note, NoteSide side)
+{
+    constexpr int numberWidth = 13;
+    const QString number = note.mfilial + padRight(note.mnumnota.trimmed(), numberWidth) + note.mserie;
+    return side == NoteSide::Entry ? number + QString::number(note.mcodfor) : number;
+}
+
+KeyKind numberKind(NoteSide side)
+{
+    return side == NoteSide::Entry ? KeyKind::NumNfEnt : KeyKind::NumNfSai;
+}
+
+} // namespace
+
+PostingStep NoteHost::claimNoteNumber(const NoteScreen& note, NoteSide side, const QString& table,
+                                      const Statement& further)
+{
+    return {"o registro do número da nota", [this, &note, side, table, further] {
+                if (note.mnumnota.trimmed().isEmpty())
+                    return true;
+                const QString key = registeredNumber(note, side);
+                try {
+                    if (fAlterarChaveUnica(ws, fObterNovoOID(ws), numberKind(side), key))
+                        return true;
+                    // A posting is marked before it writes, and the mark goes once its note is on file: a mark
+                    // read before the note was sought can be gone only if the note is there.
+                    const std::optional<bool> underWay = isAnotherPostingMarked(ws, side, note.mnumord);
+                    if (!underWay || !isNewNoteNumber(note, table, further))
+                        return false;
+                    if (*underWay) {
+                        aviso(ws,
+                              QString{"A nota %1 está sendo gravada em outra estação."}.arg(note.mnumnota.trimmed()));
+                        return false;
+                    }
+                    fAlterarChaveUnica(ws, oid::none, numberKind(side), key, KeyChange::Release);
+                    return fAlterarChaveUnica(ws, fObterNovoOID(ws), numberKind(side), key);
+                } catch (const RuntimeError&) {
+                    // The statement that failed has been shown.
+                    return false;
+                }
+            }};
+}
+
+PostingStep NoteHost::releaseNoteNumber(const NoteScreen& note, NoteSide side)
+{
+    return {"o registro do número da nota", [this, &note, side] {
+                if (note.mnumnota.trimmed().isEmpty())
+                    return true;
+                try {
+                    return fAlterarChaveUnica(ws, oid::none, numberKind(side), registeredNumber(note, side),
+                                              KeyChange::Release);
+                } catch (const RuntimeError&) {
+                    return false;
+                }
+            }};
 }
 
 bool NoteHost::hasNoteNumber(const NoteScreen& note)

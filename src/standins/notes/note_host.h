@@ -30,6 +30,10 @@ public:
 /// A note screen: the header on top, the item in hand, the note's items, and its totals beside its instalments. On a
 /// display too small for them they scroll, and follow the focus; the row of buttons stays under them.
 class NoteHost : public tform {
+public:
+    /// Gives back the internal number that the screen held for a note that it did not post.
+    ~NoteHost() override;
+
 protected:
     NoteHost(Workstation& ws, const QString& caption, const QString& name,
              std::source_location where = std::source_location::current());
@@ -80,11 +84,27 @@ protected:
     /// Whether an internal number is free for a new note: no note of either kind has it. Warns when it is taken, with
     /// the next number that is free.
     bool isFreeOrdem(std::int64_t numOrd);
+    /// The internal number that a new note starts with: the next that no note has and no desk has registered. The
+    /// screen registers it as the back office registers every number it draws, and holds it until the note is posted
+    /// or the screen closes, so that no other desk or procedure takes it meanwhile.
+    std::int64_t proposeOrdem();
+    /// Whether the note may be posted under its internal number: no note of either kind has it, and it is the one that
+    /// the screen holds, or one typed that the screen registers in its place. Warns when not.
+    bool holdsOrdem(const NoteScreen& note);
+    /// Whether the note is on file under the number that the screen holds, which it then keeps when it closes.
+    void setPosted(bool posted) { posted_ = posted; }
     /// Whether the note's number is not yet on file in its series, among the notes of the table that meet the
     /// further condition. Warns when it is.
     bool isNewNoteNumber(const NoteScreen& note, const QString& table, const Statement& further);
     /// Whether the note has a number, or the invoicing gives it one. Warns when it has none.
     bool hasNoteNumber(const NoteScreen& note);
+    /// The first step of posting the note: registers its number in its series, as the invoicing registers the numbers
+    /// it draws, so that of two desks that post one number at once the second waits for the first and is refused. A
+    /// number registered to no note on file while no posting is under way anywhere was left by one that was
+    /// interrupted, and the note takes it over. A note without a number registers none.
+    PostingStep claimNoteNumber(const NoteScreen& note, NoteSide side, const QString& table, const Statement& further);
+    /// The step of taking the note back that frees its number.
+    PostingStep releaseNoteNumber(const NoteScreen& note, NoteSide side);
 
     Grid items_{ws};
     tbutton addItem_{ws, "\\<Incluir item (F5)"};
@@ -99,8 +119,14 @@ private:
     /// the condition's plan has.
     void layInstalments(NoteScreen& note);
 
-    Decimal laidFor_; ///< the note's value when the instalments were laid out
-    QString laidOn_;  ///< the payment condition that they were laid out on
+    /// Registers the number for this screen: false when another desk or procedure has it, or the registry could not
+    /// be written, which has been shown.
+    bool registerOrdem(std::int64_t numOrd);
+
+    Decimal laidFor_;          ///< the note's value when the instalments were laid out
+    QString laidOn_;           ///< the payment condition that they were laid out on
+    std::int64_t claimed_ = 0; ///< the internal number that the screen holds in the registry, if any
+    bool posted_ = false;      ///< whether a note on file has that number
 
     Editor paymentTerms_{ws, "", "@!"};
     Editor downPaymentBox_{ws, 0, "999,999,999.99"};

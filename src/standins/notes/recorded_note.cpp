@@ -127,9 +127,12 @@ bool runPosting(Workstation& ws, NoteSide side, std::int64_t numOrd, PostingWork
     }
     bool refused = false;
     {
-        Transaction objects{ws, ws.nhHv};
+        // Each begins by taking its database, in the order of every other writer: the back office's procedures hold
+        // the company's while they draw numbers and identifiers from the others. A posting that held the back
+        // office's while it waited for the company's would wait for one of those, which waits for it.
         Transaction company{ws, ws.nhEmpresa};
         Transaction general{ws, ws.nh};
+        Transaction objects{ws, ws.nhHv};
         for (const PostingStep& step : steps) {
             const FailureHeading heading{ws, failureHeading(work, step.what)};
             if (!step.run() || watch.sawFailure()) {
@@ -165,6 +168,15 @@ bool runPosting(Workstation& ws, NoteSide side, std::int64_t numOrd, PostingWork
     if (refused)
         aviso(ws, posts ? "A nota não foi gravada." : "A nota não foi estornada.");
     return false;
+}
+
+std::optional<bool> isAnotherPostingMarked(Workstation& ws, NoteSide side, std::int64_t numOrd)
+{
+    const Cursor marks = query(ws, ws.nhHv, "select DESCRICAO from CHAVEUNICA where DESCRICAO like 'NOTA EM CURSO %'");
+    if (marks.failed())
+        return {};
+    const QString own = markOf(ws, side, numOrd);
+    return std::ranges::any_of(marks, [&](const Row& mark) { return mark.trimmed("DESCRICAO") != own; });
 }
 
 void finishInterruptedPostings(Workstation& ws, NoteSide side)
@@ -234,8 +246,12 @@ void recordNote(Workstation& ws, const NoteScreen& note, const Cursor& items, No
     const Cursor recorded = emptyCursorOf(ws, ws.nhEmpresa, tables.items);
     for (const Row& item : items) {
         ColumnValues values = item.values();
-        // Only the table's own columns: the screen's grid may show more.
-        std::erase_if(values, [&](const ColumnValue& value) { return !recorded.has(value.column); });
+        // Only the table's own columns: the screen's grid may show more. An item keeps the number that the note had
+        // when it was added, and the note's number may have been typed since.
+        std::erase_if(values, [&](const ColumnValue& value) {
+            return !recorded.has(value.column) || value.column.compare("NUMORD", Qt::CaseInsensitive) == 0;
+        });
+        values.push_back({"NUMORD", note.mnumord});
         insert(ws, ws.nhEmpresa, tables.items, values);
     }
 }

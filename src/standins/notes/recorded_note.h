@@ -40,6 +40,11 @@ enum class PostingWork { Post, TakeBack };
 bool runPosting(Workstation& ws, NoteSide side, std::int64_t numOrd, PostingWork work,
                 const std::vector<PostingStep>& steps, const std::function<Oid()>& document = {});
 
+/// Whether the registry holds the mark of a posting or a taking back other than this one of the note `numOrd`: one
+/// that is under way at some station, or that was interrupted there and is not finished yet. Nothing when the registry
+/// cannot be read.
+std::optional<bool> isAnotherPostingMarked(Workstation& ws, NoteSide side, std::int64_t numOrd);
+
 /// Finishes what a program that died between the commits of a posting left of this station's notes of that side: a
 /// posting whose note did not reach the company's database loses its titles, costs and requisitions, and a note
 /// taken back loses what it kept. Each is told to the user.
