@@ -1,12 +1,19 @@
 #include "support/scenarios/back_office.h"
 
+#include "datalayer/format/formatting.h"
 #include "datalayer/services/identifiers.h"
 #include "framework/protocol/keyboard.h"
 #include "sales/quotes/quote_grid.h"
+#include "standins/notes/entry_note_screen.h"
+#include "standins/notes/exit_note_screen.h"
 #include "stock/notes/assembly_notes.h"
 #include "stock/notes/deposit_notes.h"
 #include "stock/notes/note_undo.h"
+#include "support/forms/form_driver.h"
+#include "support/notes/note_context.h"
 #include "support/store/processes.h"
+
+#include <QRegularExpression>
 
 #include <random>
 
@@ -189,6 +196,88 @@ bool BackOffice::deleteReservedLine()
 
 namespace {
 
+using NoteProgram = void (*)(Workstation&, const OutsidePrograms::Arguments&);
+
+/// Types the note's number last on the note typed so far, posts the note and takes it back when asked, on the screen
+/// of the program. The internal number that the note stays posted under, or 0 when the screen refused it or took it
+/// back.
+std::int64_t postTyped(Desk& desk, FormDriver& note, const QString& number, bool takeBack, NoteProgram program,
+                       const QString& headers)
+{
+    std::int64_t numOrd = 0;
+    const auto told = [&desk](const QString& text) {
+        return std::ranges::any_of(desk.prompts.shown,
+                                   [&](const MessageBox& box) { return box.text.startsWith(text); });
+    };
+    const auto onFile = [&] {
+        return query(desk.ws, desk.ws.nhEmpresa, {"select count(*) as N from " + headers + " where NUMORD = ?", numOrd})
+            .integer("N");
+    };
+    note.click("Nota")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type(number + "\n")
+        .check([&] { desk.prompts.shown.clear(); })
+        .press(Qt::Key_F6)
+        .check([&] {
+            if (told("Nota gravada.")) {
+                numOrd = note.field("Ordem").value().number().toInteger();
+                EXPECT_EQ(onFile(), 1) << "the note told posted is not on file";
+            } else {
+                const QString note = "A nota " + number.rightJustified(6, '0');
+                EXPECT_TRUE(told(note + " já está gravada") || told(note + " está sendo gravada em outra estação"))
+                    << "the note " << number.toStdString() << " was neither posted nor refused as another's";
+            }
+        });
+    if (takeBack)
+        note.press(Qt::Key_F7).check([&] {
+            if (numOrd != 0) {
+                EXPECT_EQ(onFile(), 0) << "the note taken back is still on file";
+            }
+            numOrd = 0;
+        });
+    note.press(Qt::Key_Escape);
+    program(desk.ws, {});
+    return numOrd;
+}
+
+} // namespace
+
+std::int64_t BackOffice::postEntryNote(const QString& number, bool takeBack)
+{
+    FormDriver user;
+    FormDriver& note = user.expectForm("Nota Fiscal de Entrada")
+                           .click("Fornecedor")
+                           .press(Qt::CTRL | Qt::Key_A)
+                           .type("50201\n")
+                           .click("Pedido")
+                           .press(Qt::CTRL | Qt::Key_A)
+                           // The header asks for a number at once: one that no note takes stands in for it.
+                           .type("7\n999999\n")
+                           .click("Código")
+                           .type("11\nSC\n1\n30\n")
+                           .press(Qt::Key_F5);
+    return postTyped(desk, note, number, takeBack, KorwEntr, "NFENTRACAD");
+}
+
+std::int64_t BackOffice::postExitNote(const QString& number, bool takeBack)
+{
+    FormDriver user;
+    FormDriver& note = user.expectForm("Nota Fiscal de Saída")
+                           .click("Cliente")
+                           .press(Qt::CTRL | Qt::Key_A)
+                           .type("50102\n")
+                           .expectText("Construtora Serra Azul Ltda")
+                           .click("Vendedor")
+                           .press(Qt::CTRL | Qt::Key_A)
+                           .type("1\n")
+                           .click("Código")
+                           .type("11\nSC\n1\n")
+                           .press(Qt::Key_F5);
+    return postTyped(desk, note, number, takeBack, KorwSaid, "NFSAIDACAD");
+}
+
+namespace {
+
 const QStringList branches{"01", "02"};
 
 class Dice {
@@ -290,12 +379,34 @@ namespace {
 
 constexpr int busyDesks = 4;
 
+/// The numbers that the desks' entry and exit notes go for in a round, which no note of the demo has.
+QString entryNumber(int round)
+{
+    return QString::number(900 + round);
+}
+
+QString exitNumber(int round)
+{
+    return QString::number(800 + round);
+}
+
 /// Every desk takes both orders through their cycle at once, and posts RMA and adjustment notes of the same product
-/// between the steps. A desk that comes too late for a step is told so; any other message fails the test.
+/// between the steps, and entry and exit notes of it on their screens under the round's numbers, which every desk
+/// goes for; some of those it takes back. A desk that comes too late for a step or a number is told so; any other
+/// message fails the test. Gives "done 01" for each step done at a branch, and "E numOrd number" or "S numOrd number"
+/// for each note that stays posted.
 QStringList workADayAtTheBackOffice(Desk& desk, int number, int rounds)
 {
     desk.prompts.allow("Outra estação já processou o orçamento 1005.");
     desk.prompts.allow("Foi ultrapassado o valor máximo de 9 estornos !");
+    desk.prompts.allow("Nota gravada.");
+    desk.prompts.allow("já está gravada, na ordem");
+    desk.prompts.allow("está sendo gravada em outra estação.");
+    desk.prompts.allow("A nota não foi gravada.");
+    desk.prompts.allow("Abandonar a nota digitada?", Answer::Yes);
+    // Each desk is a station of its own, as the marks of its postings tell.
+    desk.ws.session.sEstacao = "MESA" + QString::number(number + 1);
+    prepareNoteContext(desk.ws);
     BackOffice office{desk};
     QStringList done;
     for (int round = 0; round < rounds; ++round) {
@@ -309,10 +420,16 @@ QStringList workADayAtTheBackOffice(Desk& desk, int number, int rounds)
             const std::optional<AssemblyStep> step =
                 stepFrom(sitMon, forward) ? stepFrom(sitMon, forward) : stepFrom(sitMon, !forward);
             if (step && office.step(*step, branch, number % 2 == 0) == StepOutcome::Done)
-                done << branch;
+                done << "done " + branch;
         }
         EXPECT_GT(office.rmaExit(), 0);
         EXPECT_GT(office.adjustmentEntry(), 0);
+        office.standOn("01");
+        const bool takeBack = (number + round) % 4 == 0;
+        if (const std::int64_t numOrd = office.postEntryNote(entryNumber(round), takeBack))
+            done << QString{"E %1 %2"}.arg(numOrd).arg(entryNumber(round));
+        if (const std::int64_t numOrd = office.postExitNote(exitNumber(round), !takeBack && number % 2 == 1))
+            done << QString{"S %1 %2"}.arg(numOrd).arg(exitNumber(round));
     }
     return done;
 }
@@ -328,10 +445,24 @@ void workTheBackOfficeAtFourDesks(Store& store, int rounds)
 
     prepareBackOffice(store);
     const Audit audit{store, backOfficeProducts()};
-    const QStringList steps = inProcesses(store, busyDesks, work);
+    const QStringList done = inProcesses(store, busyDesks, work);
 
-    EXPECT_FALSE(steps.isEmpty());
+    EXPECT_FALSE(done.filter("done ").isEmpty());
     EXPECT_EQ(store.value("select count(*) from ITNFSAICAD where MESCOMPRA = 1").integer(), busyDesks * rounds);
+    // The notes on file under the numbers that the desks went for are those that a desk was told it posted.
+    QStringList posted;
+    for (const auto& [kind, headers, first] : {std::tuple{"E", "NFENTRACAD", 900}, {"S", "NFSAIDACAD", 800}})
+        for (const Row& note : store.rows({QString{"select NUMORD, NUMNOTA from %1 where NUMNOTA between ? and ?"
+                                                   " order by NUMORD"}
+                                               .arg(headers),
+                                           StrZero(first, 6), StrZero(first + rounds - 1, 6)}))
+            posted
+                << QString{"%1 %2 %3"}.arg(kind).arg(note.integer("NUMORD")).arg(leadingInteger(note.text("NUMNOTA")));
+    QStringList told = done.filter(QRegularExpression{"^[ES] "});
+    std::ranges::sort(told);
+    std::ranges::sort(posted);
+    EXPECT_EQ(posted, told);
+    EXPECT_FALSE(told.isEmpty());
     EXPECT_THAT(audit.findings(), testing::IsEmpty());
 }
 

@@ -41,6 +41,12 @@ public:
     void openReservedLine();
     /// F4 on that line; false when the line stayed.
     bool deleteReservedLine();
+    /// Types on its screen an entry note of one bag of the mortar 00011 from the supplier 50201 under that number, or
+    /// an exit note of one to the customer 50102, its number typed last; posts it with F6, and takes it back with F7
+    /// when asked. Gives the note's internal number, or 0 when the screen refused the number because another desk had
+    /// posted it.
+    std::int64_t postEntryNote(const QString& number, bool takeBack);
+    std::int64_t postExitNote(const QString& number, bool takeBack);
 
     Desk& desk;
 
@@ -54,8 +60,10 @@ private:
 /// operations.
 void runBackOffice(Store& store, int seed, int operations, const std::function<void(int done)>& check = {});
 
-/// Four desks, each in a process of its own, take both orders through their cycle at once and post RMA and
-/// adjustment notes of the same product, that many rounds each; then the store passes the audit.
+/// Four desks, each in a process of its own, take both orders through their cycle at once, post RMA and adjustment
+/// notes of the same product, and post entry and exit notes of it on their screens, under numbers that they all go
+/// for, that many rounds each; then the store holds each note that a desk was told it posted, once, and passes the
+/// audit.
 void workTheBackOfficeAtFourDesks(Store& store, int rounds);
 
 /// The situation of an order's assembly.
