@@ -223,8 +223,8 @@ std::int64_t postTyped(Desk& desk, FormDriver& note, const QString& number, bool
                 numOrd = note.field("Ordem").value().number().toInteger();
                 EXPECT_EQ(onFile(), 1) << "the note told posted is not on file";
             } else {
-                const QString note = "A nota " + number.rightJustified(6, '0');
-                EXPECT_TRUE(told(note + " já está gravada") || told(note + " está sendo gravada em outra estação"))
+                const QString named = "A nota " + number.rightJustified(6, '0');
+                EXPECT_TRUE(told(named + " já está gravada") || told(named + " está sendo gravada em outra estação"))
                     << "the note " << number.toStdString() << " was neither posted nor refused as another's";
             }
         });
