@@ -409,6 +409,36 @@ TEST_F(ExitNotePostingTest, ATypeChosenAfterTheItemsTaxesThemAgainAndTheNoteIsPo
     KorwSaid(ws, {});
 }
 
+TEST_F(ExitNotePostingTest, AnOrderBringsItsOperationTypeAndTheNoteIsPostedUnderIt)
+{
+    // Budget 1002 is a term sale, and the note starts on a sale for cash.
+    user.expectForm("Nota Fiscal de Saída")
+        .check([&] { EXPECT_EQ(user.field("Tipo de operação").value().text().trimmed(), "201"); })
+        .click("Pedido")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("1002\n")
+        .type("502\n")
+        .expectText("Venda a prazo")
+        .click("Código")
+        .type("20\nKG\n10\n18,90\n")
+        .press(Qt::Key_F5)
+        .check([&] { numOrd = number("Ordem").toInteger(); })
+        .press(Qt::Key_F6)
+        .expectText("Gravada na ordem")
+        .check([&] {
+            const Cursor note = header();
+            ASSERT_EQ(note.rowCount(), 1);
+            EXPECT_EQ(note.trimmed("TPO"), "202");
+            // The receivables' document has the type of the note.
+            EXPECT_EQ(
+                store.value({"select RTPO from DOCDEORIGEM where OID = ?", note.integer("OIDDOCDEORIGEM")}).integer(),
+                50402);
+        })
+        .press(Qt::Key_Escape);
+    prompts.expect("Nota gravada.");
+    KorwSaid(ws, {});
+}
+
 TEST_F(ExitNotePostingTest, AnOtherExitToADepositPutsTheGoodsThereAloneAndTakingItBackTakesThemOut)
 {
     const auto inDeposit = [&](const char* column) {

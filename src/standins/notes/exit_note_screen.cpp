@@ -390,6 +390,18 @@ bool ExitNoteScreen::takeOrder()
     }
     orderItems_.replaceRows(std::move(shown));
     orderItems_.goTop();
+    // The order brings its operation type, whose flags the note takes, and so do the items typed before it; an order
+    // refused, or whose type is not an exit's, leaves the note on its own.
+    if (note_.mtpo.trimmed() != type_.code) {
+        if (accepted && isNoteType(ws, note_.mtpo.trimmed(), exitTypes)) {
+            applyType();
+            if (!note_.itnfsai.isEmpty())
+                retaxItems();
+        } else {
+            note_.mtpo = type_.code;
+        }
+        refresh();
+    }
     return accepted;
 }
 
