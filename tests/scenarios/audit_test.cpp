@@ -1,4 +1,5 @@
 #include "platform/print/print_output.h"
+#include "sales/transfers/transfer_entry.h"
 #include "shell/back_office/kvinic.h"
 #include "standins/cost/plain_cost_agent.h"
 #include "standins/notes/entry_note_screen.h"
@@ -128,7 +129,8 @@ TEST_F(AuditTest, FindsAJobLeftUnpublishedAndAJobOrALabelFileCutShort)
 }
 
 // Order 1005 went into assembly, was confirmed, and both were undone; it went in again and out, and in once more, as
-// OM3. An RMA note took two of 00011 back to their supplier, and an adjustment brought one in.
+// OM3. An RMA note took two of 00011 back to their supplier, and an adjustment brought one in; another RMA note of
+// three waits for its number.
 const Spoiling backOfficeSpoilings[] = {
     {"update ITEMFILEST set QTDEMONTAG = QTDEMONTAG + 1 where CODPRO = '00031' and FILIAL = '01'",
      "stock of 00031 01 QTDEMONTAG"},
@@ -145,6 +147,10 @@ const Spoiling backOfficeSpoilings[] = {
     {"delete from NFENTRACAD where SERIE = 'OC1'", "reversal note Y01 of 001005 undoes no note"},
     {"update NFSAIDACAD set SERIE = 'OM1' where SERIE = 'OM3'", "invoice number used twice"},
     {"update ITEMCLICAD set RESERVA = 'N' where NUMPED = 1006", "lot reserved for no reserved item"},
+    {"update NFSAIDACAD set ATUALIZ = 0 where SERIE = 'OM3'", "not posted, and no desk holds it"},
+    {"update NFENTRACAD set ATUALIZ = 0 where SERIE = 'X02'", "not posted, and no desk holds it"},
+    {"update NFSAIDACAD set NUMNOTA = '000777' where NUMORD = 9003", "note 9003 of NFSAIDACAD is not posted"},
+    {"update ITNFSAICAD set ATUAITEM = 1 where NUMORD = 9003", "note 9003 of NFSAIDACAD is not posted"},
 };
 
 TEST_F(AuditTest, FollowsTheBackOfficesStockAndFindsEachSpoiling)
@@ -180,12 +186,43 @@ TEST_F(AuditTest, FollowsTheBackOfficesStockAndFindsEachSpoiling)
                            .party = 50103,
                            .date = {2025, 3, 10},
                            .cNumOrd = 9002}});
+    // An RMA exit without a number waits for one, unposted, and moves nothing meanwhile.
+    items(3);
+    GerarNFOutrasSai(ws, {{.mode = OtherNoteMode::Rma,
+                           .mFilial = "01",
+                           .type = 50404,
+                           .party = 50103,
+                           .date = {2025, 3, 10},
+                           .cNumOrd = 9003,
+                           .number = ""}});
+    ASSERT_EQ(store.value("select ATUALIZ from NFSAIDACAD where NUMORD = 9003").integer(), 0);
 
     for (const auto& [statement, finding] : backOfficeSpoilings) {
         ASSERT_THAT(audit.findings(), IsEmpty());
         store.run("begin transaction");
         store.run(statement);
         EXPECT_THAT(audit.findings(), Contains(HasSubstr(finding))) << statement;
+        store.run("rollback transaction");
+    }
+}
+
+TEST_F(AuditTest, LetsOnlyATransfersEntryWaitUnpostedForItsGoods)
+{
+    // Invoice 8001 of a sale takes three bags of 00011 from the head office to Campinas, where they are on their way.
+    const Audit audit{store, QStringList{}};
+    store.run(
+        "insert into NFSAIDACAD (NUMORD, FILIAL, FILTRANSF, NUMNOTA, SERIE, DTEMIS, TPO, CODCLIE, VALCONTAB, EST,"
+        " ATUALIZ, NORDVEN) values (8001, '01', '02', '000123', '1', '20250310', '901', 50012, 44.97, '3', 1, 8001)");
+    store.run("insert into ITNFSAICAD (NUMORD, ITEM, DTEMIS, CODPRO, QUANT, PRECO) values"
+              " (8001, '00001', '20250310', '00011', 3, 14.99)");
+    GerarNotaEntrada(ws, 8001, {.mEstado = "SP", .mEstFil = "MG", .inTransit = true});
+    ASSERT_EQ(store.value("select ATUALIZ from NFENTRACAD where NUMORD = 8001").integer(), 0);
+
+    for (const char* statement : {"update NFENTRACAD set FILTRANSF = '03'", "update NFSAIDACAD set FILIAL = '02'"}) {
+        ASSERT_THAT(audit.findings(), IsEmpty());
+        store.run("begin transaction");
+        store.run(statement);
+        EXPECT_THAT(audit.findings(), Contains(HasSubstr("note 8001 of NFENTRACAD is not posted"))) << statement;
         store.run("rollback transaction");
     }
 }

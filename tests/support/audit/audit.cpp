@@ -139,20 +139,21 @@ void checkRequisitions(Report& report, const HeldNotes& held, Oid firstNewOid, s
 }
 
 /// Every note written since the opening is posted, or named by the desk that holds it. Two kinds wait by design and
-/// are no desk's: a transfer's entry while its goods are on their way, and an other exit written without a number,
-/// which moves nothing until it is numbered.
+/// are no desk's: a transfer's entry while its goods are on their way, which has the internal number of its exit, and
+/// an other exit written without a number, which moves nothing until it is numbered.
 void checkUnpostedNotes(Report& report, const HeldNotes& held, std::int64_t lastNumOrd)
 {
     for (const auto& [side, header, lines] :
          {std::tuple{"E", "NFENTRACAD", "ITNFENTCAD"}, std::tuple{"S", "NFSAIDACAD", "ITNFSAICAD"}}) {
         const Cursor unposted = report.store.rows(
-            {QString{"select n.NUMORD, n.NUMNOTA, n.FILTRANSF, (select count(*) from %2 i where i.NUMORD = n.NUMORD"
-                     " and i.ATUAITEM = 1) as MOVING from %1 n where n.NUMORD > ? and coalesce(n.ATUALIZ, 0) <> 1"}
+            {QString{"select n.NUMORD, n.NUMNOTA, (select count(*) from %2 i where i.NUMORD = n.NUMORD and"
+                     " i.ATUAITEM = 1) as MOVING, (select count(*) from NFSAIDACAD o where o.NUMORD = n.NUMORD and"
+                     " o.FILIAL = n.FILTRANSF and o.FILTRANSF = n.FILIAL) as TRANSFERS from %1 n where n.NUMORD > ?"
+                     " and coalesce(n.ATUALIZ, 0) <> 1"}
                  .arg(header, lines),
              lastNumOrd});
         for (const Row& note : unposted) {
-            const QString from = note.trimmed("FILTRANSF");
-            const bool inTransit = side == QString{"E"} && !from.isEmpty() && from.front().isDigit();
+            const bool inTransit = side == QString{"E"} && note.integer("TRANSFERS") > 0;
             const bool awaitsItsNumber =
                 side == QString{"S"} && note.trimmed("NUMNOTA").isEmpty() && note.integer("MOVING") == 0;
             if (!inTransit && !awaitsItsNumber && !held.holds(side, note.integer("NUMORD")))
