@@ -93,10 +93,14 @@ struct HeldNotes {
 HeldNotes heldNotesOf(Store& store)
 {
     HeldNotes held;
-    for (const Row& mark :
-         store.rows({"select OID, DESCRICAO from CHAVEUNICA where DESCRICAO like ?", QString{heldNoteMark} + "%"})) {
+    // By the registry's key: every mark sorts between "NOTA EM CURSO" and "NOTA EM CURSP", in any collation.
+    const QString markWord = QString{heldNoteMark}.trimmed();
+    for (const Row& mark : store.rows({"select OID, DESCRICAO from CHAVEUNICA where DESCRICAO >= ? and DESCRICAO < ?",
+                                       markWord, markWord.chopped(1) + "P"})) {
         // "NOTA EM CURSO station|E|123": the station's name may hold anything.
         const QString text = mark.trimmed("DESCRICAO");
+        if (!text.startsWith(heldNoteMark))
+            continue;
         held.notes.insert({text.section('|', -2, -2), leadingInteger(text.section('|', -1))});
         held.documents.insert(mark.integer("OID"));
     }
@@ -167,22 +171,34 @@ void checkUnpostedNotes(Report& report, const HeldNotes& held, std::int64_t last
 /// components, belongs to a note on file, or to one that a desk holds.
 void checkRemainsOfNotes(Report& report, const HeldNotes& held, Oid firstNewOid, std::int64_t lastNumOrd)
 {
+    // All by their keys: a store's years of notes cost nothing here.
     std::set<Oid> documentsOfNotes;
     // A sale's invoices have their sales record's document.
     for (const QString header : {"NFENTRACAD", "NFSAIDACAD", "VENDASSCAD"})
         for (const Row& note :
-             report.store.rows({"select OIDDOCDEORIGEM from " + header + " where OIDDOCDEORIGEM >= ?", firstNewOid}))
+             report.store.rows({"select OIDDOCDEORIGEM from " + header + " where NUMORD > ?", lastNumOrd}))
             documentsOfNotes.insert(note.integer("OIDDOCDEORIGEM"));
-    // The categories of the origin documents of entry and exit notes.
-    for (const Row& document : report.store.rows(
-             {"select RITEM from CLASSIFICACAO where RCATEGORIA in (2472, 2473) and RITEM >= ?", firstNewOid}))
-        if (const Oid oid = document.integer("RITEM"); !documentsOfNotes.contains(oid) && !held.documents.contains(oid))
+    // The categories of the origin documents of entry and exit notes. A document drawn by a desk's block before the
+    // opening may belong to an earlier note.
+    constexpr std::array noteDocuments{Oid{2472}, Oid{2473}};
+    for (const Row& document :
+         report.store.rows({"select RITEM, RCATEGORIA from CLASSIFICACAO where RITEM >= ?", firstNewOid}))
+        if (const Oid oid = document.integer("RITEM");
+            std::ranges::find(noteDocuments, document.integer("RCATEGORIA")) != noteDocuments.end() &&
+            !documentsOfNotes.contains(oid) && !held.documents.contains(oid) &&
+            report.store
+                    .value({"select count(*) from (select NUMORD from NFSAIDACAD where OIDDOCDEORIGEM = ? union all"
+                            " select NUMORD from VENDASSCAD where OIDDOCDEORIGEM = ? union all select NUMORD from"
+                            " NFENTRACAD where OIDDOCDEORIGEM = ?) earlier",
+                            oid, oid, oid})
+                    .integer() == 0)
             report.add("origin document of no note: " + document["RITEM"].describe());
 
+    // A price survey's components name no note.
     for (const Row& costed :
-         // A price survey's components name no note.
-         report.store.rows(
-             {"select distinct KVNUMORD from COMPOSICAO where KVNUMORD > ? and KVNUMORD <> 7", lastNumOrd}))
+         report.store.rows({"select distinct KVNUMORD from COMPOSICAO where OID >= ? and KVNUMORD > ? and"
+                            " KVNUMORD <> 7",
+                            firstNewOid, lastNumOrd}))
         if (!held.holds("E", costed.integer("KVNUMORD")) &&
             report.store.value({"select count(*) from NFENTRACAD where NUMORD = ?", costed["KVNUMORD"]}).integer() == 0)
             report.add("cost components of no note: " + costed["KVNUMORD"].describe());
