@@ -24,7 +24,7 @@ Address addressOf(const Record& row)
             .areaCode = row.text("DDD")};
 }
 
-QString communicationValue(Workstation& ws, Oid person, const char* type, Oid address)
+Statement communicationSearch(Oid person, const char* type, Oid address)
 {
     Statement search{"select m.VALOR from COMUNICACAO m join CATEGORIA c on c.OID = m.RTIPO"
                      " where m.RITEM = ? and c.NOMEINTERNO = ?",
@@ -32,14 +32,17 @@ QString communicationValue(Workstation& ws, Oid person, const char* type, Oid ad
     if (address > oid::none)
         search += {" and m.RENDERECO = ?", address};
     search += " order by m.OID";
+    return search;
+}
 
-    const Cursor found = query(ws, ws.nhHv, search);
-    return found.isEmpty() ? QString{} : found.text("VALOR");
+QString communicationValue(Workstation& ws, Oid person, const char* type, Oid address)
+{
+    return communicationIn(query(ws, ws.nhHv, communicationSearch(person, type, address)));
 }
 
 } // namespace
 
-std::vector<Address> fObterEndereco(Workstation& ws, Oid person, const QString& kind, Oid address)
+Statement addressSearch(Workstation& ws, Oid person, const QString& kind, Oid address)
 {
     const Oid category = isBlank(kind) ? oid::mainAddress : categoryNamed(ws, kind);
     Statement search{"select e.OID, e.RUA, e.NUMERO, e.COMPLEMENTO, e.BAIRRO, e.CEP, c.NOME as CIDADE, c.DDD,"
@@ -54,25 +57,41 @@ std::vector<Address> fObterEndereco(Workstation& ws, Oid person, const QString& 
     if (isSet(address))
         search += {" and e.OID = ?", address};
     search += " order by e.RUA, e.OID";
+    return search;
+}
 
+Address firstAddressIn(const Cursor& rows)
+{
+    return rows.isEmpty() ? Address{} : addressOf(rows.row(1));
+}
+
+std::vector<Address> fObterEndereco(Workstation& ws, Oid person, const QString& kind, Oid address)
+{
     std::vector<Address> addresses;
-    for (const Row& row : query(ws, ws.nhHv, search))
+    for (const Row& row : query(ws, ws.nhHv, addressSearch(ws, person, kind, address)))
         addresses.push_back(addressOf(row));
     return addresses;
 }
 
 Address firstAddress(Workstation& ws, Oid person, const QString& kind, Oid address)
 {
-    const std::vector<Address> addresses = fObterEndereco(ws, person, kind, address);
-    return addresses.empty() ? Address{} : addresses.front();
+    return firstAddressIn(query(ws, ws.nhHv, addressSearch(ws, person, kind, address)));
+}
+
+Statement stateRegistrationSearch(Oid person)
+{
+    return {"select SVALOR from ADITIVO where RITEM = ? and RDEFINICAO = ? order by OID", person,
+            oid::personStateRegistration};
+}
+
+QString stateRegistrationIn(const Cursor& rows)
+{
+    return rows.trimmed("SVALOR");
 }
 
 QString fObterInscrEst(Workstation& ws, Oid person)
 {
-    return query(ws, ws.nhHv,
-                 {"select SVALOR from ADITIVO where RITEM = ? and RDEFINICAO = ? order by OID", person,
-                  oid::personStateRegistration})
-        .trimmed("SVALOR");
+    return stateRegistrationIn(query(ws, ws.nhHv, stateRegistrationSearch(person)));
 }
 
 QString fObterEstado(Workstation& ws, Oid person)
@@ -88,9 +107,19 @@ QString fObterEstado(Workstation& ws, Oid person)
     return states.trimmed("SIGLA").left(2);
 }
 
+Statement phoneSearch(Oid person)
+{
+    return communicationSearch(person, "COMUNICACAO_TELEFONE", oid::none);
+}
+
+QString communicationIn(const Cursor& rows)
+{
+    return rows.isEmpty() ? QString{} : rows.row(1).text("VALOR");
+}
+
 QString fObterTelefone(Workstation& ws, Oid person)
 {
-    return communicationValue(ws, person, "COMUNICACAO_TELEFONE", oid::none);
+    return communicationIn(query(ws, ws.nhHv, phoneSearch(person)));
 }
 
 QString fObterFax(Workstation& ws, Oid person, Oid address)

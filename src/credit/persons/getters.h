@@ -54,6 +54,16 @@ QString fObterTelefone(Workstation& ws, Oid person);
 /// The first fax, as stored; with `address` above 7, only that address's.
 QString fObterFax(Workstation& ws, Oid person, Oid address = oid::none);
 
+// The reads of `firstAddress`, `fObterTelefone` and `fObterInscrEst`, for a caller that sends them with others on
+// the back office's connection, and what each getter makes of their rows.
+Statement addressSearch(Workstation& ws, Oid person, const QString& kind = {}, Oid address = oid::none);
+Address firstAddressIn(const Cursor& rows);
+Statement phoneSearch(Oid person);
+Statement stateRegistrationSearch(Oid person);
+/// The first row's value of a communication search, as stored.
+QString communicationIn(const Cursor& rows);
+QString stateRegistrationIn(const Cursor& rows);
+
 /// "F" (an individual) or "J" (a company), by the length of a CPF or CNPJ without its mask.
 QString vTipoPessoa(const QString& document);
 

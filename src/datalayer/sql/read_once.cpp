@@ -34,16 +34,28 @@ bool isKeepingReads(Workstation& ws)
     return ws.component<KeptReads>().scopes > 0;
 }
 
-Cursor queryOnce(Workstation& ws, const Handle& handle, const Statement& statement)
+std::optional<Cursor> keptRead(Workstation& ws, const Handle& handle, const Statement& statement)
 {
     auto& kept = ws.component<KeptReads>();
     for (auto [entry, end] = kept.byText.equal_range(statement.text()); entry != end; ++entry)
         if (entry->second.handle == handle && entry->second.values == statement.values())
             return entry->second.rows;
+    return std::nullopt;
+}
 
-    Cursor rows = query(ws, handle, statement);
+void keepRead(Workstation& ws, const Handle& handle, const Statement& statement, const Cursor& rows)
+{
+    auto& kept = ws.component<KeptReads>();
     if (kept.scopes > 0 && !rows.failed())
         kept.byText.emplace(statement.text(), KeptRead{handle, statement.values(), rows});
+}
+
+Cursor queryOnce(Workstation& ws, const Handle& handle, const Statement& statement)
+{
+    if (std::optional<Cursor> rows = keptRead(ws, handle, statement))
+        return *std::move(rows);
+    Cursor rows = query(ws, handle, statement);
+    keepRead(ws, handle, statement, rows);
     return rows;
 }
 

@@ -68,6 +68,30 @@ SqlResult run(Workstation& ws, const Handle& handle, const Statement& statement)
     return result;
 }
 
+std::vector<SqlResult> runAll(Workstation& ws, const Handle& handle, std::span<const Statement> statements)
+{
+    std::vector<Statement> sent;
+    for (const Statement& statement : statements)
+        sent.push_back(inServerDialect(ws, statement));
+
+    // A batch stops at a failure; the rest go on in a batch of their own, as they would one by one.
+    std::vector<SqlResult> results;
+    while (results.size() < sent.size()) {
+        std::vector<SqlResult> part;
+        if (std::optional<SqlError> refused = handle ? resumeTransaction(ws, *handle) : notConnected())
+            part.push_back({.error = std::move(refused)});
+        else
+            part = handle->executeBatch(std::span{sent}.subspan(results.size()));
+        if (part.empty())
+            part.push_back({.error = notConnected()});
+        for (SqlResult& result : part) {
+            settle(ws, sent[results.size()], result.error);
+            results.push_back(std::move(result));
+        }
+    }
+    return results;
+}
+
 bool prepare(Workstation& ws, const Handle& handle, const Statement& statement)
 {
     const Statement sent = inServerDialect(ws, statement);

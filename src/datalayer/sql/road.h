@@ -12,6 +12,9 @@ Statement inServerDialect(const Workstation& ws, const Statement& statement);
 SqlResult send(Workstation& ws, const Handle& handle, const Statement& statement);
 /// Rewrites it, sends it and reports a failure.
 SqlResult run(Workstation& ws, const Handle& handle, const Statement& statement);
+/// Rewrites them, sends them in one exchange where the server takes a batch, and reports each failure: a result for
+/// each, as if each had been run by itself.
+std::vector<SqlResult> runAll(Workstation& ws, const Handle& handle, std::span<const Statement> statements);
 /// Has the server check it without running it, and reports a failure.
 bool prepare(Workstation& ws, const Handle& handle, const Statement& statement);
 /// What `query` makes of a result.
@@ -40,6 +43,10 @@ private:
 /// by themselves.
 std::optional<SqlError> resumeTransaction(Workstation& ws, Connection& connection);
 
+/// What `queryOnce` has kept of the statement on that connection.
+std::optional<Cursor> keptRead(Workstation& ws, const Handle& handle, const Statement& statement);
+/// Keeps what a statement found, while a `ReadOnce` lives, for `queryOnce`.
+void keepRead(Workstation& ws, const Handle& handle, const Statement& statement, const Cursor& rows);
 /// Forgets all that `queryOnce` has kept.
 void forgetAllReads(Workstation& ws);
 

@@ -65,6 +65,34 @@ Cursor queryByList(Workstation& ws, const Handle& handle, const Statement& state
     return rows;
 }
 
+void Reads::add(Statement statement, Cursor& rows)
+{
+    reads_.push_back({std::move(statement), &rows, false});
+}
+
+void Reads::addOnce(Statement statement, Cursor& rows)
+{
+    if (std::optional<Cursor> kept = keptRead(ws_, handle_, statement))
+        rows = *std::move(kept);
+    else
+        reads_.push_back({std::move(statement), &rows, true});
+}
+
+void Reads::run()
+{
+    std::vector<Statement> statements;
+    for (const Read& read : reads_)
+        statements.push_back(read.statement);
+    std::vector<SqlResult> results = runAll(ws_, handle_, statements);
+    for (std::size_t index = 0; index < reads_.size(); ++index) {
+        const Read& read = reads_[index];
+        *read.rows = rowsOf(ws_, read.statement, std::move(results[index]));
+        if (read.isKept)
+            keepRead(ws_, handle_, read.statement, *read.rows);
+    }
+    reads_.clear();
+}
+
 Written execute(Workstation& ws, const Handle& handle, const Statement& statement)
 {
     const SqlResult result = run(ws, handle, statement);

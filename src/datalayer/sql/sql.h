@@ -24,6 +24,39 @@ Written execute(Workstation& ws, const Handle& handle, const Statement& statemen
 /// all parts come back in one cursor. It has failed when any part did.
 Cursor queryByList(Workstation& ws, const Handle& handle, const Statement& statement, const std::vector<Value>& list);
 
+/// Reads of one connection that go to its server together, in one exchange where the server takes a batch, each into
+/// a cursor of the caller's. Each is as `query` would make it: a failed one is shown, logged and counted, and its
+/// cursor is `failed()`; the others are read all the same. A read that needs what another one finds goes in a later
+/// batch.
+///
+///     Reads reads{ws, ws.nhEmpresa};
+///     reads.add({"select * from COMPLNFFAT where NUMORD = ?", numOrd}, complement);
+///     reads.add({"select * from CARVOLUFAT where NUMORD = ? order by ITEM", numOrd}, volumes);
+///     reads.run();
+class Reads {
+public:
+    Reads(Workstation& ws, Handle handle) : ws_{ws}, handle_{std::move(handle)} {}
+    Q_DISABLE_COPY_MOVE(Reads)
+
+    /// The cursor must outlive `run`.
+    void add(Statement statement, Cursor& rows);
+    /// As `queryOnce`: what a `ReadOnce` has kept fills the cursor at once, and what is read is kept.
+    void addOnce(Statement statement, Cursor& rows);
+    /// Sends those added since the last run, and fills their cursors.
+    void run();
+
+private:
+    struct Read {
+        Statement statement;
+        Cursor* rows;
+        bool isKept;
+    };
+
+    Workstation& ws_;
+    Handle handle_;
+    std::vector<Read> reads_;
+};
+
 /// `query` for settings that do not change during a piece of work: while a `ReadOnce` lives, the server is asked
 /// only the first time.
 Cursor queryOnce(Workstation& ws, const Handle& handle, const Statement& statement);

@@ -74,12 +74,14 @@ bool layOutAndPrint(Invoice& invoice, const Formatter& formata, const FailureWat
 {
     Workstation& ws = invoice.ws;
     invoice.showResellerShares();
-    Items items{invoice};
+    Parts parts{invoice};
+    Items items{invoice, parts};
+    Lookups lookups{invoice, parts};
     if (watch.sawFailure())
         return refuseAfterFailure(ws);
 
     try {
-        const Forms forms = layOut(invoice, items, formata);
+        const Forms forms = layOut(invoice, items, lookups, formata);
         if (!invoice.isOfCheckout() && !watch.sawFailure())
             handOverHexaUnits(invoice, items);
         return watch.sawFailure() ? refuseAfterFailure(ws) : send(ws, forms) && markEmitted(invoice);

@@ -1,6 +1,7 @@
 #include "datalayer/services/identifiers.h"
 #include "datalayer/sql/dialect.h"
 #include "datalayer/sql/sql.h"
+#include "support/store/request_log.h"
 #include "support/store/store_test.h"
 
 namespace korvel::test {
@@ -158,6 +159,38 @@ TEST_F(SqlTest, AFailureUndoesItsTransactionAndKeepsNoOtherDeskWaiting)
     addRoute("51");
     EXPECT_FALSE(transaction.commit());
     EXPECT_THAT(newRoutes(), ElementsAre("60"));
+}
+
+TEST_F(SqlTest, ReadsGoTogetherEachToItsCursorAndAFailureSpoilsOnlyItsOwn)
+{
+    addRoute("50");
+    addRoute("51");
+    const auto counted = std::make_shared<RequestLog>(ws.nh);
+    const ReadOnce settings{ws};
+    const Statement kept{"select CODROTE from TABROTECAD where CODROTE = ?", "50"};
+
+    Cursor first, broken, last;
+    Reads reads{ws, counted};
+    reads.addOnce(kept, first);
+    reads.add("select CODROTE from NOSUCHTABLE", broken);
+    reads.add({"select CODROTE from TABROTECAD where CODROTE >= ? order by CODROTE", "51"}, last);
+    prompts.expect("NOSUCHTABLE");
+    reads.run();
+
+    EXPECT_EQ(first.trimmed("CODROTE"), "50");
+    EXPECT_TRUE(broken.failed());
+    EXPECT_EQ(last.rowCount(), 1);
+    EXPECT_EQ(last.trimmed("CODROTE"), "51");
+    EXPECT_EQ(ws.failures, 1);
+    // The statements after the failure went in a batch of their own, as they would have gone one by one.
+    EXPECT_EQ(std::ssize(counted->requests), 2);
+
+    // What a read once found is not asked for again while the settings are kept.
+    Cursor again;
+    reads.addOnce(kept, again);
+    reads.run();
+    EXPECT_EQ(again.trimmed("CODROTE"), "50");
+    EXPECT_EQ(std::ssize(counted->requests), 2);
 }
 
 /// Only an empty text changes, to the blank that Oracle keeps where it would keep no empty text.

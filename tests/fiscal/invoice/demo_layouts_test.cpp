@@ -1,9 +1,11 @@
 #include "fiscal/invoice/invoice_test.h"
 #include "support/store/matches_file.h"
+#include "support/store/request_log.h"
 
 namespace korvel::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::Not;
 
 class DemoLayoutTest : public InvoiceTest {
@@ -173,6 +175,33 @@ TEST_F(DemoLayoutTest, MoreItemsTakeNoMoreStatements)
     for (int product = 11; product <= 40; ++product)
         takeFromLot(addItem("000" + QString::number(product), 1, 10, {}, {"a", "b"}), "000001", 1);
     EXPECT_EQ(statementsOfAPrint(), withFiveItems);
+}
+
+/// A server that takes a batch of statements gets what the invoice prints of its own in a few requests.
+TEST_F(DemoLayoutTest, WhatTheInvoiceHoldsIsReadInOneBatchOfEachDatabaseAtEachStep)
+{
+    sellBuildingSupplies();
+    const auto company = std::make_shared<RequestLog>(ws.nhEmpresa);
+    const auto objects = std::make_shared<RequestLog>(ws.nhHv);
+    ws.nhEmpresa = company;
+    ws.nhHv = objects;
+    print();
+
+    const auto tablesOf = [](const QStringList& request) {
+        QStringList tables;
+        for (const QString& text : request)
+            tables << text.section(" from ", 1).section(' ', 0, 0);
+        return tables;
+    };
+    EXPECT_THAT(tablesOf(company->requestOpenedBy("from NFSAIDACAD where")),
+                ElementsAre("NFSAIDACAD", "COMPLNFFAT", "PEDICLICAD", "VENDASSCAD"));
+    EXPECT_THAT(tablesOf(objects->requestOpenedBy("from FILIALCAD")),
+                ElementsAre("FILIALCAD", "CONTAARECEBER_R", "CATEGORIA_R", "FORMADEPAGAR_R"));
+    EXPECT_THAT(tablesOf(objects->requestOpenedBy("NOMEINTERNO from CATEGORIA")),
+                ElementsAre("CATEGORIA", "ENDERECO_R", "COMUNICACAO", "ADITIVO"));
+    EXPECT_THAT(tablesOf(company->requestOpenedBy("from ITNFSAICAD")),
+                ElementsAre("ITNFSAICAD", "PRODUTOCAD", "FORAESTFAT", "SAIDALOTE", "SAIDALOTE", "CFOSAIDCAD",
+                            "CARVOLUFAT", "TEXLIVRFAT"));
 }
 
 TEST_F(DemoLayoutTest, WhicheverStatementFailsNoWrongInvoiceIsPrintedOrMarked)

@@ -2,6 +2,7 @@
 
 #include "datalayer/format/formatting.h"
 #include "datalayer/services/parameters.h"
+#include "datalayer/sql/dialect.h"
 #include "datalayer/sql/sql.h"
 #include "platform/value/text.h"
 
@@ -16,18 +17,15 @@ int wholeNumber(const QString& text)
     return leadingNumber(text).toInt();
 }
 
-/// "0" at once, "1" in a batch, "2" by hand.
-QString issueMode(Workstation& ws, Oid branch)
+/// "0" at once, "1" in a batch, "2" by hand, as the category that the branch's parameter names.
+QString issueMode(const Cursor& category)
 {
-    const Oid category = leadingInteger(fObterValorParametro(ws, "PADEMISNF", branch));
-    const QString name =
-        queryOnce(ws, ws.nhHv, {"select NOMEINTERNO from CATEGORIA where OID = ?", category}).trimmed("NOMEINTERNO");
-    const qsizetype mode =
-        QStringList{"PADEMISNFIMEDIATA", "PADEMISNFEMLOTE", "PADEMISNFMANUAL"}.indexOf(name.toUpper());
+    const qsizetype mode = QStringList{"PADEMISNFIMEDIATA", "PADEMISNFEMLOTE", "PADEMISNFMANUAL"}.indexOf(
+        category.trimmed("NOMEINTERNO").toUpper());
     return mode < 0 ? QString{} : QString::number(mode);
 }
 
-void reloadPrintParameters(Workstation& ws, Oid branch)
+void reloadPrintParameters(Workstation& ws, Oid branch, const Cursor& issueCategory)
 {
     const auto parameter = [&](const char* name) { return fObterValorParametro(ws, name, branch); };
     ws.branch.mNumAutNF = parameter("NUMAUTNF");
@@ -35,7 +33,7 @@ void reloadPrintParameters(Workstation& ws, Oid branch)
     ws.branch.mLinServ = parameter("LINSERV");
     ws.branch.mTamDesPro = std::clamp(wholeNumber(parameter("TAMDESCPRO")), 1, widestDescription);
     ws.branch.mMensPag = parameter("MENSPAG");
-    ws.branch.mPadEmisNF = issueMode(ws, branch);
+    ws.branch.mPadEmisNF = issueMode(issueCategory);
     ws.branch.nTamDescCM = wholeNumber(parameter("TAMANHO_DESCRICAO_MENSAGEM_NF"));
 }
 
@@ -61,25 +59,51 @@ FormSettings formSettingsOf(const Invoice& invoice)
 } // namespace
 
 Invoice::Invoice(Workstation& ws, std::int64_t numOrd, QString psistema, const InvoicePrintOptions& options)
-    : ws{ws}, numOrd{numOrd}, psistema{std::move(psistema)}, options{options},
-      NFSaida{query(ws, ws.nhEmpresa, {"select * from NFSAIDACAD where NUMORD = ?", numOrd})}
+    : ws{ws}, numOrd{numOrd}, psistema{std::move(psistema)}, options{options}
 {
+    // The order and the sale are found through the header, so that they come with it.
+    Reads company{ws, ws.nhEmpresa};
+    company.add({"select * from NFSAIDACAD where NUMORD = ?", numOrd}, NFSaida);
+    company.add({"select * from COMPLNFFAT where NUMORD = ?", numOrd}, ComplNF);
+    company.add({"select * from PEDICLICAD where NUMPED in"
+                 " (select NUMPED from NFSAIDACAD where NUMORD = ? and NUMPED not in (0, 7))",
+                 numOrd},
+                curPedicli);
+    if (isOfCheckout())
+        company.add(
+            {"select * from VENDASSCAD where NUMORD in (select NORDVEN from NFSAIDACAD where NUMORD = ?)", numOrd},
+            Vendass);
+    company.run();
     if (NFSaida.isEmpty())
         return;
-    filiais = queryOnce(
-        ws, ws.nhHv,
-        {"select * from FILIALCAD where CODEMPRESA = ? and FILIAL = ?", ws.company.mEmprAtiv, NFSaida["FILIAL"]});
-    reloadPrintParameters(ws, branch());
-    form = formSettingsOf(*this);
+    if (!isSet(order()))
+        curPedicli = {};
 
-    ComplNF = query(ws, ws.nhEmpresa, {"select * from COMPLNFFAT where NUMORD = ?", numOrd});
-    if (isSet(order()))
-        curPedicli = query(ws, ws.nhEmpresa, {"select * from PEDICLICAD where NUMPED = ?", order()});
-    if (isOfCheckout())
-        Vendass = query(ws, ws.nhEmpresa, {"select * from VENDASSCAD where NUMORD = ?", NFSaida["NORDVEN"]});
-
-    readReceivables((isOfCheckout() ? Vendass : NFSaida).integer("OIDDOCDEORIGEM"));
+    Reads objects{ws, ws.nhHv};
+    objects.addOnce(
+        {"select * from FILIALCAD where CODEMPRESA = ? and FILIAL = ?", ws.company.mEmprAtiv, NFSaida["FILIAL"]},
+        filiais);
+    readReceivables(objects, (isOfCheckout() ? Vendass : NFSaida).integer("OIDDOCDEORIGEM"));
+    if (!NFSaida["CODNATOP"].isEmpty())
+        objects.add({"select OID as CODNATOP, NOME as DESNATOP from CATEGORIA_R where OID = ?", NFSaida["CODNATOP"]},
+                    natoper);
+    // Kept for the layout, which asks for the name as it prints it.
+    Cursor paymentTerms;
+    objects.addOnce(paymentTermsSearch(), paymentTerms);
+    objects.run();
     firstInstalment = ContaaReceber.isEmpty() ? NFSaida.number("VALCONTAB") : ContaaReceber.number("VALORNAMOEDA1");
+
+    Cursor issueCategory, address, phone, registration;
+    objects.addOnce({"select NOMEINTERNO from CATEGORIA where OID = ?",
+                     leadingInteger(fObterValorParametro(ws, "PADEMISNF", branch()))},
+                    issueCategory);
+    objects.add(addressSearch(ws, branch()), address);
+    objects.add(phoneSearch(branch()), phone);
+    objects.add(stateRegistrationSearch(branch()), registration);
+    objects.run();
+    issuer = {firstAddressIn(address), communicationIn(phone), stateRegistrationIn(registration)};
+    reloadPrintParameters(ws, branch(), issueCategory);
+    form = formSettingsOf(*this);
 }
 
 bool Invoice::isOfDeposit() const
@@ -105,10 +129,17 @@ QString Invoice::parameter(const QString& loaded, const QString& name) const
 
 void Invoice::readReceivables(Oid document)
 {
-    ContaaReceber =
-        isSet(document)
-            ? query(ws, ws.nhHv, {"select * from CONTAARECEBER_R where RDOCDEORIGEM = ? order by OID", document})
-            : emptyCursorOf(ws, ws.nhHv, "CONTAARECEBER_R");
+    Reads objects{ws, ws.nhHv};
+    readReceivables(objects, document);
+    objects.run();
+}
+
+void Invoice::readReceivables(Reads& objects, Oid document)
+{
+    if (isSet(document))
+        objects.add({"select * from CONTAARECEBER_R where RDOCDEORIGEM = ? order by OID", document}, ContaaReceber);
+    else
+        objects.addOnce(SqlSintaxeNRegistros(ws, "CONTAARECEBER_R", 0), ContaaReceber);
 }
 
 void Invoice::showResellerShares()

@@ -1,7 +1,10 @@
 #pragma once
 
-// The stored invoice that is being printed. Nothing here is read twice, and nothing item by item.
+// The stored invoice that is being printed. Nothing here is read twice, and nothing item by item; what is read of one
+// database at one time goes to its server in one batch.
 
+#include "credit/persons/getters.h"
+#include "datalayer/sql/sql.h"
 #include "fiscal/invoice/invoice_printing.h"
 
 namespace korvel::invoice {
@@ -22,9 +25,18 @@ struct FormSettings {
     QString mmenspag;          ///< the message of every page but the first
 };
 
+/// What the form prints of the branch that issues the invoice, beside its `filiais` row.
+struct Issuer {
+    Address address;
+    QString phone;
+    QString stateRegistration;
+};
+
 /// The header with what every layout needs.
 struct Invoice {
-    /// Reads them, and puts the print parameters of the invoice's branch in place of those of the start-up.
+    /// Reads them, and puts the print parameters of the invoice's branch in place of those of the start-up: the
+    /// header with the complement, the order and the sale; then the branch and the receivables; then the issuer's
+    /// details and its mode of issue. The names of the operation and of the payment terms come with the branch.
     /// `NFSaida` has no row when there is no such invoice.
     Invoice(Workstation& ws, std::int64_t numOrd, QString psistema, const InvoicePrintOptions& options);
 
@@ -42,10 +54,18 @@ struct Invoice {
     Decimal otherExpenses() const;
     QString series() const { return options.mserie.value_or(ws.branch.mserie); }
 
+    /// The read of the name of the invoice's payment terms.
+    Statement paymentTermsSearch() const
+    {
+        return {"select NOME from FORMADEPAGAR_R where OID = ?", NFSaida["CONDPAG"]};
+    }
+
     /// A parameter as the start-up has loaded it or, when it has not, that of the invoice's branch.
     QString parameter(const QString& loaded, const QString& name) const;
     /// Fills `ContaaReceber` with the receivables of an origin document.
     void readReceivables(Oid document);
+    /// The same, with other reads of the back office's database.
+    void readReceivables(Reads& objects, Oid document);
     /// On a reseller's invoice the receivables show equal shares of its total, whatever was recorded.
     void showResellerShares();
 
@@ -60,6 +80,9 @@ struct Invoice {
     Cursor curPedicli;
     Cursor Vendass;
     Cursor ContaaReceber;
+    /// The nature of the operation, as `CODNATOP` and `DESNATOP`; no row when the header names none.
+    Cursor natoper;
+    Issuer issuer;
     /// What `mvaldup` is until the layout walks the receivables.
     Decimal firstInstalment;
     FormSettings form;

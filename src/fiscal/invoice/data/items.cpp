@@ -23,50 +23,9 @@ Row rowOrBlank(const Cursor& cursor, int rowNumber)
     return cursor.row(rowNumber > 0 ? rowNumber : cursor.rowCount() + 1);
 }
 
-bool hasCommitmentRows(const Invoice& invoice)
-{
-    Workstation& ws = invoice.ws;
-    return invoice.curPedicli.has("EMPENHO") && invoice.curPedicli.integer("EMPENHO") == 1 &&
-           !query(ws, ws.nhEmpresa, {"select ITEM from ITNFSAIEMPENHO where NUMORD = ?", invoice.numOrd}).isEmpty();
-}
-
 bool hasOwnItemOrder(const Workstation& ws)
 {
     return sameText(ws.company.gcOrdenacaoItemNF, "L") || sameText(ws.company.gcOrdenacaoItemNF, "CL");
-}
-
-/// In print order.
-Cursor readItemRows(const Invoice& invoice, bool isCommitment)
-{
-    Workstation& ws = invoice.ws;
-    QString columns = "i.*";
-    QString joins;
-    QString order = "i.ITEM";
-    if (isCommitment) {
-        columns += ", coalesce(e.UNIDADENF, i.UNIDADE) as UNIDADENF, coalesce(e.QUANTNF, i.QUANT) as QUANTNF,"
-                   " coalesce(e.PRECOUNITNF, i.PRECO) as PRECOUNITNF, e.ORDEM, c.TEXTOTECNICO,"
-                   " coalesce(c.COTACAOPERDIDA, 1) as COTACAOPERDIDA";
-        joins = " left join ITNFSAIEMPENHO e on e.NUMORD = i.NUMORD and e.ITEM = i.ITEM"
-                " left join ITEMCLIEMPENHO c on c.ITEM = e.RITEMCLI";
-        order = "e.ORDEM, i.ITEM";
-    }
-    if (sameText(ws.company.gcOrdenacaoItemNF, "L")) {
-        joins += " left join ITEMFILEST s on s.CODPRO = i.CODPRO and s.FILIAL = i.FILIAL";
-        order = "s.LOCALIZ, i.ITEM";
-    } else if (sameText(ws.company.gcOrdenacaoItemNF, "CL")) {
-        joins += " left join PRODUTOCAD p on p.CODPRO = i.CODPRO";
-        order = "p.CLASPROD, i.ITEM";
-    }
-    return query(
-        ws, ws.nhEmpresa,
-        {"select " + columns + " from ITNFSAICAD i" + joins + " where i.NUMORD = ? order by " + order, invoice.numOrd});
-}
-
-/// The rows of a table of the company's database that belong to the invoice's products.
-Statement ofProducts(const QString& table, const Invoice& invoice)
-{
-    return {"select * from " + table + " where CODPRO in (select CODPRO from ITNFSAICAD where NUMORD = ?)",
-            invoice.numOrd};
 }
 
 Cursor readTextProducts(Workstation& ws, const Cursor& items)
@@ -99,16 +58,16 @@ bool Item::isService() const
     return kind == ItemKind::Service || (kind == ItemKind::Text && !product.number("TAXISS").isZero());
 }
 
-Items::Items(const Invoice& invoice)
-    : invoice_{invoice}, isCommitment_{hasCommitmentRows(invoice)}, rows_{readItemRows(invoice, isCommitment_)},
-      products_{query(invoice.ws, invoice.ws.nhEmpresa, ofProducts("PRODUTOCAD", invoice))},
-      textProducts_{readTextProducts(invoice.ws, rows_)}
+Items::Items(const Invoice& invoice, Parts& parts)
+    : invoice_{invoice}, isCommitment_{parts.isCommitment}, rows_{std::move(parts.items)},
+      products_{std::move(parts.products)}, textProducts_{readTextProducts(invoice.ws, rows_)},
+      texts_{std::move(parts.texts)}, lotExits_{std::move(parts.lotExits)}, lots_{std::move(parts.lots)}
 {
     for (const Row& product : products_)
         productRows_.insert(product.trimmed("CODPRO"), product.rowNumber());
     for (const Row& product : textProducts_)
         productRows_.insert(product.trimmed("CODPRO"), product.rowNumber());
-    readTexts();
+    takeTexts();
 
     for (const Row& row : rows_)
         all_.push_back(itemOf(row));
@@ -117,10 +76,8 @@ Items::Items(const Invoice& invoice)
     arrangeForPrint();
 }
 
-void Items::readTexts()
+void Items::takeTexts()
 {
-    Workstation& ws = invoice_.ws;
-    texts_ = query(ws, ws.nhEmpresa, {"select * from FORAESTFAT where NUMORD = ? order by OID", invoice_.numOrd});
     for (const Row& line : texts_) {
         const QString item = line.trimmed("ITEM");
         if (!firstTextRows_.contains(item))
@@ -154,14 +111,14 @@ void Items::arrangeForPrint()
 QStringList Items::lotLines(const Item& item)
 {
     if (!lotLines_)
-        lotLines_ = readLotLines(invoice_, rows_);
+        lotLines_ = readLotLines(invoice_, rows_, lotExits_, lots_);
     return lotLines_->value(item.row.trimmed("ITEM"));
 }
 
 QString Items::customerReference(const Item& item)
 {
     if (!references_) {
-        Statement search = ofProducts("PRODCLICAD", invoice_);
+        Statement search = ofProducts("PRODCLICAD", invoice_.numOrd);
         references_ = query(invoice_.ws, invoice_.ws.nhEmpresa, search += {" and CODCLIE = ?", invoice_.customer()});
     }
     references_->locate("CODPRO", item.row["CODPRO"]);
@@ -171,7 +128,7 @@ QString Items::customerReference(const Item& item)
 Row Items::complement(const Item& item)
 {
     if (!complements_)
-        complements_ = query(invoice_.ws, invoice_.ws.nhEmpresa, ofProducts("COMPLEMENTOPRODUTO", invoice_));
+        complements_ = query(invoice_.ws, invoice_.ws.nhEmpresa, ofProducts("COMPLEMENTOPRODUTO", invoice_.numOrd));
     complements_->locate("CODPRO", item.row["CODPRO"]);
     return complements_->current();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fiscal/invoice/data/invoice.h"
+#include "fiscal/invoice/data/parts.h"
 
 #include <QHash>
 
@@ -30,7 +30,8 @@ struct Item {
 /// The items of an invoice with their products and texts.
 class Items {
 public:
-    explicit Items(const Invoice& invoice);
+    /// Takes the parts' items, products, texts and lots over.
+    Items(const Invoice& invoice, Parts& parts);
     Q_DISABLE_COPY_MOVE(Items)
 
     /// All of them, by item number.
@@ -44,7 +45,7 @@ public:
     /// The text lines of an item number, without their trailing blanks.
     QStringList textLines(const QString& itemNumber) const { return textLines_.value(itemNumber.trimmed()); }
 
-    // Each of these is read for the whole invoice when a layout first asks for it.
+    // Each of these is worked out, or read, for the whole invoice when a layout first asks for it.
 
     /// Two lines for each lot that the item took.
     QStringList lotLines(const Item& item);
@@ -57,7 +58,7 @@ public:
 
 private:
     Item itemOf(const Row& row) const;
-    void readTexts();
+    void takeTexts();
     void arrangeForPrint();
 
     const Invoice& invoice_;
@@ -66,6 +67,8 @@ private:
     Cursor products_;
     Cursor textProducts_;
     Cursor texts_;
+    Cursor lotExits_;
+    Cursor lots_;
     QHash<QString, int> productRows_;
     QHash<QString, int> firstTextRows_;
     QHash<QString, QStringList> textLines_;

@@ -66,6 +66,16 @@ const Thing& once(std::optional<Thing>& kept, std::invocable auto read)
 
 } // namespace
 
+Lookups::Lookups(const Invoice& invoice, Parts& parts) : invoice_{invoice}, branchAddress_{invoice.issuer.address}
+{
+    cursors_.emplace(Lookup::CfoSaid, std::move(parts.cfos));
+    cursors_.emplace(Lookup::CarVolu, std::move(parts.volumes));
+    cursors_.emplace(Lookup::TexLivr, std::move(parts.freeText));
+    cursors_.emplace(Lookup::NatOper, invoice.natoper);
+    phones_[invoice.branch()] = invoice.issuer.phone;
+    registrations_[invoice.branch()] = invoice.issuer.stateRegistration;
+}
+
 const Cursor& Lookups::operator[](Lookup lookup)
 {
     const auto found = cursors_.find(lookup);
@@ -84,13 +94,13 @@ Cursor Lookups::read(Lookup lookup)
     case AreaVen: return objects("select * from AREAVENCAD where AREAVEND = ?", (*this)[Vendedo]["AREAVEND"]);
     case CadaCFO: return company("select * from CADACFOCAD where CFO = ?", header.trimmed("CFO"));
     case CaixaBancaria: return placeOfPayment(ws, header.integer("LOCALPORTA"));
-    case CarVolu: return company("select * from CARVOLUFAT where NUMORD = ? order by ITEM", invoice_.numOrd);
-    case CfoSaid: return company("select * from CFOSAIDCAD where NUMORD = ? order by CFO", invoice_.numOrd);
+    case CarVolu:
+    case CfoSaid:
+    case NatOper:
+    case TexLivr: break; // taken over from the parts and the invoice, and never read here
     case Cliente: return objects("select * from CLIENTECAD where OID = ?", invoice_.customer());
     case DepFech: return company("select * from DEPFECHCAD where DEPOSITO = ?", header["FILIAL"]);
     case InscSub: return substituteRegistration(ws, header);
-    case NatOper:
-        return objects("select OID as CODNATOP, NOME as DESNATOP from CATEGORIA_R where OID = ?", header["CODNATOP"]);
     case PediCli:
         return query(ws, ws.nhEmpresa,
                      {"select * from PEDICLICAD where FILIAL = ? and NUMPED = ?", header["FILIAL"], invoice_.order()});
@@ -98,17 +108,11 @@ Cursor Lookups::read(Lookup lookup)
     case TabMetr: return company("select * from TABMETRCAD where CODMETRA = ?", header["CODMETRA"]);
     case TabRote: return rowsByKey(ws, ws.nh, "select * from TABROTECAD where CODROTE = ?", header["CODROTE"]);
     case TabTran: return company("select * from TABTRANFAT where CODTRAN = ?", header["CODTRAN"]);
-    case TexLivr: return company("select TEXTO from TEXLIVRFAT where NUMORD = ? order by ITEM", invoice_.numOrd);
     case TranspMotorista:
         return company("select * from TRANSPMOTORISTA where CGC_CPF = ?", invoice_.ComplNF["CGC_CPFMOTORISTA"]);
     case Vendedo: return company("select * from VENDEDOCAD where CODVEND = ?", header["CODVEND"]);
     }
     Q_UNREACHABLE();
-}
-
-const Address& Lookups::branchAddress()
-{
-    return once(branchAddress_, [&] { return firstAddress(invoice_.ws, invoice_.branch()); });
 }
 
 const Address& Lookups::customerAddress()

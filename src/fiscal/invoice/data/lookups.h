@@ -1,7 +1,7 @@
 #pragma once
 
 #include "credit/persons/getters.h"
-#include "fiscal/invoice/data/invoice.h"
+#include "fiscal/invoice/data/parts.h"
 
 namespace korvel::invoice {
 
@@ -26,15 +26,18 @@ enum class Lookup {
     Vendedo,
 };
 
-/// What only some layouts print. Each thing is read when it is first asked for, and serves every page.
+/// What only some layouts print. Each thing is read when it is first asked for, and serves every page; the invoice's
+/// own CFOPs, volumes and free text come with its parts, and the issuer's details and the operation's nature with the
+/// invoice.
 class Lookups {
 public:
-    explicit Lookups(const Invoice& invoice) : invoice_{invoice} {}
+    /// Takes the parts' CFOPs, volumes and free text over.
+    Lookups(const Invoice& invoice, Parts& parts);
 
     /// On its first row. Where the header refers to nothing it has no row, and any column reads as empty.
     const Cursor& operator[](Lookup lookup);
 
-    const Address& branchAddress();
+    const Address& branchAddress() const { return branchAddress_; }
     const Address& customerAddress();
     const Address& billingAddress();
     /// Of the branch or of the customer.
@@ -48,7 +51,7 @@ private:
 
     const Invoice& invoice_;
     std::map<Lookup, Cursor> cursors_;
-    std::optional<Address> branchAddress_;
+    const Address branchAddress_;
     std::optional<Address> customerAddress_;
     std::optional<Address> billingAddress_;
     std::map<Oid, std::optional<QString>> phones_;

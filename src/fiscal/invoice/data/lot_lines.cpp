@@ -32,19 +32,10 @@ bool findLot(Cursor& lots, const Record& exit)
            lots.locate(isTheLot);
 }
 
-LinesByItem linesOfNote(Workstation& ws, std::int64_t numOrd)
+LinesByItem linesOf(Workstation& ws, const Cursor& exits, Cursor lots)
 {
-    const Cursor exits =
-        query(ws, ws.nhEmpresa,
-              {"select RITEM, FILIAL, CODPRO, LOTEINTERNO, QUANT from SAIDALOTE where NUMORD = ? order by LOTEINTERNO",
-               numOrd});
     if (exits.isEmpty())
         return {};
-    Cursor lots = query(ws, ws.nhEmpresa,
-                        {"select distinct l.FILIAL, l.CODPRO, l.LOTEINTERNO, l.LOTE, l.TONALIDADE, l.BITOLA"
-                         " from SAIDALOTE s join LOTE l on l.CODPRO = s.CODPRO and l.LOTEINTERNO = s.LOTEINTERNO"
-                         " where s.NUMORD = ?",
-                         numOrd});
     Cursor grades = readGrades(ws, lots);
     const auto grade = [&](const char* column) {
         return grades.locate("OID", lots[column]) ? grades.trimmed("NOME").left(6) : QString{};
@@ -57,6 +48,12 @@ LinesByItem linesOfNote(Workstation& ws, std::int64_t numOrd)
                                                 "-B:" + grade("BITOLA")
                                          << "Quantidade: " + PontVirg(-exit.number("QUANT"), "9,999,999.999").trimmed();
     return lines;
+}
+
+LinesByItem linesOfNote(Workstation& ws, std::int64_t numOrd)
+{
+    const Cursor exits = query(ws, ws.nhEmpresa, lotExitsOf(numOrd));
+    return exits.isEmpty() ? LinesByItem{} : linesOf(ws, exits, query(ws, ws.nhEmpresa, lotsOfExits(numOrd)));
 }
 
 void borrowFromSale(Workstation& ws, std::int64_t saleNote, const Cursor& items, LinesByItem& lines)
@@ -76,9 +73,23 @@ void borrowFromSale(Workstation& ws, std::int64_t saleNote, const Cursor& items,
 
 } // namespace
 
-LinesByItem readLotLines(const Invoice& invoice, const Cursor& items)
+Statement lotExitsOf(std::int64_t numOrd)
 {
-    LinesByItem lines = linesOfNote(invoice.ws, invoice.numOrd);
+    return {"select RITEM, FILIAL, CODPRO, LOTEINTERNO, QUANT from SAIDALOTE where NUMORD = ? order by LOTEINTERNO",
+            numOrd};
+}
+
+Statement lotsOfExits(std::int64_t numOrd)
+{
+    return {"select distinct l.FILIAL, l.CODPRO, l.LOTEINTERNO, l.LOTE, l.TONALIDADE, l.BITOLA"
+            " from SAIDALOTE s join LOTE l on l.CODPRO = s.CODPRO and l.LOTEINTERNO = s.LOTEINTERNO"
+            " where s.NUMORD = ?",
+            numOrd};
+}
+
+LinesByItem readLotLines(const Invoice& invoice, const Cursor& items, const Cursor& exits, const Cursor& lots)
+{
+    LinesByItem lines = linesOf(invoice.ws, exits, lots);
     const std::int64_t saleNote = invoice.options.gcNumordCupom.value_or(invoice.NFSaida.integer("NORDVEN"));
     if (saleNote > oid::none && saleNote != invoice.numOrd && items.has("ITEMPEDIDO"))
         borrowFromSale(invoice.ws, saleNote, items, lines);

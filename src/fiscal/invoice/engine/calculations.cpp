@@ -314,8 +314,7 @@ Value dueDate(PrintRun& run, Field& field)
 
 Value paymentTerms(PrintRun& run, Field&)
 {
-    const Statement search{"select NOME from FORMADEPAGAR_R where OID = ?", run.invoice.NFSaida["CONDPAG"]};
-    return queryOnce(run.ws, run.ws.nhHv, search).trimmed("NOME");
+    return queryOnce(run.ws, run.ws.nhHv, run.invoice.paymentTermsSearch()).trimmed("NOME");
 }
 
 Value paymentDocuments(PrintRun& run, Field&)

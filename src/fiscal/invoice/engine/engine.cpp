@@ -77,10 +77,10 @@ int pagesFor(int lines, int linesPerPage)
 
 } // namespace
 
-Forms layOut(const Invoice& invoice, Items& items, const Formatter& formata)
+Forms layOut(const Invoice& invoice, Items& items, Lookups& lookups, const Formatter& formata)
 {
     checkCodes(formata);
-    Material material{invoice, items, formata};
+    Material material{invoice, items, lookups, formata};
     // A bad mask or a value of the wrong type is the layout's fault, and nothing to go on from.
     const ErrorHandlerScope stopAtErrors{[](const RuntimeError& error) -> Recovery { throw error; }};
 

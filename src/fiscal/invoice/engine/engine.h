@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fiscal/invoice/data/items.h"
+#include "fiscal/invoice/data/lookups.h"
 
 namespace korvel::invoice {
 
@@ -23,6 +24,6 @@ struct LayoutError {
 };
 
 /// Walks the formatter's rows once for each page. It writes nothing. Throws `LayoutError`.
-Forms layOut(const Invoice& invoice, Items& items, const Formatter& formata);
+Forms layOut(const Invoice& invoice, Items& items, Lookups& lookups, const Formatter& formata);
 
 } // namespace korvel::invoice

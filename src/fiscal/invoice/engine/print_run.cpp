@@ -25,8 +25,8 @@ void Field::goTo(int row)
     next = row;
 }
 
-Material::Material(const Invoice& invoice, Items& items, const Formatter& formata)
-    : invoice{invoice}, items{items}, formata{formata}, lookups{invoice}, mitemmens{messageCodes(invoice, items)},
+Material::Material(const Invoice& invoice, Items& items, Lookups& lookups, const Formatter& formata)
+    : invoice{invoice}, items{items}, formata{formata}, lookups{lookups}, mitemmens{messageCodes(invoice, items)},
       msuframa{getsSuframaTreatment(invoice, items)}, lnpossuifabricante{std::ranges::any_of(formata, showsMakersCode)},
       plpossuiredespacho{std::ranges::count(formata, instruction::carrier, &FormatterRow::codInst) > 1}
 {

@@ -49,12 +49,12 @@ struct Field : FormatterRow {
 
 /// What stays the same however often the invoice is laid out.
 struct Material {
-    Material(const Invoice& invoice, Items& items, const Formatter& formata);
+    Material(const Invoice& invoice, Items& items, Lookups& lookups, const Formatter& formata);
 
     const Invoice& invoice;
     Items& items;
     const Formatter& formata;
-    Lookups lookups;
+    Lookups& lookups;
 
     const QStringList mitemmens;
     const bool msuframa;
