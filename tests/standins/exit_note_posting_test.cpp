@@ -409,9 +409,10 @@ TEST_F(ExitNotePostingTest, ATypeChosenAfterTheItemsTaxesThemAgainAndTheNoteIsPo
     KorwSaid(ws, {});
 }
 
-TEST_F(ExitNotePostingTest, AnOrderBringsItsOperationTypeAndTheNoteIsPostedUnderIt)
+TEST_F(ExitNotePostingTest, AnOrderBringsItsOperationTypeAndItsCustomersFreightRateAndTheNoteIsPostedUnderThem)
 {
-    // Budget 1002 is a term sale, and the note starts on a sale for cash.
+    // Budget 1002 is a term sale to Construtora Serra Azul, of Minas Gerais as the branch, with R$ 100,00 of freight;
+    // the note starts on a sale for cash to nobody.
     user.expectForm("Nota Fiscal de Saída")
         .check([&] { EXPECT_EQ(user.field("Tipo de operação").value().text().trimmed(), "201"); })
         .click("Pedido")
@@ -429,6 +430,10 @@ TEST_F(ExitNotePostingTest, AnOrderBringsItsOperationTypeAndTheNoteIsPostedUnder
             const Cursor note = header();
             ASSERT_EQ(note.rowCount(), 1);
             EXPECT_EQ(note.trimmed("TPO"), "202");
+            // 189,00 of nails less 2,03 % of them, and the freight, all taxed at 18 %.
+            EXPECT_EQ(note.number("VALCONTAB"), 285.17_d);
+            EXPECT_EQ(note.number("BASEICM"), 285.17_d);
+            EXPECT_EQ(note.number("VALICM"), 51.33_d);
             // The receivables' document has the type of the note.
             EXPECT_EQ(
                 store.value({"select RTPO from DOCDEORIGEM where OID = ?", note.integer("OIDDOCDEORIGEM")}).integer(),

@@ -72,9 +72,18 @@ bool vclihor(Workstation& ws, NoteScreen& note, Oid pcodclie)
     else if (note.mrazsoc.trimmed().isEmpty())
         clearIdentity(note);
 
+    if (accepted)
+        takeFreightRate(ws, note, party);
+    else
+        note.maliqfte = 0;
+    return accepted;
+}
+
+void takeFreightRate(Workstation& ws, NoteScreen& note, Oid party)
+{
     note.maliqfte = 0;
-    if (!accepted || note.msubgrupo.trimmed() == "13" || note.mestado.trimmed().isEmpty())
-        return accepted;
+    if (note.msubgrupo.trimmed() == "13" || note.mestado.trimmed().isEmpty())
+        return;
     const KeepSelection keep{ws.areas};
     Cursor& filiais = legacyTable(ws, "filiais.cad");
     if (filiais.trimmed("FILIAL") != note.mfilial.trimmed())
@@ -83,7 +92,6 @@ bool vclihor(Workstation& ws, NoteScreen& note, Oid pcodclie)
     note.mestadofil = fObterEstado(ws, filiais.integer("OID"));
     const bool contributor = party != oid::none && fVerificaContribuinte(ws, party);
     note.maliqfte = freightBetween(ws, note, note.mestado, contributor);
-    return accepted;
 }
 
 } // namespace korvel

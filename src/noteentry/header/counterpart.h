@@ -12,6 +12,10 @@ namespace korvel {
 /// typed stays, or is cleared when there is no company name. An unknown one, or one without a state, is refused.
 bool vclihor(Workstation& ws, NoteScreen& note, Oid pcodclie);
 
+/// Sets the freight ICMS rate `maliqfte` between the branch's state and the note's, that of a contributor when
+/// `party` is one; 0 on a note of subgroup 13 or without a state.
+void takeFreightRate(Workstation& ws, NoteScreen& note, Oid party);
+
 /// Copies a party's company name, name, documents and main address (in order of street) into the note.
 void takeIdentity(Workstation& ws, NoteScreen& note, const Record& party);
 

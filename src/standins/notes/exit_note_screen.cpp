@@ -375,6 +375,8 @@ bool ExitNoteScreen::takeCode()
 
 bool ExitNoteScreen::takeOrder()
 {
+    // 7 is no order: nothing is read.
+    const bool reads = note_.mnumped != 7;
     const bool accepted = vpedisai(ws, note_, note_.mnumped);
     Cursor shown{orderItems_.columns()};
     for (const ItemToDeliver& item : note_.toDeliver) {
@@ -390,18 +392,24 @@ bool ExitNoteScreen::takeOrder()
     }
     orderItems_.replaceRows(std::move(shown));
     orderItems_.goTop();
-    // The order brings its operation type, whose flags the note takes, and so do the items typed before it; an order
-    // refused, or whose type is not an exit's, leaves the note on its own.
+    // The order brings its operation type, whose flags the note takes, unless it is not an exit's; a refused order
+    // leaves the note on its own.
     if (note_.mtpo.trimmed() != type_.code) {
-        if (accepted && isNoteType(ws, note_.mtpo.trimmed(), exitTypes)) {
+        if (accepted && isNoteType(ws, note_.mtpo.trimmed(), exitTypes))
             applyType();
-            if (!note_.itnfsai.isEmpty())
-                retaxItems();
-        } else {
+        else
             note_.mtpo = type_.code;
-        }
-        refresh();
     }
+    if (accepted && reads) {
+        // And its customer, whose state sets the rate of the freight as typing the customer does, and the taxes of
+        // the items typed before it.
+        takeFreightRate(ws, note_, note_.Cliente.atEnd() ? oid::none : note_.Cliente.integer("OID"));
+        if (!note_.itnfsai.isEmpty()) {
+            retaxItems();
+            settle();
+        }
+    }
+    refresh();
     return accepted;
 }
 
