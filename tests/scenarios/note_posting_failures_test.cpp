@@ -118,7 +118,7 @@ public:
     }
     void closeTheScreen() { note_.open(desk.ws); }
 
-    /// Posted, or held unposted while the screen is open.
+    /// How many notes of the number are on file, posted (1) or not (0).
     std::int64_t notes(int posted = 1)
     {
         return store

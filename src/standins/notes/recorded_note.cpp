@@ -69,7 +69,7 @@ QString failureHeading(PostingWork work, const QString& what)
     return undone + "\rNão foi possível gravar " + what + ".";
 }
 
-/// A note held unposted for its service returns is on file too, but it is not posted.
+/// Whether the note is on file, posted: nothing of a note is kept before it is.
 bool isPosted(Workstation& ws, NoteSide side, std::int64_t numOrd)
 {
     const Cursor found =
