@@ -608,6 +608,30 @@ TEST_F(NoteScreensTest, AnOrdersConditionLaysOutTheInstalmentsAsTheOrderIsReadAn
     KorwSaid(ws, {});
 }
 
+TEST_F(NoteScreensTest, AnotherConditionLaysOutItsOwnInstalments)
+{
+    const auto instalments = [&] { return dynamic_cast<Grid&>(user.widget("Parcelas da nota")).lineCount(); };
+    user.expectForm("Nota Fiscal de Saída")
+        .click("Frete")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("120\n")
+        .click("Condição de pagamento")
+        .type("50502\n")
+        .check([&] { EXPECT_EQ(instalments(), 3); })
+        .click("Condição de pagamento")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("50503\n")
+        // All of it at 30 days, rather than in the three instalments of the condition before.
+        .check([&] { EXPECT_EQ(instalments(), 1); })
+        .expectText("120,00")
+        .click("Número de parcelas")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("2\n")
+        .check([&] { EXPECT_EQ(instalments(), 2) << "a count typed over the condition's"; })
+        .press(Qt::Key_Escape);
+    KorwSaid(ws, {});
+}
+
 TEST_F(NoteScreensTest, AReturnAgainstANumberThatTwoNotesShareLetsTheUserChooseAndRefusesTooMuch)
 {
     // Maria bought the screws 00012 on two notes 000123: 10 on the first, 5 on the second, sold by Otávio.

@@ -167,7 +167,8 @@ void NoteHost::layInstalments(NoteScreen& note)
             plan = conditionPlan(*conditions, note.mdtemis, note.mvalcontab, amountDecimals(ws));
         ws.areas.close("TabVenc");
     }
-    if (instalmentCount_ <= 0)
+    // A condition lays out as many instalments as its plan has, until another count is typed over them.
+    if (instalmentCount_ <= 0 || (note.mcondpag != laidOn_ && !plan.empty()))
         instalmentCount_ = static_cast<int>(plan.size());
     const int count = std::clamp(instalmentCount_, 0, 99);
     if (std::ssize(plan) != count) {
