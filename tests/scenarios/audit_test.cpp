@@ -1,6 +1,7 @@
 #include "platform/print/print_output.h"
 #include "sales/transfers/transfer_entry.h"
 #include "shell/back_office/kvinic.h"
+#include "standins/allocation/allocation_host.h"
 #include "standins/cost/plain_cost_agent.h"
 #include "standins/notes/entry_note_screen.h"
 #include "stock/kits/assembly_steps.h"
@@ -264,6 +265,41 @@ TEST_F(AuditTest, FindsANoteThatIsNotPostedOrNotThereUnlessADeskHoldsIt)
         EXPECT_THAT(audit.findings(), Contains(HasSubstr(finding))) << statement;
         store.run(mark);
         EXPECT_THAT(audit.findings(), Not(Contains(HasSubstr(finding)))) << statement;
+        store.run("rollback transaction");
+    }
+}
+
+// Exit note 001001 of 150.35 was allocated on the allocation screen.
+const Spoiling allocationSpoilings[] = {
+    {"update FATOGERENCIAL set VALOR = VALOR - 0.01", ", facts"},
+    {"delete from MOVIMENTOGERENCIAL", "management fact without its movement"},
+    {"delete from FILTRODERATEIO where RFATOGERENCIAL > 7", "management fact without its accounts"},
+    {"insert into MOVIMENTOGERENCIAL (OID, NUMERO) select OID + 1, NUMERO from MOVIMENTOGERENCIAL",
+     "management movement number used twice"},
+};
+
+TEST_F(AuditTest, FindsAnAllocationWhoseFactsDoNotAddUpOrHaveNoMovementOrAccounts)
+{
+    const Audit audit{store};
+    store.run("insert into DOCDEORIGEM (OID) values (95100)");
+    store.run("insert into NFSAIDACAD (NUMORD, FILIAL, NUMNOTA, TPO, CONDPAG, OIDDOCDEORIGEM, VALCONTAB, DTEMIS,"
+              " ATUALIZ) values (9101, '01', '001001', '201', 50501, 95100, 150.35, '20250310', 1)");
+    prompts.allow("Movimentos gravados");
+    FormDriver user;
+    user.expectForm("Rateio Gerencial da Nota")
+        .click("Número de Ordem:")
+        .press(Qt::CTRL | Qt::Key_A)
+        .type("9101\t")
+        .press(Qt::Key_F6)
+        .press(Qt::Key_Escape);
+    allocationHost(ws, {});
+    ASSERT_EQ(store.value("select count(*) from MOVIMENTOGERENCIAL where RORIGEM = 95100").integer(), 1);
+
+    for (const auto& [statement, finding] : allocationSpoilings) {
+        ASSERT_THAT(audit.findings(), IsEmpty());
+        store.run("begin transaction");
+        store.run(statement);
+        EXPECT_THAT(audit.findings(), Contains(HasSubstr(finding))) << statement;
         store.run("rollback transaction");
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/embedded/storage/sqlite.h"
 #include "platform/print/print_output.h"
 #include "shell/back_office/kvinic.h"
+#include "standins/allocation/allocation_host.h"
 #include "standins/cost/plain_cost_agent.h"
 #include "standins/notes/entry_note_screen.h"
 #include "standins/notes/exit_note_screen.h"
@@ -330,6 +331,65 @@ TEST_P(KilledProcessTest, DuringAnEntryNotesPostingOrTakeBack)
 TEST_P(KilledProcessTest, DuringAnExitNotesPostingOrTakeBack)
 {
     killDuringTheNoteScreensKeys(NoteSide::Exit);
+}
+
+/// The allocation screen allocates a note and removes its allocation over and over until the desk dies, at any
+/// statement. Each movement is written with its facts, or not at all; at the next start the person removes what the
+/// note keeps and allocates it again, and the note is allocated once, whole.
+TEST_P(KilledProcessTest, DuringAnAllocationOrItsRemoval)
+{
+    if (!isChildProcess()) {
+        store.run("insert into DOCDEORIGEM (OID) values (95100)");
+        store.run("insert into NFSAIDACAD (NUMORD, FILIAL, NUMNOTA, TPO, CONDPAG, OIDDOCDEORIGEM, VALCONTAB, DTEMIS,"
+                  " ATUALIZ) values (9101, '01', '001001', '201', 50501, 95100, 150.35, '20250310', 1)");
+    }
+    const auto allocateAndRemove = [](Desk& desk, int rounds) {
+        desk.prompts.allow("");
+        desk.prompts.allow("Excluir o rateio gravado", Answer::Yes);
+        FormDriver user;
+        user.expectForm("Rateio Gerencial da Nota");
+        for (int round = 0; round < rounds; ++round)
+            user.click("Número de Ordem:")
+                .press(Qt::CTRL | Qt::Key_A)
+                .type("9101\t")
+                .press(Qt::Key_F8)
+                .press(Qt::Key_F6);
+        user.press(Qt::Key_Escape);
+        allocationHost(desk.ws, {});
+    };
+    const Audit audit{store};
+    inDoomedProcess(store, [&](Desk& desk) {
+        // Just before a movement's fact or the removal of a movement, as far into the run as the seed says, or at any
+        // statement.
+        const auto dieAtTheNth = [&desk](const QString& text, int nth) {
+            const auto next = [&desk, text](auto& self, int left) -> void {
+                desk.wiretap.before(text, [&desk, self, left] {
+                    if (left == 0)
+                        std::raise(SIGKILL);
+                    self(self, left - 1);
+                });
+            };
+            next(next, nth);
+        };
+        if (const int nth = static_cast<int>(random() % 5); GetParam() % 3 == 0)
+            dieAtTheNth("insert into FATOGERENCIAL", nth);
+        else if (GetParam() % 3 == 1)
+            dieAtTheNth("insert into EXCLUIDO", nth);
+        else
+            killWithin(desk, 120);
+        allocateAndRemove(desk, 40);
+        awaitDeath();
+    });
+    startAgain();
+    EXPECT_THAT(audit.findings(), IsEmpty());
+
+    Desk desk{store};
+    allocateAndRemove(desk, 1);
+    const Cursor allocated = store.rows(
+        "select count(*) as MOVEMENTS, sum(VALOR) as ALLOCATED from MOVIMENTOGERENCIAL where RORIGEM = 95100");
+    EXPECT_EQ(allocated.integer("MOVEMENTS"), 1);
+    EXPECT_EQ(allocated.number("ALLOCATED"), *Decimal::parse(QString{"150.35"}));
+    EXPECT_THAT(audit.findings(), IsEmpty());
 }
 
 /// Barcode labels of a quote in both of its printers' languages, each to its working file and then to its port, over
