@@ -181,8 +181,10 @@ bool BackOffice::deleteReservedLine()
 {
     Workstation& ws = desk.ws;
     Cursor& lines = ws.areas["tmpIGrdOrc"];
-    // The user works at the other branch.
+    // The user works at the other branch, in a company that names products by their code, as the line does: the
+    // stored reservation is found by it, and the lots too.
     const QString userBranch = std::exchange(ws.branch.mFilUsua, "02");
+    const QString key = std::exchange(ws.company.mChaveMovimFl, "C");
     QuoteScreen form;
     form.isnew = false;
     form.cFilAnt = "01";
@@ -190,6 +192,7 @@ bool BackOffice::deleteReservedLine()
     lines.goTop();
     DelProduto(ws, form);
     ws.branch.mFilUsua = userBranch;
+    ws.company.mChaveMovimFl = key;
     ws.component<Keyboard>().setHotKey(Qt::Key_F4, {});
     return lines.visibleCount() == 0 || lines.trimmed("codinterno").isEmpty();
 }
