@@ -98,6 +98,149 @@ TEST_F(ServerOdbcTest, AFailureGivesTheServersNumberAndOnlyWhatIsCommittedStays)
     EXPECT_EQ(rows("select sum(ID) as S from #P").integer("S"), 5);
 }
 
+/// Counts a connection's exchanges with its server.
+class ExchangeCount : public ExchangeWatch {
+public:
+    void exchanged(Exchange) override { ++exchanges; }
+
+    int exchanges = 0;
+};
+
+/// Statements sent together, on a table that another connection sees.
+class ServerBatchTest : public ServerOdbcTest {
+protected:
+    void SetUp() override
+    {
+        ServerOdbcTest::SetUp();
+        if (IsSkipped())
+            return;
+        table = "BATCH_" + QString::number(QCoreApplication::applicationPid());
+        connect()->execute("drop table if exists " + table);
+        run("create table " + table + " (ID int primary key, CODIGO char(5))");
+        connection->watchExchanges(count);
+    }
+    void TearDown() override
+    {
+        if (!table.isEmpty())
+            connect()->execute("drop table " + table);
+    }
+
+    Statement insertOf(int id, const QString& code = "A") const
+    {
+        return {"insert into " + table + " (ID, CODIGO) values (?, ?)", id, code};
+    }
+    /// The identifiers that another connection sees.
+    QList<int> committed() const
+    {
+        const SqlResult seen = connect()->execute("select ID from " + table + " order by ID");
+        QList<int> ids;
+        for (const Row& row : seen.rows.value())
+            ids << row.integer("ID");
+        return ids;
+    }
+
+    QString table;
+    std::shared_ptr<ExchangeCount> count = std::make_shared<ExchangeCount>();
+};
+
+/// The second statement fails: with a duplicate key, or with a text too long for its column, after which the
+/// server would go on with the batch by itself. Either way the first stays done and the third does not run, and
+/// the error is the server's own, as when the three are sent one by one.
+TEST_F(ServerBatchTest, AFailingStatementStopsTheBatchAndIsNamedWithTheServersError)
+{
+    struct Case {
+        const char* failure;
+        bool inTransaction;
+    };
+    for (const Case& test :
+         {Case{"duplicate", false}, Case{"duplicate", true}, Case{"too long", false}, Case{"too long", true}}) {
+        SCOPED_TRACE(testing::Message{} << test.failure << (test.inTransaction ? " in a transaction" : ""));
+        run("delete from " + table);
+        run(insertOf(1));
+        const bool isDuplicate = QString{test.failure} == "duplicate";
+        const std::vector<Statement> batch{
+            {"update " + table + " set CODIGO = ? where ID = ?", "B", 1},
+            insertOf(2),
+            isDuplicate ? insertOf(1) : insertOf(3, "TOO LONG"),
+            insertOf(4),
+        };
+        if (test.inTransaction) {
+            ASSERT_FALSE(connection->begin());
+        }
+
+        const int exchangesBefore = count->exchanges;
+        const std::vector<SqlResult> results = connection->executeBatch(batch);
+        EXPECT_EQ(count->exchanges - exchangesBefore, 1);
+        ASSERT_EQ(results.size(), 3u);
+        EXPECT_FALSE(results[0].error);
+        EXPECT_EQ(results[0].rowsChanged, 1);
+        EXPECT_FALSE(results[1].error);
+        EXPECT_EQ(results[1].rowsChanged, 1);
+        ASSERT_TRUE(results[2].error);
+        if (isDuplicate) {
+            EXPECT_EQ(results[2].error->nativeNumber, SqlError::duplicateKey);
+        }
+        EXPECT_EQ(results[2].error->sqlState.left(2), isDuplicate ? "23" : "22");
+
+        // The transaction is still there, with what went before the failure, as after a statement sent by itself.
+        if (test.inTransaction) {
+            EXPECT_EQ(committed(), QList<int>{1});
+            EXPECT_EQ(rows("select count(*) as N from " + table).integer("N"), 2);
+            EXPECT_FALSE(connection->commit());
+        }
+        EXPECT_EQ(committed(), (QList<int>{1, 2}));
+        EXPECT_EQ(rows("select CODIGO from " + table + " where ID = 1").trimmed("CODIGO"), "B");
+        EXPECT_EQ(rows("select @@trancount as N").integer("N"), 0);
+    }
+}
+
+/// Reads and writes, and writes that run only after a change: after one that changed nothing, the next two do not
+/// run; after one that changed a row, the next does.
+TEST_F(ServerBatchTest, EachStatementOfABatchGivesItsOwnResult)
+{
+    run(insertOf(1, "X"));
+    run(insertOf(2, "Y"));
+    const QString update = "update " + table + " set CODIGO = ? where ID = ?";
+    const std::vector<Statement> batch{
+        {"select ID, CODIGO from " + table + " where ID >= ? order by ID", 1},
+        insertOf(3, "Z"),
+        {"select count(*) as N from " + table},
+        {"select CODIGO from " + table + " where ID = ?", 5},
+        {"update " + table + " set CODIGO = ? where ID > ?", "W", 1},
+        {update, "V", 99},
+        insertOf(9).onlyAfterAChange(),
+        Statement{update, "S", 1}.onlyAfterAChange(),
+        {update, "U", 1},
+        Statement{"delete from " + table + " where ID = ?", 3}.onlyAfterAChange(),
+        {"select count(*) as N from " + table},
+    };
+    const int exchangesBefore = count->exchanges;
+    std::vector<SqlResult> results = connection->executeBatch(batch);
+    EXPECT_EQ(count->exchanges - exchangesBefore, 1);
+    ASSERT_EQ(results.size(), batch.size()) << results.back().error.value_or(SqlError{}).message.toStdString();
+    for (const SqlResult& result : results)
+        EXPECT_FALSE(result.error) << result.error->message.toStdString();
+
+    Cursor& listed = results[0].rows.value();
+    ASSERT_EQ(listed.rowCount(), 2);
+    EXPECT_EQ(listed.text("CODIGO"), "X    ");
+    listed.skip();
+    EXPECT_EQ(listed.integer("ID"), 2);
+    EXPECT_EQ(results[1].rowsChanged, 1);
+    EXPECT_FALSE(results[1].rows);
+    EXPECT_EQ(results[2].rows->integer("N"), 3);
+    EXPECT_EQ(results[3].rows->rowCount(), 0);
+    EXPECT_EQ(results[3].rows->columns().list().at(0), Column::text("CODIGO", 5));
+    EXPECT_EQ(results[4].rowsChanged, 2);
+    for (const std::size_t passedOver : {5u, 6u, 7u})
+        EXPECT_EQ(results[passedOver].rowsChanged, 0) << passedOver;
+    EXPECT_EQ(results[8].rowsChanged, 1);
+    EXPECT_EQ(results[9].rowsChanged, 1);
+    EXPECT_EQ(results[10].rows->integer("N"), 2);
+    EXPECT_EQ(committed(), (QList<int>{1, 2}));
+    EXPECT_EQ(rows("select CODIGO from " + table + " where ID = 1").trimmed("CODIGO"), "U");
+}
+
 /// What the server says when two desks want the same rows. Each desk has its own connection.
 class ServerLockTest : public ServerOdbcTest {
 protected:

@@ -74,14 +74,19 @@ std::vector<SqlResult> runAll(Workstation& ws, const Handle& handle, std::span<c
     for (const Statement& statement : statements)
         sent.push_back(inServerDialect(ws, statement));
 
-    // A batch stops at a failure; the rest go on in a batch of their own, as they would one by one.
+    // After a failure the rest go on as they would one by one, in a batch of their own.
     std::vector<SqlResult> results;
     while (results.size() < sent.size()) {
+        const std::span rest = std::span{sent}.subspan(results.size());
+        if (isPassedOver(rest.front(), results)) {
+            results.emplace_back();
+            continue;
+        }
         std::vector<SqlResult> part;
         if (std::optional<SqlError> refused = handle ? resumeTransaction(ws, *handle) : notConnected())
             part.push_back({.error = std::move(refused)});
         else
-            part = handle->executeBatch(std::span{sent}.subspan(results.size()));
+            part = handle->executeBatch(rest);
         if (part.empty())
             part.push_back({.error = notConnected()});
         for (SqlResult& result : part) {

@@ -99,20 +99,37 @@ Written execute(Workstation& ws, const Handle& handle, const Statement& statemen
     return result.error ? Written{} : Written{true, result.rowsChanged};
 }
 
-Written insert(Workstation& ws, const Handle& handle, const QString& table, const ColumnValues& values)
+std::vector<Written> executeAll(Workstation& ws, const Handle& handle, std::span<const Statement> statements)
+{
+    std::vector<Written> outcomes;
+    for (const SqlResult& result : runAll(ws, handle, statements))
+        outcomes.push_back(result.error ? Written{} : Written{true, result.rowsChanged});
+    return outcomes;
+}
+
+Statement insertStatement(const QString& table, const ColumnValues& values)
 {
     const QString markers = QStringList(std::ssize(values), "?").join(", ");
-    const QString text = "Insert Into " + table + " (" + namesOf(values).join(", ") + ") Values(" + markers + ")";
-    return execute(ws, handle, withValues(text, values));
+    return withValues("Insert Into " + table + " (" + namesOf(values).join(", ") + ") Values(" + markers + ")", values);
+}
+
+Statement updateStatement(const QString& table, const ColumnValues& values, const Statement& where)
+{
+    Statement statement =
+        withValues("Update " + table + " set " + namesOf(values).join(" = ?, ") + " = ? Where ", values);
+    statement += where;
+    return statement;
+}
+
+Written insert(Workstation& ws, const Handle& handle, const QString& table, const ColumnValues& values)
+{
+    return execute(ws, handle, insertStatement(table, values));
 }
 
 Written update(Workstation& ws, const Handle& handle, const QString& table, const ColumnValues& values,
                const Statement& where)
 {
-    Statement statement =
-        withValues("Update " + table + " set " + namesOf(values).join(" = ?, ") + " = ? Where ", values);
-    statement += where;
-    return execute(ws, handle, statement);
+    return execute(ws, handle, updateStatement(table, values, where));
 }
 
 Written updateOrInsert(Workstation& ws, const Handle& handle, const QString& table, const ColumnValues& values,

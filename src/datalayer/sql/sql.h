@@ -18,6 +18,10 @@ struct Written {
 /// The rows, on the first one, with empty values in place of NULLs. After a failure the cursor is `failed()`.
 Cursor query(Workstation& ws, const Handle& handle, const Statement& statement);
 Written execute(Workstation& ws, const Handle& handle, const Statement& statement);
+/// Sends the statements as `execute` would one after another, in one exchange where the server takes a batch: a
+/// failure is shown, logged and counted, and those after it are still sent. One that runs only after a change reads
+/// as a success that changed nothing when the one before it changed no row, or failed.
+std::vector<Written> executeAll(Workstation& ws, const Handle& handle, std::span<const Statement> statements);
 
 /// `query` of rows named by a list that may be long: `queryByList(ws, nh, {"... where AREA = ? and CODPRO in (?)",
 /// area}, codes)`. The list, for the last `?`, is sent in parts of a size that every server takes, and the rows of
@@ -69,6 +73,9 @@ void forgetRead(Workstation& ws, const Statement& statement);
 void forgetReadsOf(Workstation& ws, const QString& text);
 
 // The writers store an empty text as one blank, and an empty date as NULL.
+/// The statements that `insert` and `update` send, to go with others to `executeAll`.
+Statement insertStatement(const QString& table, const ColumnValues& values);
+Statement updateStatement(const QString& table, const ColumnValues& values, const Statement& where);
 Written insert(Workstation& ws, const Handle& handle, const QString& table, const ColumnValues& values);
 Written update(Workstation& ws, const Handle& handle, const QString& table, const ColumnValues& values,
                const Statement& where);

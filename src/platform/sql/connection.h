@@ -32,6 +32,12 @@ struct SqlResult {
     std::vector<Value> outputs;
 };
 
+/// Whether a statement of a batch is passed over, after the results of those before it in the batch.
+inline bool isPassedOver(const Statement& statement, std::span<const SqlResult> before)
+{
+    return statement.runsOnlyAfterAChange() && !before.empty() && before.back().rowsChanged == 0;
+}
+
 /// What a connection asks of its server and waits for: each is a round trip on the network between them. The rows of
 /// a result come with its execution, however many there are, and cost no exchange of their own.
 enum class Exchange {
@@ -60,13 +66,17 @@ public:
     /// The name of the database where the connection is at home, for logs; never a secret.
     virtual QString database() const = 0;
     virtual SqlResult execute(const Statement& statement) = 0;
-    /// Runs the statements in order and stops at the first that fails: the results of those that ran, the last with
-    /// the error when one failed, so that the error names its statement. A server that takes a batch of statements
+    /// Runs the statements in order and stops at the first that fails: a result for each up to it, the last with the
+    /// error when one failed, so that the error names its statement. A server that takes a batch of statements
     /// gets them in one exchange; what a failure leaves is the same as when each is sent by itself.
     virtual std::vector<SqlResult> executeBatch(std::span<const Statement> statements)
     {
         std::vector<SqlResult> results;
         for (const Statement& statement : statements) {
+            if (isPassedOver(statement, results)) {
+                results.emplace_back();
+                continue;
+            }
             results.push_back(execute(statement));
             if (results.back().error)
                 break;

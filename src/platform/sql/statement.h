@@ -42,6 +42,15 @@ public:
     void bind(const ValueList& list);
     void bind(const Output& output);
 
+    /// In a batch, the statement runs only when the one before it changed a row, and otherwise gives an empty result.
+    /// The first statement of a batch always runs.
+    Statement& onlyAfterAChange()
+    {
+        isOnlyAfterAChange_ = true;
+        return *this;
+    }
+    bool runsOnlyAfterAChange() const { return isOnlyAfterAChange_; }
+
     const QString& text() const { return text_; }
     const std::vector<Value>& values() const { return values_; }
     /// The positions in `values()` of the output parameters.
@@ -55,6 +64,7 @@ private:
     QString text_;
     std::vector<Value> values_;
     std::vector<int> outputs_;
+    bool isOnlyAfterAChange_ = false;
 };
 
 /// Makes a text match only itself in a LIKE pattern that is followed by `escape '\'`.

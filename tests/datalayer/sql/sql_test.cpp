@@ -123,6 +123,45 @@ TEST_F(SqlTest, OnlyAnExpectedDuplicateKeyIsSilent)
     EXPECT_EQ(ws.failures, 2);
 }
 
+/// Statements sent together go as they would one by one: one that fails is shown, and those after it are still
+/// sent. One that runs only after a change is not sent when the one before it changed nothing or failed, and so it
+/// is not counted among those sent: the fourth to be sent is the insert of 53.
+TEST_F(SqlTest, StatementsSentTogetherFailOneByOne)
+{
+    const auto routeOf = [](const char* code) { return insertStatement("TABROTECAD", {{"CODROTE", code}}); };
+    const std::vector<Statement> batch{
+        routeOf("50"),
+        routeOf("51"),
+        {"update TABROTECAD set DESCROT = 'x' where CODROTE = ?", "99"},
+        routeOf("52").onlyAfterAChange(),
+        routeOf("53"),
+        Statement{"update TABROTECAD set DESCROT = 'y' where CODROTE = ?", "53"}.onlyAfterAChange(),
+    };
+    struct Case {
+        int failing;
+        QStringList routes;
+        std::vector<bool> succeeded;
+    };
+    for (const Case& test : {Case{2, {"50", "53"}, {true, false, true, true, true, true}},
+                             Case{4, {"50", "51"}, {true, true, true, true, false, true}}}) {
+        SCOPED_TRACE(test.failing);
+        ASSERT_TRUE(execute(ws, ws.nh, "delete from TABROTECAD where CODROTE >= '50'"));
+        wiretap.sent.clear();
+        wiretap.failNumber(test.failing);
+        prompts.expect("Falha simulada.");
+
+        const std::vector<Written> outcomes = executeAll(ws, ws.nh, batch);
+        ASSERT_EQ(outcomes.size(), batch.size());
+        for (std::size_t position = 0; position < batch.size(); ++position)
+            EXPECT_EQ(outcomes[position].ok, test.succeeded[position]) << position;
+        EXPECT_EQ(outcomes[3].rows, 0);
+        EXPECT_EQ(newRoutes(), test.routes);
+        EXPECT_EQ(wiretap.sent.size(), test.failing == 2 ? 5u : 4u);
+        EXPECT_EQ(store.value("select count(*) from TABROTECAD where DESCROT = 'y'"), test.failing == 2 ? 1 : 0);
+        EXPECT_EQ(ws.failures, test.failing == 2 ? 1 : 2);
+    }
+}
+
 TEST_F(SqlTest, AStatementWithoutAConnectionFailsLikeAnyOther)
 {
     prompts.expect("Não há conexão");

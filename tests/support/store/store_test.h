@@ -157,6 +157,11 @@ private:
     /// The result of a statement that is not to be run.
     std::optional<SqlResult> intercept(const Statement& statement);
     void aboutToCommit();
+    /// Whether the statement, with between so many and so many before it still to be sent, would go to the server as
+    /// it is.
+    bool letsThrough(const Statement& statement, std::size_t fewestAhead, std::size_t mostAhead) const;
+    /// Counts a statement as sent.
+    void record(const Statement& statement);
     bool takeFailure(const QString& statement);
 
     std::vector<std::pair<QString, int>> failures_;

@@ -50,11 +50,47 @@ public:
         if (std::optional<SqlResult> canned = wiretap_.intercept(statement))
             return *std::move(canned);
         SqlResult result = inner_->execute(statement);
-        wiretap_.rowsReceived += result.rows ? result.rows->rowCount() : 0;
-        // What a test sends in order to see it refused is nothing to check on a real server.
-        if (!result.error || result.error->nativeNumber == SqlError::duplicateKey)
-            logStatement(database(), statement.text());
+        received(statement, result);
         return result;
+    }
+
+    /// Each statement is failed, answered, logged and counted as if it were sent by itself, and one that is passed
+    /// over is not sent. Those that the wiretap lets through as they are go on together to the connection, as one
+    /// batch.
+    std::vector<SqlResult> executeBatch(std::span<const Statement> statements) override
+    {
+        std::vector<SqlResult> results;
+        std::size_t done = 0;
+        while (done < statements.size() && (results.empty() || !results.back().error)) {
+            if (isPassedOver(statements[done], results)) {
+                results.emplace_back();
+                ++done;
+                continue;
+            }
+            // Those that may be passed over leave the count of those before a statement uncertain.
+            std::size_t passing = 0, uncertain = 0;
+            for (; done + passing < statements.size(); ++passing) {
+                const Statement& statement = statements[done + passing];
+                if (!wiretap_.letsThrough(statement, passing - uncertain, passing))
+                    break;
+                uncertain += passing > 0 && statement.runsOnlyAfterAChange();
+            }
+            if (passing < 2) {
+                results.push_back(execute(statements[done++]));
+                continue;
+            }
+            const std::span batch = statements.subspan(done, passing);
+            for (SqlResult& result : inner_->executeBatch(batch)) {
+                const Statement& statement = batch[results.size() - done];
+                if (!isPassedOver(statement, std::span{results}.subspan(done))) {
+                    wiretap_.record(statement);
+                    received(statement, result);
+                }
+                results.push_back(std::move(result));
+            }
+            done += passing;
+        }
+        return results;
     }
 
     std::optional<SqlError> prepare(const Statement& statement) override
@@ -82,6 +118,14 @@ public:
     }
 
 private:
+    void received(const Statement& statement, const SqlResult& result)
+    {
+        wiretap_.rowsReceived += result.rows ? result.rows->rowCount() : 0;
+        // What a test sends in order to see it refused is nothing to check on a real server.
+        if (!result.error || result.error->nativeNumber == SqlError::duplicateKey)
+            logStatement(database(), statement.text());
+    }
+
     Wiretap& wiretap_;
     Handle inner_;
 };
@@ -148,6 +192,23 @@ bool Wiretap::takeFailure(const QString& statement)
     return false;
 }
 
+bool Wiretap::letsThrough(const Statement& statement, std::size_t fewestAhead, std::size_t mostAhead) const
+{
+    const auto fits = [&](const auto& entry) { return holds(statement.text(), entry.first); };
+    const auto isDue = [&](const auto& failure) { return failure.second > 0 && fits(failure); };
+    return !recordOnly_ && std::ranges::none_of(actions_, fits) && std::ranges::none_of(answers_, fits) &&
+           std::ranges::none_of(failures_, isDue) && std::ranges::none_of(failingNumbers_, [&](int number) {
+               return std::cmp_greater(number, fewestAhead) && std::cmp_less_equal(number, mostAhead + 1);
+           });
+}
+
+void Wiretap::record(const Statement& statement)
+{
+    sent.push_back(statement);
+    for (int& statementsToGo : failingNumbers_)
+        --statementsToGo;
+}
+
 std::optional<SqlResult> Wiretap::intercept(const Statement& statement)
 {
     const auto fits = [&](const auto& entry) { return holds(statement.text(), entry.first); };
@@ -156,10 +217,7 @@ std::optional<SqlResult> Wiretap::intercept(const Statement& statement)
         actions_.erase(due);
         action();
     }
-    sent.push_back(statement);
-
-    for (int& statementsToGo : failingNumbers_)
-        --statementsToGo;
+    record(statement);
     if (std::erase(failingNumbers_, 0) > 0 || takeFailure(statement.text()))
         return SqlResult{.error = simulatedFailure()};
 

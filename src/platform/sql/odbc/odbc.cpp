@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace korvel {
 namespace {
 
@@ -11,6 +13,10 @@ using odbc::OwnedHandle;
 using odbc::wide;
 
 constexpr std::uintptr_t loginSeconds = 15;
+/// The column of the one row by which a batch tells which of its statements failed.
+constexpr const char* failedStatementColumn = "KORVEL_FAILED_STATEMENT";
+/// The column of the one row that tells how many rows a write of a batch changed.
+constexpr const char* changedColumn = "KORVEL_CHANGED";
 
 SQLPOINTER attribute(std::uintptr_t value)
 {
@@ -64,6 +70,21 @@ public:
         return result;
     }
 
+    /// On SQL Server a batch goes in one exchange; see `runBatch`. Elsewhere its statements go one by one: an
+    /// anonymous block on Oracle, like several statements in one execution there, is one transaction, so that a
+    /// failure would take back the statements before it even outside a transaction, and it gives back no rows.
+    std::vector<SqlResult> executeBatch(std::span<const Statement> statements) override
+    {
+        if (!transactsByStatements_ || statements.size() < 2 || !takesBatch(statements))
+            return Connection::executeBatch(statements);
+        std::vector<SqlResult> results;
+        if (std::optional<SqlError> error = attempt([&] { runBatch(statements, results); })) {
+            results.clear();
+            results.push_back({.error = std::move(error)});
+        }
+        return results;
+    }
+
     std::optional<SqlError> prepare(const Statement& statement) override
     {
         return attempt([&] {
@@ -100,6 +121,110 @@ private:
         SQLSMALLINT count = 0;
         handle.check(SQLNumResultCols(handle, &count));
         return count;
+    }
+
+    static bool isRead(const Statement& statement)
+    {
+        static const QRegularExpression read{R"(^\s*select\b(?!.*\binto\b))",
+                                             QRegularExpression::CaseInsensitiveOption |
+                                                 QRegularExpression::DotMatchesEverythingOption};
+        return read.match(statement.text()).hasMatch();
+    }
+    static bool isWrite(const Statement& statement)
+    {
+        static const QRegularExpression write{R"(^\s*(insert|update|delete)\b)",
+                                              QRegularExpression::CaseInsensitiveOption};
+        return write.match(statement.text()).hasMatch();
+    }
+
+    /// A statement of a batch is a read, whose rows come back, or a write, whose count of the rows changed the
+    /// batch itself sends back, since the driver gives no count of a statement of a batch but the last. One that
+    /// runs only after a change must follow a write. Procedures and other statements go by themselves.
+    static bool takesBatch(std::span<const Statement> statements)
+    {
+        for (std::size_t position = 0; position < statements.size(); ++position) {
+            const Statement& statement = statements[position];
+            const bool followsWrite = position == 0 || isWrite(statements[position - 1]);
+            if (!statement.outputs().empty() || !(isRead(statement) || isWrite(statement)) ||
+                (statement.runsOnlyAfterAChange() && !followsWrite))
+                return false;
+        }
+        return true;
+    }
+
+    /// The statements run in one TRY block, since the server would go on after most errors: the first that fails
+    /// skips the rest, and the CATCH block names it and throws the server's own error again. What a failure leaves is
+    /// then what it leaves when each is sent by itself, inside a transaction or out of it: those before it are done,
+    /// it is undone, and those after it do not run. A statement that runs only after a change is skipped, with no
+    /// result, when the write before it changed no row, or was skipped itself.
+    static Statement batchOf(std::span<const Statement> statements)
+    {
+        Statement batch{"declare @statement int, @changed int = 0\nbegin try\n"};
+        for (std::size_t position = 0; position < statements.size(); ++position) {
+            const Statement& statement = statements[position];
+            const bool isConditional = position > 0 && statement.runsOnlyAfterAChange();
+            if (isConditional)
+                batch += "if @changed > 0\nbegin\n";
+            batch += Statement{"set @statement = " + QString::number(position) + "\n"};
+            batch += statement;
+            batch += "\n";
+            if (isWrite(statement))
+                batch += Statement{QString{"set @changed = @@rowcount\nselect @changed as %1\n"}.arg(changedColumn)};
+            if (isConditional)
+                batch += "end\n";
+        }
+        batch += Statement{
+            QString{"end try\nbegin catch\nselect @statement as %1;\nthrow;\nend catch"}.arg(failedStatementColumn)};
+        return batch;
+    }
+
+    /// The results come in the order of the statements, the last with the error when one failed.
+    void runBatch(std::span<const Statement> statements, std::vector<SqlResult>& results)
+    {
+        const Statement batch = batchOf(statements);
+        const OwnedHandle handle{SQL_HANDLE_STMT, &link_};
+        const odbc::Parameters parameters{handle, batch, texts_};
+        exchanged(Exchange::Execute);
+
+        // Counts that the driver gives of its own accord are passed over: the batch sends its own.
+        std::vector<SqlResult> received;
+        std::optional<std::size_t> failed;
+        std::optional<SqlError> error = attempt([&] {
+            handle.check(SQLExecDirectW(handle, wide(batch.text()), SQL_NTS));
+            do {
+                const int columns = columnCount(handle);
+                if (columns == 0)
+                    continue;
+                Cursor rows = odbc::readRows(handle, columns);
+                const bool isMark = columns == 1 && rows.rowCount() == 1;
+                if (isMark && rows.columns().find(failedStatementColumn) == 0)
+                    failed = rows.integer(failedStatementColumn);
+                else if (isMark && rows.columns().find(changedColumn) == 0)
+                    received.push_back({.rowsChanged = rows.integer(changedColumn)});
+                else
+                    received.push_back({.rows = std::move(rows)});
+            } while (handle.check(SQLMoreResults(handle)));
+        });
+
+        // Without a name from the server, the one that failed is the first without a result of its own.
+        const std::size_t ran = error && failed ? std::min(*failed, statements.size()) : statements.size();
+        auto next = received.begin();
+        for (std::size_t position = 0; position < ran; ++position) {
+            if (isPassedOver(statements[position], results))
+                results.emplace_back();
+            else if (next != received.end())
+                results.push_back(std::move(*next++));
+            else
+                break;
+        }
+        if (error) {
+            results.resize(std::min(results.size(), statements.size() - 1));
+            results.push_back({.error = std::move(error)});
+        } else if (results.size() != statements.size() || next != received.end()) {
+            throw SqlError{.message = QString{"O servidor devolveu %1 resultados para os %2 comandos do lote."}
+                                          .arg(received.size())
+                                          .arg(statements.size())};
+        }
     }
 
     SqlResult run(const Statement& statement, Exchange exchange = Exchange::Execute)
