@@ -5,31 +5,45 @@
 
 namespace korvel {
 
+namespace {
+
+Statement itemInsertOf(const Workstation& ws, const NewItem& item, Oid object)
+{
+    const DateTime now = item.createdAt.isEmpty() ? DateTime{ws.program.mDataProc} : item.createdAt;
+    return insertStatement("ITEM", {{"OID", object},
+                                    {"CID", static_cast<int>(item.cid)},
+                                    {"CODIGO", item.codigo},
+                                    {"NOME", item.nome},
+                                    {"RESCOPO", oid::none},
+                                    {"OBSERVACAO", item.observacao},
+                                    {"CRIADOPOR", ws.user.m_rUsuario},
+                                    {"CRIADOEM", now},
+                                    {"ATUALIZADOPOR", ws.user.m_rUsuario},
+                                    {"ATUALIZADOEM", now},
+                                    {"EXCLUIDO", 0}});
+}
+
+} // namespace
+
 Oid insertItem(Workstation& ws, const NewItem& item)
 {
     const Oid object = item.oid != 0 ? item.oid : fObterNovoOID(ws);
-    const DateTime now = item.createdAt.isEmpty() ? DateTime{ws.program.mDataProc} : item.createdAt;
-    insert(ws, ws.nhHv, "ITEM",
-           {{"OID", object},
-            {"CID", static_cast<int>(item.cid)},
-            {"CODIGO", item.codigo},
-            {"NOME", item.nome},
-            {"RESCOPO", oid::none},
-            {"OBSERVACAO", item.observacao},
-            {"CRIADOPOR", ws.user.m_rUsuario},
-            {"CRIADOEM", now},
-            {"ATUALIZADOPOR", ws.user.m_rUsuario},
-            {"ATUALIZADOEM", now},
-            {"EXCLUIDO", 0}});
+    execute(ws, ws.nhHv, itemInsertOf(ws, item, object));
     return object;
 }
 
-Oid insertObject(Workstation& ws, const NewItem& item, const QString& classTable, ColumnValues values)
+std::vector<Statement> objectInserts(const Workstation& ws, const NewItem& item, const QString& classTable,
+                                     ColumnValues values)
 {
-    const Oid object = insertItem(ws, item);
-    values.push_back({"OID", object});
-    insert(ws, ws.nhHv, classTable, values);
-    return object;
+    values.push_back({"OID", item.oid});
+    return {itemInsertOf(ws, item, item.oid), insertStatement(classTable, values)};
+}
+
+Oid insertObject(Workstation& ws, NewItem item, const QString& classTable, ColumnValues values)
+{
+    item.oid = item.oid != 0 ? item.oid : fObterNovoOID(ws);
+    executeAll(ws, ws.nhHv, objectInserts(ws, item, classTable, std::move(values)));
+    return item.oid;
 }
 
 void updateItem(Workstation& ws, Oid item, ColumnValues values)

@@ -40,8 +40,11 @@ struct NewItem {
 /// Writes the `ITEM` row of a new object, stamped with the user, and returns the object's OID.
 Oid insertItem(Workstation& ws, const NewItem& item);
 
-/// Writes the `ITEM` row and, under the same OID, the row of the class table.
-Oid insertObject(Workstation& ws, const NewItem& item, const QString& classTable, ColumnValues values);
+/// Writes the `ITEM` row and, under the same OID, the row of the class table, in one batch where the server takes one.
+Oid insertObject(Workstation& ws, NewItem item, const QString& classTable, ColumnValues values);
+/// The two statements of `insertObject` for an object whose OID is set, to go with others to `executeAll`.
+std::vector<Statement> objectInserts(const Workstation& ws, const NewItem& item, const QString& classTable,
+                                     ColumnValues values);
 
 /// Changes columns of an `ITEM` row, and stamps it with the user and the processing date.
 void updateItem(Workstation& ws, Oid item, ColumnValues values);

@@ -75,28 +75,31 @@ bool insertOriginDocument(Workstation& ws, const Customer& customer, const Recor
     const Oid document = customer.sale.nOIDDocVenda;
     const Oid classification = fObterNovoOID(ws);
 
+    std::vector<Statement> rows =
+        objectInserts(ws, {.cid = ObjectClass::OriginDocument, .oid = document}, "DOCDEORIGEM",
+                      {{"RTIPO", invoiceDocumentType},
+                       {"RCLIENTE", recipient},
+                       {"RDESTINATARIO", recipient},
+                       {"RFORNECEDOR", branch},
+                       {"REMITENTE", branch},
+                       {"RFORMADEPAGAR", order["RFORMADEPAGAR"]},
+                       {"RSITUACAO", oid::none},
+                       {"RREPRESENTANTE", oid::none},
+                       {"RENDERECO", oid::none},
+                       {"RMOEDA1", ws.masks.mMoedaAtiv},
+                       {"RMOEDA2", oid::none},
+                       {"SERIE", ws.branch.mserie},
+                       {"VALORNAMOEDA1", customer.total()},
+                       {"VALORNAMOEDA2", 0},
+                       {"EMISSAO", ws.program.mDataProc},
+                       {"DIRETO", 0},
+                       {"RTPO", ws.areas["tipoper"]["oid"]},
+                       {"STATUSEMISSAO", issued}});
+    rows.push_back(insertStatement("CLASSIFICACAO",
+                                   {{"OID", classification}, {"RITEM", document}, {"RCATEGORIA", exitNoteCategory}}));
+
     Transaction together{ws, ws.nhHv};
-    insertObject(ws, {.cid = ObjectClass::OriginDocument, .oid = document}, "DOCDEORIGEM",
-                 {{"RTIPO", invoiceDocumentType},
-                  {"RCLIENTE", recipient},
-                  {"RDESTINATARIO", recipient},
-                  {"RFORNECEDOR", branch},
-                  {"REMITENTE", branch},
-                  {"RFORMADEPAGAR", order["RFORMADEPAGAR"]},
-                  {"RSITUACAO", oid::none},
-                  {"RREPRESENTANTE", oid::none},
-                  {"RENDERECO", oid::none},
-                  {"RMOEDA1", ws.masks.mMoedaAtiv},
-                  {"RMOEDA2", oid::none},
-                  {"SERIE", ws.branch.mserie},
-                  {"VALORNAMOEDA1", customer.total()},
-                  {"VALORNAMOEDA2", 0},
-                  {"EMISSAO", ws.program.mDataProc},
-                  {"DIRETO", 0},
-                  {"RTPO", ws.areas["tipoper"]["oid"]},
-                  {"STATUSEMISSAO", issued}});
-    insert(ws, ws.nhHv, "CLASSIFICACAO",
-           {{"OID", classification}, {"RITEM", document}, {"RCATEGORIA", exitNoteCategory}});
+    executeAll(ws, ws.nhHv, rows);
     return together.commit();
 }
 

@@ -80,26 +80,27 @@ BookRows readRows(Workstation& ws, std::int64_t numOrd)
     return rows;
 }
 
-void replaceRows(Workstation& ws, const Record& header, const BookRows& rows)
+std::vector<Statement> replacementOf(const Record& header, const BookRows& rows)
 {
-    execute(ws, ws.nhEmpresa, {"delete from CFOSAIDCAD where NUMORD = ?", header["NUMORD"]});
+    std::vector<Statement> statements{{"delete from CFOSAIDCAD where NUMORD = ?", header["NUMORD"]}};
     for (const BookRow& row : rows) {
         ColumnValues values = columnValuesOf(row.totals);
         values.push_back({"CFO", row.cfo});
         values.push_back({"ALIQIPI", row.aliqipi});
         for (const char* column : {"NUMORD", "NUMNOTA", "SERIE", "CODCLIE", "CODNATOP"})
             values.push_back({column, header[column]});
-        insert(ws, ws.nhEmpresa, "CFOSAIDCAD", values);
+        statements.push_back(insertStatement("CFOSAIDCAD", values));
     }
+    return statements;
 }
 
 /// Rewrites the header's totals from the rows.
-void GravaICMSSaida(Workstation& ws, std::int64_t numOrd, const BookRows& rows)
+Statement GravaICMSSaida(std::int64_t numOrd, const BookRows& rows)
 {
     TaxTotals totals = sumOfRows(rows);
     if (totals.valipi <= 0)
         totals.baseipi = 0;
-    update(ws, ws.nhEmpresa, "NFSAIDACAD", columnValuesOf(totals), {"NUMORD = ?", numOrd});
+    return updateStatement("NFSAIDACAD", columnValuesOf(totals), {"NUMORD = ?", numOrd});
 }
 
 Decimal discountPercentage(const Record& header)
@@ -129,10 +130,11 @@ Decimal gercfops(Workstation& ws, std::int64_t numOrd, Oid branch, const FiscalB
         ChecaVal(rows, taxTotalsOf(header));
 
     if (!reading.sawFailure()) {
-        Transaction transaction{ws, ws.nhEmpresa};
-        replaceRows(ws, header, rows);
+        std::vector<Statement> writes = replacementOf(header, rows);
         if (options.balancing == Balancing::HeaderFollowsRows)
-            GravaICMSSaida(ws, numOrd, rows);
+            writes.push_back(GravaICMSSaida(numOrd, rows));
+        Transaction transaction{ws, ws.nhEmpresa};
+        executeAll(ws, ws.nhEmpresa, writes);
         transaction.commit();
     }
     return discountPercentage(header);

@@ -41,9 +41,8 @@ void completeSale(InvoiceRun& run)
     const FailureWatch afterPrinting{run.ws};
     const std::optional<Oid> slips = slipsToPrint(run);
     // A print that went through at a second try moves the sale on as a first one would have.
-    for (const Progress progress : {Progress::Printed, Progress::Complete})
-        if (wasSound && isPrinted && !afterPrinting.sawFailure())
-            record(run, progress);
+    if (wasSound && isPrinted && !afterPrinting.sawFailure())
+        record(run, {Progress::Printed, Progress::Complete});
 
     restoreProcessingDate(run);
     if (slips)

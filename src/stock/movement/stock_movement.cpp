@@ -70,7 +70,7 @@ Target targetOf(const StockPlace& place, const QString& product, const QString& 
     return deposit;
 }
 
-Written change(Workstation& ws, const Target& target, const std::vector<Statement>& assignments)
+Statement changeOf(const Target& target, const std::vector<Statement>& assignments)
 {
     Statement statement{"update " + target.table + " set "};
     for (const Statement& assignment : assignments) {
@@ -80,7 +80,12 @@ Written change(Workstation& ws, const Target& target, const std::vector<Statemen
     }
     statement += " where ";
     statement += target.key;
-    return execute(ws, ws.nhEmpresa, statement);
+    return statement;
+}
+
+Written change(Workstation& ws, const Target& target, const std::vector<Statement>& assignments)
+{
+    return execute(ws, ws.nhEmpresa, changeOf(target, assignments));
 }
 
 /// It is just as good when another desk has created it first.
@@ -98,15 +103,36 @@ bool ensureRow(Workstation& ws, const Target& target)
     return !row.failed() && (!row.isEmpty() || createRow(ws, target));
 }
 
-/// The row is nearly always there, so the update itself is the probe.
-bool changeOrCreateRow(Workstation& ws, const Target& target, const std::vector<Statement>& assignments)
+struct Moved {
+    std::vector<Written> before;
+    bool ok = false;
+};
+
+/// The row is nearly always there, so the update itself is the probe, and the totals go with it; they are the sum of
+/// the branches, so they stay when the branch's row could not be moved.
+Moved changeOrCreateRow(Workstation& ws, std::vector<Statement> before, const Target& target,
+                        const std::vector<Statement>& assignments, const Target& products,
+                        const std::vector<Statement>& totals)
 {
-    if (assignments.empty())
-        return ensureRow(ws, target);
-    const Written first = change(ws, target, assignments);
-    if (!first || first.rows > 0)
-        return first.ok;
-    return createRow(ws, target) && change(ws, target, assignments);
+    const auto moveTotals = [&] { return totals.empty() || change(ws, products, totals); };
+    if (assignments.empty()) {
+        Moved moved{executeAll(ws, ws.nhEmpresa, before)};
+        moved.ok = ensureRow(ws, target) && moveTotals();
+        return moved;
+    }
+
+    const std::size_t ownFirst = before.size();
+    before.push_back(changeOf(target, assignments));
+    if (!totals.empty())
+        before.push_back(changeOf(products, totals).onlyAfterAChange());
+    Moved moved{executeAll(ws, ws.nhEmpresa, before)};
+    const Written first = moved.before[ownFirst];
+    if (first && first.rows == 0)
+        moved.ok = createRow(ws, target) && change(ws, target, assignments) && moveTotals();
+    else
+        moved.ok = first && (totals.empty() || moved.before.back());
+    moved.before.resize(ownFirst);
+    return moved;
 }
 
 } // namespace
@@ -189,7 +215,7 @@ StockMovement& StockMovement::markSold(Date date)
     return *this;
 }
 
-bool moveStock(Workstation& ws, const StockMovement& movement)
+std::vector<Written> moveStockAfter(Workstation& ws, std::vector<Statement> before, const StockMovement& movement)
 {
     std::vector<Statement> row;
     for (const auto& [column, amount] : movement.row_) {
@@ -203,9 +229,17 @@ bool moveStock(Workstation& ws, const StockMovement& movement)
     for (const auto& [column, amount] : movement.totals_)
         totals.push_back(addition(column, amount));
 
-    // The totals are the sum of the branches, so they stay when the branch's row could not be moved.
-    return changeOrCreateRow(ws, targetOf(movement.place_, movement.product_, movement.dv_), row) &&
-           (totals.empty() || change(ws, {"PRODUTOCAD", {"CODPRO = ?", movement.product_}}, totals));
+    const Target target = targetOf(movement.place_, movement.product_, movement.dv_);
+    const Target products{"PRODUTOCAD", {"CODPRO = ?", movement.product_}};
+    Moved moved = changeOrCreateRow(ws, std::move(before), target, row, products, totals);
+    // The outcome of the movement itself rides after those of the statements before it.
+    moved.before.push_back({moved.ok});
+    return std::move(moved.before);
+}
+
+bool moveStock(Workstation& ws, const StockMovement& movement)
+{
+    return moveStockAfter(ws, {}, movement).back().ok;
 }
 
 bool isDeposit(const QString& destination)

@@ -7,7 +7,7 @@
 //
 // Quantities are in the product's first unit, and signed: negative takes away.
 
-#include "datalayer/workstation.h"
+#include "datalayer/sql/sql.h"
 
 #include <map>
 
@@ -77,7 +77,8 @@ public:
     StockMovement& markSold(Date date);
 
 private:
-    friend bool moveStock(Workstation& ws, const StockMovement& movement);
+    friend std::vector<Written> moveStockAfter(Workstation& ws, std::vector<Statement> before,
+                                               const StockMovement& movement);
     /// What to add to each column.
     using Changes = std::map<QString, Decimal>;
 
@@ -90,9 +91,13 @@ private:
     Date soldOn_;
 };
 
-/// One statement for the stock row, and one more when the totals move. A missing row is created first, also by a
-/// movement that changes nothing; two desks may do so at once. False when a statement failed.
+/// One statement for the stock row, and one more when the totals move, which goes with it in one batch where the
+/// server takes one. A missing row is created first, also by a movement that changes nothing; two desks may do so at
+/// once. False when a statement failed.
 bool moveStock(Workstation& ws, const StockMovement& movement);
+/// The same, after other statements of the company's database that go in the same batch: their outcomes in order, and
+/// last whether the movement went through.
+std::vector<Written> moveStockAfter(Workstation& ws, std::vector<Statement> before, const StockMovement& movement);
 
 /// Whether a destination code names a deposit, which begins with a letter, and not a branch.
 bool isDeposit(const QString& destination);

@@ -75,7 +75,7 @@ PostalAddress deliveryAddressIn(const Record& row)
             row.trimmed("ESTENTR")};
 }
 
-void writeTypedComplement(InvoiceRun& run, const Invoice& invoice, const Record& typed)
+void writeTypedComplement(InvoiceRun& run, const Invoice& invoice, const Record& typed, std::vector<Statement> before)
 {
     Workstation& ws = run.ws;
     run.deliveryAddress = deliveryAddressIn(typed);
@@ -96,7 +96,8 @@ void writeTypedComplement(InvoiceRun& run, const Invoice& invoice, const Record&
           "FONE",   "ENDENTR",    "BAIRENTR",  "CEPENTR",  "ESTENTR",  "TIPOFRETE", "PLACA",    "UF_VEIC",
           "OBSPED", "NUMEROSELO", "SERIESELO", "IMPDTSAI", "FLAGMENS", "FLAGTEXLI", "FLAGCARVO"})
         row.push_back({column, trimRight(typed.text(column))});
-    insert(ws, ws.nhEmpresa, "COMPLNFFAT", row);
+    before.push_back(insertStatement("COMPLNFFAT", row));
+    executeAll(ws, ws.nhEmpresa, before);
 
     writeFreeText(run, invoice, WhenNothingTyped::LeaveEmpty);
     if (!run.isService())
@@ -226,7 +227,7 @@ ColumnValues formColumns(const InvoiceRun& run, const Record& typed)
     return columns;
 }
 
-void writeMadeComplement(InvoiceRun& run, const Invoice& invoice, const Cursor& typed)
+void writeMadeComplement(InvoiceRun& run, const Invoice& invoice, const Cursor& typed, std::vector<Statement> before)
 {
     Workstation& ws = run.ws;
     const DeliveryPlace place = deliveryPlaceOf(run);
@@ -246,7 +247,6 @@ void writeMadeComplement(InvoiceRun& run, const Invoice& invoice, const Cursor& 
     };
     std::ranges::copy(recipientColumns(run, invoice, typed), std::back_inserter(row));
     std::ranges::copy(formColumns(run, typed), std::back_inserter(row));
-    insert(ws, ws.nhEmpresa, "COMPLNFFAT", row);
 
     const bool hasSeveralCfos = !run.isCheckout() && run.itemCfos.size() > 1;
     ColumnValues header{{"CFO", hasSeveralCfos ? "000" : invoice.cfo}, {"FAT", 1}};
@@ -254,7 +254,9 @@ void writeMadeComplement(InvoiceRun& run, const Invoice& invoice, const Cursor& 
         header.push_back({"CODROTE", run.order.text("CODROTE")});
         header.push_back({"CODNATOP", run.type.nature});
     }
-    run.updateHeader(invoice, header);
+    before.push_back(insertStatement("COMPLNFFAT", row));
+    before.push_back(updateStatement("NFSAIDACAD", header, {"NUMORD = ?", invoice.numOrd}));
+    executeAll(ws, ws.nhEmpresa, before);
 
     const bool printsObservation = run.order.is("TIPNOTA", "1");
     if (printsObservation || run.onFiscalPrinter())
@@ -267,13 +269,13 @@ void writeMadeComplement(InvoiceRun& run, const Invoice& invoice, const Cursor& 
 
 } // namespace
 
-void writeComplement(InvoiceRun& run, const Invoice& invoice)
+void writeComplement(InvoiceRun& run, const Invoice& invoice, std::vector<Statement> before)
 {
     const Cursor typed = optionalArea(run.ws, "complnf");
     if (run.hasOrder() && !typed.isEmpty())
-        writeTypedComplement(run, invoice, typed);
+        writeTypedComplement(run, invoice, typed, std::move(before));
     else
-        writeMadeComplement(run, invoice, typed);
+        writeMadeComplement(run, invoice, typed, std::move(before));
 }
 
 ColumnValues typedTransport(const InvoiceRun& run)

@@ -48,9 +48,22 @@ void advance(const InvoiceRun& run, Progress progress)
 
 void record(const InvoiceRun& run, Progress progress)
 {
-    if (!run.isService())
-        update(run.ws, run.ws.nhEmpresa, "VENDASSCAD", {{"SITUACAO", QString{QChar{static_cast<char>(progress)}}}},
-               {"NUMORD = ?", run.sale.nNordVen});
+    record(run, {progress});
+}
+
+void record(const InvoiceRun& run, std::initializer_list<Progress> progresses)
+{
+    if (run.isService())
+        return;
+    std::vector<Statement> marks;
+    for (const Progress progress : progresses) {
+        Statement mark = updateStatement("VENDASSCAD", {{"SITUACAO", QString{QChar{static_cast<char>(progress)}}}},
+                                         {"NUMORD = ?", run.sale.nNordVen});
+        if (!marks.empty())
+            mark.onlyAfterAChange();
+        marks.push_back(std::move(mark));
+    }
+    executeAll(run.ws, run.ws.nhEmpresa, marks);
 }
 
 void finishItems(const InvoiceRun& run)

@@ -14,6 +14,8 @@ enum class Progress : char { ItemsWritten = '2', Totalled = '3', Printed = '4', 
 void advance(const InvoiceRun& run, Progress progress);
 /// As `advance`, whatever has failed: for a step that the caller has seen through in the end.
 void record(const InvoiceRun& run, Progress progress);
+/// Several steps at once, in one batch: each is written only when the one before it changed the sales record.
+void record(const InvoiceRun& run, std::initializer_list<Progress> progresses);
 
 /// Writes the exit note of the loose components of the order's kits, and marks sale and order as being invoiced.
 void finishItems(const InvoiceRun& run);

@@ -65,7 +65,7 @@ InvoiceTerms termsOf(const InvoiceRun& run, const Invoice& invoice)
     };
 }
 
-void writeTotals(const InvoiceRun& run, const Invoice& invoice, const InvoiceTotals& totals, Decimal freight)
+Statement totalsOf(const InvoiceRun& run, const Invoice& invoice, const InvoiceTotals& totals, Decimal freight)
 {
     // The taxes of a coupon are in the books already.
     ColumnValues header = columnValuesOf(run.isCoupon() ? TaxTotals{} : totals.taxes);
@@ -80,7 +80,7 @@ void writeTotals(const InvoiceRun& run, const Invoice& invoice, const InvoiceTot
         header.push_back({"VALISS", totals.valIss});
     }
     std::ranges::copy(typedTransport(run), std::back_inserter(header));
-    run.updateHeader(invoice, header);
+    return updateStatement("NFSAIDACAD", header, {"NUMORD = ?", invoice.numOrd});
 }
 
 void referToCoupon(const InvoiceRun& run, const Invoice& invoice)
@@ -138,12 +138,15 @@ Closed closeInvoice(InvoiceRun& run, const Invoice& invoice, DiscountSpread& dis
         booking = TributaFreteECF_NFSaida(ws, totals.taxes, terms.freight, freightRate, run.branch);
     settleIcms(totals, terms.decimals);
 
-    writeTotals(run, invoice, totals, terms.freight);
+    // The totals go with the complement, unless something is written between them.
+    std::vector<Statement> totalsWrite{totalsOf(run, invoice, totals, terms.freight)};
+    if (run.isCoupon() || !run.isCheckout())
+        executeAll(ws, ws.nhEmpresa, std::exchange(totalsWrite, {}));
     if (run.isCoupon())
         referToCoupon(run, invoice);
     if (!run.isCheckout())
         TratarLimiteCotasVenda(ws, invoice.numOrd);
-    writeComplement(run, invoice);
+    writeComplement(run, invoice, std::move(totalsWrite));
     writeDepositEntry(run, invoice, totals, terms.freight);
     writeLegalMessages(run, invoice, items);
     gercfops(ws, invoice.numOrd, run.branch,

@@ -42,14 +42,17 @@ bool isAssembledKit(const InvoiceRun& run, const InvoiceLine& line)
     return run.hasOrder() && queryOnce(run.ws, run.ws.nhEmpresa, select).locate("CODPRO", line.code());
 }
 
-void leaveAtCheckout(const InvoiceRun& run, const InvoiceLine& line)
+/// The item's order row and its stock go in one batch with the statements before them, whose outcomes it gives.
+std::vector<Written> leaveAtCheckout(const InvoiceRun& run, const InvoiceLine& line, std::vector<Statement> before)
 {
     Workstation& ws = run.ws;
     const Record& item = line.item;
+    const std::size_t ownFirst = before.size();
     if (run.hasOrder())
-        update(ws, ws.nhEmpresa, "ITEMCLICAD", {{"QUANTENT", item["QUANT"]}},
-               {"ITEM = ? and FILIAL = ? and NUMPED = ? and CODPRO = ? and TIPOENTR = ? and NUMCARGA = ?", item["ITEM"],
-                item["FILIAL"], item["NUMPED"], item["CODPRO"], item["TIPOENTR"], item["NUMCARGA"]});
+        before.push_back(updateStatement(
+            "ITEMCLICAD", {{"QUANTENT", item["QUANT"]}},
+            {"ITEM = ? and FILIAL = ? and NUMPED = ? and CODPRO = ? and TIPOENTR = ? and NUMCARGA = ?", item["ITEM"],
+             item["FILIAL"], item["NUMPED"], item["CODPRO"], item["TIPOENTR"], item["NUMCARGA"]}));
 
     const Decimal quantity = line.stockQuantity();
     StockMovement exit = exitOf(run, line);
@@ -61,7 +64,9 @@ void leaveAtCheckout(const InvoiceRun& run, const InvoiceLine& line)
         exit.add(ToInvoice, -quantity);
     if (run.type.isSale())
         exit.markSold(ws.program.mDataProc);
-    moveStock(ws, exit);
+    std::vector<Written> outcomes = moveStockAfter(ws, std::move(before), exit);
+    outcomes.resize(ownFirst);
+    return outcomes;
 }
 
 /// Sold here to be picked up at another branch, which has held the reservation so far.
@@ -156,16 +161,20 @@ void addCommission(const InvoiceRun& run, const InvoiceLine& line)
 
 } // namespace
 
-void applyEffects(InvoiceRun& run, const InvoiceLine& line)
+std::vector<Written> applyEffects(InvoiceRun& run, const InvoiceLine& line, std::vector<Statement> before)
 {
-    if (run.isCheckout())
-        leaveAtCheckout(run, line);
-    else
+    std::vector<Written> outcomes;
+    if (run.isCheckout()) {
+        outcomes = leaveAtCheckout(run, line, std::move(before));
+    } else {
+        outcomes = executeAll(run.ws, run.ws.nhEmpresa, before);
         leaveByInvoicing(run, line);
+    }
     if (!run.destination().isEmpty())
         arriveAtDestination(run, line);
     moveCodedUnits(run, line);
     addCommission(run, line);
+    return outcomes;
 }
 
 bool holdsGoodsInTransit(const InvoiceRun& run)

@@ -68,7 +68,7 @@ void logSaleWithoutStock(const InvoiceRun& run, const InvoiceLine& line)
                   .codPro = lacking.text("codpro")});
 }
 
-bool insertRow(const InvoiceRun& run, const InvoiceLine& line, const ItemTaxes& taxes)
+Statement rowOf(const InvoiceRun& run, const InvoiceLine& line, const ItemTaxes& taxes)
 {
     Workstation& ws = run.ws;
     const Record& item = line.item;
@@ -101,7 +101,17 @@ bool insertRow(const InvoiceRun& run, const InvoiceLine& line, const ItemTaxes& 
     std::ranges::copy(priceColumns(run, line, taxes.rate), std::back_inserter(row));
     if (run.isCheckout() && run.hasOrder() && emptyCursorOf(ws, ws.nhEmpresa, "ITNFSAICAD").has("ITEMPEDIDO"))
         row.push_back({"ITEMPEDIDO", item["ITEM"]});
-    return insert(ws, ws.nhEmpresa, "ITNFSAICAD", row).ok;
+    return insertStatement("ITNFSAICAD", row);
+}
+
+bool writeRow(const InvoiceRun& run, const InvoiceLine& line, const Statement& row, const TechnicalText& text)
+{
+    const bool isWritten = execute(run.ws, run.ws.nhEmpresa, row).ok;
+    if (isWritten) {
+        ++line.invoice.itemRows;
+        GravarTextoTecnico(run.ws, line.invoice.numOrd, text.cTextoTec, line.number);
+    }
+    return isWritten;
 }
 
 void copyWeights(const InvoiceRun& run, const InvoiceLine& line)
@@ -126,17 +136,27 @@ void addSparedIcms(const InvoiceRun& run, const InvoiceLine& line)
                      {{"TOTALPRECOCOMICMS", invoice.totalPrecoComICMS}, {"TOTALVALORICMS", invoice.totalValorIcms}});
 }
 
-/// At the checkout each statement stands alone.
-void finishAtCheckout(InvoiceRun& run, const InvoiceLine& line, bool isWritten)
+/// At the checkout each statement stands alone. The item's row goes to the server in one batch with its stock, unless
+/// its technical text or its weights are to be written between them, which only a written row has.
+bool finishAtCheckout(InvoiceRun& run, const InvoiceLine& line, const Statement& row, const TechnicalText& text)
 {
-    if (goodsAreWeighed(run.ws))
-        copyWeights(run, line);
-    if (!run.isCoupon())
-        applyEffects(run, line);
+    Workstation& ws = run.ws;
+    bool isWritten = false;
+    if (!run.isCoupon() && isBlank(text.cTextoTec) && !goodsAreWeighed(ws)) {
+        isWritten = applyEffects(run, line, {row}).front().ok;
+        line.invoice.itemRows += isWritten ? 1 : 0;
+    } else {
+        isWritten = writeRow(run, line, row, text);
+        if (goodsAreWeighed(ws))
+            copyWeights(run, line);
+        if (!run.isCoupon())
+            applyEffects(run, line);
+    }
     if (isSparedIcms(run, line.item))
         addSparedIcms(run, line);
     if (!run.isCoupon() && isWritten)
         moveReservedLots(run, line);
+    return isWritten;
 }
 
 /// All of the item's effects or none; its ATUAITEM tells which.
@@ -172,16 +192,11 @@ void recordItem(InvoiceRun& run, const Record& item, const Record& product)
     if (run.isCheckout())
         logSaleWithoutStock(run, line);
     run.trace("45 - Gravando produto " + line.code() + " - Nota fiscal " + run.traceName(invoice));
-    const bool isWritten = insertRow(run, line, taxes);
-    if (isWritten) {
-        ++invoice.itemRows;
-        GravarTextoTecnico(run.ws, invoice.numOrd, text.cTextoTec, line.number);
-    }
-
+    const Statement row = rowOf(run, line, taxes);
     if (run.isCheckout())
-        finishAtCheckout(run, line, isWritten);
+        finishAtCheckout(run, line, row, text);
     else
-        finishInTransaction(run, line, isWritten);
+        finishInTransaction(run, line, writeRow(run, line, row, text));
 }
 
 } // namespace
