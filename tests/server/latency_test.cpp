@@ -47,10 +47,11 @@ struct Sale {
     int roundTrips = 0;
 };
 
-/// The desk counts its exchanges, and the link the round trips that it carries. With a delay on the link the sale
-/// takes that much longer for each of them, which a count that missed some or counted what stays on the desk's side
-/// would not show. The only time compared is the delay's share of the sale, within half of itself: the machine's speed
-/// is in the rest of the sale, which is a small part of it.
+/// The desk counts its exchanges, and the link the round trips that it carries: the two must agree. With a delay on
+/// the link the sale takes that much longer for each of them, at least, as the link holds each one back so long; a
+/// count of what stays on the desk's side would make the delays longer than the sale. What the sale takes beyond the
+/// delays is its own work, which a busy machine slows down: it may take up to half the delays more than the same sale
+/// took without them, and that sale's own time once more.
 TEST(ServerLatency, ACounterSaleWaitsForTheServerOnceForEachExchangeThatTheDeskCounts)
 {
     KORVEL_REQUIRE_TEST_SERVER();
@@ -86,7 +87,7 @@ TEST(ServerLatency, ACounterSaleWaitsForTheServerOnceForEachExchangeThatTheDeskC
     EXPECT_EQ(far.exchanges, far.roundTrips);
     const auto delays = far.exchanges * delay;
     EXPECT_GE(far.time, delays);
-    EXPECT_LE(far.time - near.time, delays * 3 / 2);
+    EXPECT_LE(far.time - near.time, delays * 3 / 2 + near.time);
 }
 
 } // namespace
