@@ -184,6 +184,8 @@ TEST_F(ExitNotePostingTest, ANoteWithoutANumberIsRefusedAtItsNumberUnlessTheBran
         })
         .press(Qt::Key_F6)
         .expectText("Gravada na ordem")
+        // A note posted whole is news, not a warning.
+        .check([&] { EXPECT_EQ(prompts.shown.back().icon, MessageBox::Icon::Information); })
         .press(Qt::Key_Escape);
     KorwSaid(ws, {});
 }
@@ -265,6 +267,8 @@ TEST_F(ExitNotePostingTest, AProductKeptByLotLeavesItsStockAndTheNoteSaysThatIts
             // A note that names no customer sells within the branch's state.
             EXPECT_EQ(store.value("select CFO from NFSAIDACAD").text(), "5102");
             EXPECT_EQ(store.value("select ALQICM from NFSAIDACAD").number(), 18);
+            // What posting left out is a warning.
+            EXPECT_EQ(prompts.shown.back().icon, MessageBox::Icon::Exclamation);
         })
         .press(Qt::Key_Escape);
     KorwSaid(ws, {});

@@ -649,10 +649,12 @@ void ExitNoteScreen::record()
     note_.OIDDocdeOrigem = document;
     state_.setText(QString{"Gravada na ordem %1."}.arg(numOrd));
     refresh();
-    const QStringList kept = productsWithLots(ws, note_.itnfsai);
-    aviso(ws, kept.isEmpty() ? QString{"Nota gravada."}
-                             : "Nota gravada.\rFicaram de fora os lotes e números de série de " + kept.join(", ") +
-                                   ", que esta tela não pede.");
+    // What posting left out is a warning; a note posted whole is only news.
+    if (const QStringList kept = productsWithLots(ws, note_.itnfsai); kept.isEmpty())
+        inform(ws, "Nota gravada.");
+    else
+        aviso(ws, "Nota gravada.\rFicaram de fora os lotes e números de série de " + kept.join(", ") +
+                      ", que esta tela não pede.");
 }
 
 void ExitNoteScreen::takeBack()
