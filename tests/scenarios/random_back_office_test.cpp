@@ -19,8 +19,11 @@ TEST_P(RandomBackOfficeTest, PassesTheAudit)
                   [&](int done) { EXPECT_THAT(audit.findings(), IsEmpty()) << "after " << done << " operations"; });
     EXPECT_THAT(audit.findings(), IsEmpty());
 
-    // The run went through the cycle at both branches, and wrote and deleted notes.
+    // The run went through the cycle at both branches, wrote and deleted notes, and posted notes on their screens.
     EXPECT_EQ(store.value("select count(distinct FILIAL) from NFENTRACAD where SERIE like 'X%'").integer(), 2);
+    EXPECT_GT(store.value("select count(*) from NFENTRACAD where NUMNOTA between '005001' and '005999'").integer() +
+                  store.value("select count(*) from NFSAIDACAD where NUMNOTA between '006001' and '006999'").integer(),
+              0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomBackOfficeTest, testing::Range(1, 1 + sweepSize(1, 8)));

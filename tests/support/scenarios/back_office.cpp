@@ -301,15 +301,21 @@ class RandomBackOffice {
 public:
     explicit RandomBackOffice(Store& store) : store_{store}
     {
-        for (Desk& desk : desks_)
+        for (Desk& desk : desks_) {
             desk.prompts.allow("Foi ultrapassado o valor máximo de 9 estornos !");
+            desk.prompts.allow("Nota gravada.");
+            desk.prompts.allow("Abandonar a nota digitada?", Answer::Yes);
+            prepareNoteContext(desk.ws);
+        }
     }
 
     void operate(Dice& dice)
     {
         BackOffice& office = offices_[dice.between(0, 1)];
         office.standOn(dice.oneOf(branches));
-        switch (dice.between(0, 9)) {
+        switch (dice.between(0, 11)) {
+        case 10: return screenNote(office, dice, true);
+        case 11: return screenNote(office, dice, false);
         case 0: return stockNote(office, office.rmaExit(), true);
         case 1: return stockNote(office, office.adjustmentEntry(), false);
         case 2: return deleteNote(office, dice);
@@ -343,6 +349,17 @@ private:
             << branch.toStdString();
     }
 
+    /// An entry or an exit note typed and posted on its screen under a number of its own, and taken back with F7
+    /// at random.
+    void screenNote(BackOffice& office, Dice& dice, bool isEntry)
+    {
+        const QString number = QString::number(isEntry ? 5000 + ++entries_ : 6000 + ++exits_);
+        const bool takeBack = dice.oneIn(3);
+        const std::int64_t numOrd =
+            isEntry ? office.postEntryNote(number, takeBack) : office.postExitNote(number, takeBack);
+        EXPECT_EQ(numOrd > 0, !takeBack) << (isEntry ? "entry " : "exit ") << number.toStdString();
+    }
+
     void stockNote(BackOffice&, std::int64_t numOrd, bool isExit)
     {
         EXPECT_GT(numOrd, 0);
@@ -363,6 +380,8 @@ private:
     std::array<BackOffice, 2> offices_{BackOffice{desks_[0]}, BackOffice{desks_[1]}};
     std::vector<std::pair<std::int64_t, bool>> notes_;
     bool lineDeleted_ = false;
+    int entries_ = 0;
+    int exits_ = 0;
 };
 
 } // namespace

@@ -55,9 +55,9 @@ private:
 };
 
 /// A seeded run of that many operations by two desks over the orders of both branches, each desk's branch list
-/// standing on either branch: assembly steps and their undos, RMA and adjustment notes and their deletion, and once
-/// the deletion of the quote line with reserved lots. The seed decides the whole run. `check` is called after every 50
-/// operations.
+/// standing on either branch: assembly steps and their undos, RMA and adjustment notes and their deletion, entry and
+/// exit notes posted on their screens and some taken back, and once the deletion of the quote line with reserved lots.
+/// The seed decides the whole run. `check` is called after every 50 operations.
 void runBackOffice(Store& store, int seed, int operations, const std::function<void(int done)>& check = {});
 
 /// Four desks, each in a process of its own, take both orders through their cycle at once, post RMA and adjustment
