@@ -2,6 +2,7 @@
 #include "datalayer/services/identifiers.h"
 #include "standins/notes/entry_note_screen.h"
 #include "standins/notes/exit_note_screen.h"
+#include "stock/notes/deposit_notes.h"
 #include "support/forms/form_driver.h"
 #include "support/journeys/journeys.h"
 #include "support/notes/note_context.h"
@@ -536,27 +537,32 @@ TEST_P(AnOrdemOnFile, TypedAfterTheItemsIsTheOneTheyArePostedUnder)
     EXPECT_EQ(store.value({"select count(*) from " + items + " where NUMORD = ?", proposed}).integer(), 0);
 }
 
-TEST_F(EntryPostingTest, ANoteNumberThatAnotherDeskIsPostingIsRefusedAndOneThatAnInterruptedPostingLeftIsTaken)
+TEST_F(EntryPostingTest, ANoteNumberThatADeadDeskLeftIsRefusedUntilThatDeskOpensItsScreenAgain)
 {
-    // The supplier's 000777 was posted on a desk whose company database never got it: the number stays registered,
-    // and so does the mark of that desk's posting until its screen opens again.
+    // Desk MESA2 died between its commits while it posted the supplier's 000777 under the internal number 4242: the
+    // back office kept the number's registration and the marks of the posting, and the company never got the note.
     typeTheNote().press(Qt::Key_F6).expectText("Gravada na ordem").press(Qt::Key_Escape);
     prompts.expect("Nota gravada.");
     KorwEntr(ws, {});
     const std::int64_t lost = lastNote();
     store.run({"delete from ITNFENTCAD where NUMORD = ?", lost});
     store.run({"delete from NFENTRACAD where NUMORD = ?", lost});
-    store.run("insert into CHAVEUNICA (OID, DESCRICAO) values (7, 'NOTA EM CURSO MESA2|E|4242')");
+    const Cursor key = store.rows("select OID, DESCRICAO from CHAVEUNICA where DESCRICAO like '##NE##%'");
+    ASSERT_EQ(key.rowCount(), 1);
+    store.run({"insert into CHAVEUNICA (OID, DESCRICAO) values (0, 'NOTA EM CURSO MESA2|E|4242'), (?, ?)", key["OID"],
+               "NOTA EM CURSO MESA2|E|4242|" + key.trimmed("DESCRICAO") + "|"});
     const auto notes = [&] {
         return store.value("select count(*) from NFENTRACAD where NUMNOTA = '000777'").integer();
     };
 
+    Desk mesa2{store};
+    mesa2.ws.session.sEstacao = "MESA2";
+    mesa2.prompts.allow("foi interrompido antes do fim.\rO que restava dela foi desfeito");
     typeTheNote()
         .press(Qt::Key_F6)
         .check([&] {
             EXPECT_EQ(notes(), 0);
-            // That desk's screen opens again.
-            store.run("delete from CHAVEUNICA where DESCRICAO = 'NOTA EM CURSO MESA2|E|4242'");
+            finishInterruptedPostings(mesa2.ws, NoteSide::Entry);
         })
         .press(Qt::Key_F6)
         .expectText("Gravada na ordem")
@@ -566,6 +572,50 @@ TEST_F(EntryPostingTest, ANoteNumberThatAnotherDeskIsPostingIsRefusedAndOneThatA
     prompts.expect("Nota gravada.");
     KorwEntr(ws, {});
     EXPECT_EQ(notes(), 1);
+    EXPECT_EQ(store.value("select count(*) from CHAVEUNICA where DESCRICAO like 'NOTA EM CURSO %'").integer(), 0);
+}
+
+TEST_F(EntryPostingTest, ANoteWhoseCompanyCommitFailedLeavesItsNumberFreeForTheNextTry)
+{
+    typeTheTerms(typeTheNote())
+        // The back office's side is committed first, and the company's fails after it.
+        .check([&] { wiretap.beforeCommit(2, [&] { wiretap.fail("commit transaction"); }); })
+        .press(Qt::Key_F6)
+        .check([&] {
+            EXPECT_EQ(store.value("select count(*) from NFENTRACAD where NUMNOTA = '000777'").integer(), 0);
+            EXPECT_EQ(store.value("select count(*) from CHAVEUNICA where DESCRICAO like '##NE##%'").integer(), 0);
+        })
+        .press(Qt::Key_F6)
+        .expectText("Gravada na ordem")
+        .press(Qt::Key_Escape);
+    prompts.allow("");
+    KorwEntr(ws, {});
+    EXPECT_EQ(store.value("select count(*) from NFENTRACAD where NUMNOTA = '000777' and ATUALIZ = 1").integer(), 1);
+    EXPECT_EQ(store.value("select count(*) from CHAVEUNICA where DESCRICAO like '##NE##%'").integer(), 1);
+}
+
+TEST_F(EntryPostingTest, ADepositEntryOfTheSupplierPassesOverTheNumberOfTheScreensNoteInTheSameSeries)
+{
+    // The deposit numbers its notes in a blank series too, after their internal numbers, and the next is 5000.
+    store.setParameter("SERIE_NOTA_DEPOSITO", "");
+    typeTheNote("0/5000").press(Qt::Key_F6).expectText("Gravada na ordem").press(Qt::Key_Escape);
+    prompts.expect("Nota gravada.");
+    KorwEntr(ws, {});
+    store.run("update PARAMETCAD set NUMORD = 4999");
+    // The goods of sale 8001, which came from the deposit DA.
+    store.run("insert into ITNFSAICAD (NUMORD, ITEM, FILIAL, CODPRO, UNIDADE, QUANT, PRECO) values"
+              " (8001, '00001', '01', '00022', 'SC', 3, 38.5)");
+    const OtherNote deposit{.mFilial = "01",
+                            .mNumOrd = 8001,
+                            .type = 50407,
+                            .party = 50201,
+                            .deposit = "DA",
+                            .date = {2025, 3, 10},
+                            .mValContab = 115.5_d};
+    const OtherNoteNumber written = GerarNFOutrasEnt(ws, {deposit});
+    EXPECT_EQ(written.cNotaOutras, "000000/005001");
+    EXPECT_EQ(
+        store.value("select count(*) from NFENTRACAD where CODFOR = 50201 and NUMNOTA = '000000/005000'").integer(), 1);
 }
 
 TEST_F(EntryPostingTest, APostingThatDiedBetweenItsCommitsIsUndoneWhenTheScreenOpensAndSaidSo)

@@ -1,4 +1,5 @@
 #include "datalayer/format/formatting.h"
+#include "datalayer/services/identifiers.h"
 #include "standins/notes/exit_note_screen.h"
 #include "support/forms/form_driver.h"
 #include "support/notes/note_context.h"
@@ -187,6 +188,31 @@ TEST_F(ExitNotePostingTest, ANoteWithoutANumberIsRefusedAtItsNumberUnlessTheBran
         // A note posted whole is news, not a warning.
         .check([&] { EXPECT_EQ(prompts.shown.back().icon, MessageBox::Icon::Information); })
         .press(Qt::Key_Escape);
+    KorwSaid(ws, {});
+}
+
+TEST_F(ExitNotePostingTest, ANumberThatAnInvoiceOfAnotherDeskHoldsBeforeItIsOnFileIsNotTaken)
+{
+    // Another desk prints an invoice of the branch in a blank series: it has registered 000501, and the invoice
+    // does not bear it yet.
+    Desk other{store};
+    const QString key = noteNumberKey("01", "000501", "");
+    ASSERT_TRUE(fAlterarChaveUnica(other.ws, fObterNovoOID(other.ws), KeyKind::NumNfSai, key));
+    const Value entry =
+        store.value({"select OID from CHAVEUNICA where DESCRICAO = ?", registryKey(KeyKind::NumNfSai, key)});
+    typeSale()
+        .press(Qt::Key_F6)
+        .check([&] {
+            EXPECT_EQ(store.value("select count(*) from NFSAIDACAD where NUMNOTA = '000501'").integer(), 0);
+            EXPECT_EQ(
+                store.value({"select OID from CHAVEUNICA where DESCRICAO = ?", registryKey(KeyKind::NumNfSai, key)}),
+                entry)
+                << "the invoice's number was taken from it";
+        })
+        .press(Qt::Key_Escape);
+    prompts.expect("A nota 000501 está sendo gravada em outra estação.");
+    prompts.expect("A nota não foi gravada.");
+    prompts.expect("Abandonar a nota digitada?", Answer::Yes);
     KorwSaid(ws, {});
 }
 

@@ -139,9 +139,14 @@ KeyKind keyKindNamed(const QString& name)
     return found == std::end(kindPrefixes) ? KeyKind::Unprefixed : found->kind;
 }
 
+QString registryKey(KeyKind kind, const QString& description)
+{
+    return prefixOf(kind) + description;
+}
+
 bool fAlterarChaveUnica(Workstation& ws, Oid entry, KeyKind kind, const QString& description, KeyChange change)
 {
-    const QString key = prefixOf(kind) + description;
+    const QString key = registryKey(kind, description);
     if (ws.ecf.glECF && kind == KeyKind::NumNfSai &&
         !query(ws, ws.nhHv, {"select OID from CHAVEUNICA where DESCRICAO = ?", key}).isEmpty())
         return true;
@@ -158,6 +163,15 @@ bool fAlterarChaveUnica(Workstation& ws, Oid entry, KeyKind kind, const QString&
 
     reportFailure(ws, statement.text(), *error);
     throw RuntimeError{ErrorCode::ServerFailure, "Não foi possível registrar a chave única " + key.trimmed() + "."};
+}
+
+QString noteNumberKey(const QString& branch, const QString& number, const QString& series, std::optional<Oid> supplier)
+{
+    constexpr int numberWidth = 13;
+    constexpr int seriesWidth = 3;
+    const QString key =
+        branch + padRight(trimRight(number), numberWidth) + (isBlank(series) ? blanks(seriesWidth) : series);
+    return supplier ? key + QString::number(*supplier) : key;
 }
 
 std::int64_t fObterNovoNumOrd(Workstation& ws)

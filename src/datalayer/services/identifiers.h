@@ -50,10 +50,20 @@ enum class KeyChange {
     Release, ///< frees the description; the OID is not used
 };
 
+/// The text under which the registry keeps a description of that kind.
+QString registryKey(KeyKind kind, const QString& description);
+
 /// False when the number is taken: the caller tries the next. Any other failure is reported and thrown as a
 /// `RuntimeError`, so a loop around it always ends. A fiscal coupon may use an invoice number that is taken.
 bool fAlterarChaveUnica(Workstation& ws, Oid entry, KeyKind kind, const QString& description,
                         KeyChange change = KeyChange::Claim);
+
+/// A note's number as the registry keeps it, the same for every procedure that writes notes of that side (the note
+/// screens, the invoicing and the checkout, the printing of invoices, the stock's notes), so that none of them takes a
+/// number that another holds: its branch, its number in the thirteen places of the notes' numbers, its series, a blank
+/// one in its three places, and on an entry its supplier, whose numbers are its own.
+QString noteNumberKey(const QString& branch, const QString& number, const QString& series,
+                      std::optional<Oid> supplier = {});
 
 /// The next internal order number, already registered. Throws a `RuntimeError` when there is none to be had.
 std::int64_t fObterNovoNumOrd(Workstation& ws);

@@ -22,7 +22,7 @@ struct Sequence {
 
 QString registeredKey(const Invoice& invoice, const QString& number)
 {
-    return invoice.NFSaida.text("FILIAL") + padRight(number, numberWidth) + invoice.series();
+    return noteNumberKey(invoice.NFSaida.text("FILIAL"), number, invoice.series());
 }
 
 Sequence sequenceOf(const Invoice& invoice)

@@ -61,7 +61,7 @@ void registerNumber(const InvoiceRun& run, Invoice& invoice)
     Workstation& ws = run.ws;
     const Oid entry = fObterNovoOID(ws);
     const KeyKind kind = run.isService() ? KeyKind::NumNfServ : KeyKind::NumNfSai;
-    while (!fAlterarChaveUnica(ws, entry, kind, run.pfilial + invoice.number + invoice.series)) {
+    while (!fAlterarChaveUnica(ws, entry, kind, noteNumberKey(run.pfilial, invoice.number, invoice.series))) {
         if (run.onFiscalPrinter())
             return;
         invoice.number = invoiceNumber(leadingInteger(invoice.number) + 1);

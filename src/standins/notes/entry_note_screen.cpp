@@ -429,8 +429,10 @@ void EntryNoteScreen::record()
     composition_.mTotMerc = note_.mtotmerc;
     Posting posting{.instalments = instalmentsOf(note_), .composition = composition_};
     const std::int64_t numOrd = note_.mnumord;
-    if (!runPosting(ws, NoteSide::Entry, numOrd, PostingWork::Post, postingSteps(posting),
-                    [&posting] { return posting.document; }))
+    const std::optional<HeldNumber> number = numberToClaim(note_, NoteSide::Entry);
+    if (!runPosting(
+            ws, NoteSide::Entry, numOrd, PostingWork::Post, postingSteps(posting, number),
+            [&posting] { return posting.document; }, number))
         return;
     recorded_ = true;
     setPosted(true);
@@ -443,10 +445,10 @@ void EntryNoteScreen::record()
     aviso(ws, postedMessage());
 }
 
-std::vector<PostingStep> EntryNoteScreen::postingSteps(Posting& posting)
+std::vector<PostingStep> EntryNoteScreen::postingSteps(Posting& posting, const std::optional<HeldNumber>& number)
 {
     const std::int64_t numOrd = note_.mnumord;
-    return {claimNoteNumber(note_, NoteSide::Entry, "NFENTRACAD", {"CODFOR = ?", note_.mcodfor}),
+    return {claimNoteNumber(note_, NoteSide::Entry, "NFENTRACAD", {"CODFOR = ?", note_.mcodfor}, number),
             {"o financeiro da nota", [this, &posting] { return writeTitles(posting); }},
             {"a nota e os seus itens", [this, &posting] { return writeNote(posting); }},
             {"o retorno da ordem de serviço", [this] { return service_.fits(note_, lines_); }},
@@ -557,8 +559,14 @@ void EntryNoteScreen::takeBack()
     if (!recorded_)
         return;
     const Oid document = note_.OIDDocdeOrigem;
-    if (!runPosting(ws, NoteSide::Entry, note_.mnumord, PostingWork::TakeBack, takeBackSteps(),
-                    [document] { return document; }))
+    // A number whose entry cannot be read would stay registered to no note.
+    const FailureWatch reading{ws};
+    const std::optional<HeldNumber> number = numberToRelease(note_, NoteSide::Entry);
+    if (reading.sawFailure())
+        return;
+    if (!runPosting(
+            ws, NoteSide::Entry, note_.mnumord, PostingWork::TakeBack, takeBackSteps(number),
+            [document] { return document; }, number))
         return;
     setPosted(false);
     recorded_ = false;
@@ -570,7 +578,7 @@ void EntryNoteScreen::takeBack()
     refresh();
 }
 
-std::vector<PostingStep> EntryNoteScreen::takeBackSteps()
+std::vector<PostingStep> EntryNoteScreen::takeBackSteps(const std::optional<HeldNumber>& number)
 {
     const std::int64_t numOrd = note_.mnumord;
     const Oid document = note_.OIDDocdeOrigem;
@@ -582,7 +590,7 @@ std::vector<PostingStep> EntryNoteScreen::takeBackSteps()
              [this, document] { return !isSet(document) || deleteNoteDocument(ws, document, true); }},
             {"a nota e os seus itens",
              [this, numOrd] { return ranWhole(ws, [this, numOrd] { eraseNote(ws, numOrd, NoteSide::Entry); }); }},
-            releaseNoteNumber(note_, NoteSide::Entry)};
+            releaseNoteNumber(note_, NoteSide::Entry, number)};
 }
 
 void EntryNoteScreen::showStock()

@@ -42,8 +42,8 @@ private:
         Oid document = oid::none;    ///< the note's origin document, once written
     };
     /// The steps of posting the note, in their order, and those of taking it back.
-    std::vector<PostingStep> postingSteps(Posting& posting);
-    std::vector<PostingStep> takeBackSteps();
+    std::vector<PostingStep> postingSteps(Posting& posting, const std::optional<HeldNumber>& number);
+    std::vector<PostingStep> takeBackSteps(const std::optional<HeldNumber>& number);
     /// The origin document and its payables, where the operation type gives them.
     bool writeTitles(Posting& posting);
     bool writeNote(const Posting& posting);

@@ -618,8 +618,9 @@ void ExitNoteScreen::record()
     };
     const std::int64_t numOrd = note_.mnumord;
     Oid document = oid::none;
+    const std::optional<HeldNumber> number = numberToClaim(note_, NoteSide::Exit);
     const std::vector<PostingStep> steps{
-        claimNoteNumber(note_, NoteSide::Exit, "NFSAIDACAD", {"1 = 1"}),
+        claimNoteNumber(note_, NoteSide::Exit, "NFSAIDACAD", {"1 = 1"}, number),
         {"o financeiro da nota",
          [&] {
              // Only a type that gives receivables has them written.
@@ -642,7 +643,8 @@ void ExitNoteScreen::record()
         {"a entrada no destino",
          [&] { return !hasReceivingDestination(note_, type_) || receiveAtDestination(ws, note_, type_); }},
         {"a situação da ordem de serviço", [&] { return succeeds([&] { service_.close(); }); }}};
-    if (!runPosting(ws, NoteSide::Exit, numOrd, PostingWork::Post, steps, [&] { return document; }))
+    if (!runPosting(
+            ws, NoteSide::Exit, numOrd, PostingWork::Post, steps, [&] { return document; }, number))
         return;
     recorded_ = true;
     setPosted(true);
@@ -668,6 +670,11 @@ void ExitNoteScreen::takeBack()
         step();
         return !watch.sawFailure();
     };
+    // A number whose entry cannot be read would stay registered to no note.
+    const FailureWatch reading{ws};
+    const std::optional<HeldNumber> number = numberToRelease(note_, NoteSide::Exit);
+    if (reading.sawFailure())
+        return;
     const std::vector<PostingStep> steps{
         {"a entrada no destino",
          [&] { return !hasReceivingDestination(note_, type_) || receiveAtDestination(ws, note_, type_, -1); }},
@@ -677,8 +684,9 @@ void ExitNoteScreen::takeBack()
         {"a situação da ordem de serviço", [&] { return succeeds([&] { service_.reopen(); }); }},
         {"o financeiro da nota", [&] { return !isSet(document) || deleteNoteDocument(ws, document, false); }},
         {"a nota e os seus itens", [&] { return succeeds([&] { eraseNote(ws, numOrd, NoteSide::Exit); }); }},
-        releaseNoteNumber(note_, NoteSide::Exit)};
-    if (!runPosting(ws, NoteSide::Exit, numOrd, PostingWork::TakeBack, steps, [&] { return document; }))
+        releaseNoteNumber(note_, NoteSide::Exit, number)};
+    if (!runPosting(
+            ws, NoteSide::Exit, numOrd, PostingWork::TakeBack, steps, [&] { return document; }, number))
         return;
     setPosted(false);
     recorded_ = false;

@@ -310,13 +310,10 @@ bool NoteHost::isNewNoteNumber(const NoteScreen& note, const QString& table, con
 
 namespace {
 
-/// A note's number in the registry: its branch, its number in the width of the invoices' and its series, and on an
-/// entry its supplier, whose numbers are its own.
 QString registeredNumber(const NoteScreen& note, NoteSide side)
 {
-    constexpr int numberWidth = 13;
-    const QString number = note.mfilial + padRight(note.mnumnota.trimmed(), numberWidth) + note.mserie;
-    return side == NoteSide::Entry ? number + QString::number(note.mcodfor) : number;
+    return noteNumberKey(note.mfilial, note.mnumnota.trimmed(), note.mserie,
+                         side == NoteSide::Entry ? std::optional<Oid>{note.mcodfor} : std::nullopt);
 }
 
 KeyKind numberKind(NoteSide side)
@@ -326,28 +323,41 @@ KeyKind numberKind(NoteSide side)
 
 } // namespace
 
-PostingStep NoteHost::claimNoteNumber(const NoteScreen& note, NoteSide side, const QString& table,
-                                      const Statement& further)
+std::optional<HeldNumber> NoteHost::numberToClaim(const NoteScreen& note, NoteSide side)
 {
-    return {"o registro do número da nota", [this, &note, side, table, further] {
-                if (note.mnumnota.trimmed().isEmpty())
+    if (note.mnumnota.trimmed().isEmpty())
+        return {};
+    return HeldNumber{registryKey(numberKind(side), registeredNumber(note, side)), fObterNovoOID(ws)};
+}
+
+std::optional<HeldNumber> NoteHost::numberToRelease(const NoteScreen& note, NoteSide side)
+{
+    if (note.mnumnota.trimmed().isEmpty())
+        return {};
+    const QString key = registryKey(numberKind(side), registeredNumber(note, side));
+    const FailureHeading heading{ws, "A nota não foi estornada, e continua como estava.\rNão foi possível ler o "
+                                     "registro do número da nota."};
+    const Cursor row = query(ws, ws.nhHv, {"select OID from CHAVEUNICA where DESCRICAO = ?", key});
+    if (row.failed() || row.isEmpty())
+        return {};
+    return HeldNumber{key, row.integer("OID")};
+}
+
+PostingStep NoteHost::claimNoteNumber(const NoteScreen& note, NoteSide side, const QString& table,
+                                      const Statement& further, const std::optional<HeldNumber>& number)
+{
+    return {"o registro do número da nota", [this, &note, side, table, further, number] {
+                if (!number)
                     return true;
-                const QString key = registeredNumber(note, side);
                 try {
-                    if (fAlterarChaveUnica(ws, fObterNovoOID(ws), numberKind(side), key))
+                    if (fAlterarChaveUnica(ws, number->entry, numberKind(side), registeredNumber(note, side)))
                         return true;
-                    // A posting is marked before it writes, and the mark goes once its note is on file: a mark
-                    // read before the note was sought can be gone only if the note is there.
-                    const std::optional<bool> underWay = isAnotherPostingMarked(ws, side, note.mnumord);
-                    if (!underWay || !isNewNoteNumber(note, table, further))
-                        return false;
-                    if (*underWay) {
+                    // Held by a note on file, which is named; otherwise by a note or an invoice that another desk is
+                    // writing, or one that a desk left when it stopped, which its next opening frees.
+                    if (isNewNoteNumber(note, table, further))
                         aviso(ws,
                               QString{"A nota %1 está sendo gravada em outra estação."}.arg(note.mnumnota.trimmed()));
-                        return false;
-                    }
-                    fAlterarChaveUnica(ws, oid::none, numberKind(side), key, KeyChange::Release);
-                    return fAlterarChaveUnica(ws, fObterNovoOID(ws), numberKind(side), key);
+                    return false;
                 } catch (const RuntimeError&) {
                     // The statement that failed has been shown.
                     return false;
@@ -355,10 +365,10 @@ PostingStep NoteHost::claimNoteNumber(const NoteScreen& note, NoteSide side, con
             }};
 }
 
-PostingStep NoteHost::releaseNoteNumber(const NoteScreen& note, NoteSide side)
+PostingStep NoteHost::releaseNoteNumber(const NoteScreen& note, NoteSide side, const std::optional<HeldNumber>& number)
 {
-    return {"o registro do número da nota", [this, &note, side] {
-                if (note.mnumnota.trimmed().isEmpty())
+    return {"o registro do número da nota", [this, &note, side, number] {
+                if (!number)
                     return true;
                 try {
                     return fAlterarChaveUnica(ws, oid::none, numberKind(side), registeredNumber(note, side),

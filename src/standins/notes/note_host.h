@@ -98,13 +98,19 @@ protected:
     bool isNewNoteNumber(const NoteScreen& note, const QString& table, const Statement& further);
     /// Whether the note has a number, or the invoicing gives it one. Warns when it has none.
     bool hasNoteNumber(const NoteScreen& note);
-    /// The first step of posting the note: registers its number in its series, as the invoicing registers the numbers
-    /// it draws, so that of two desks that post one number at once the second waits for the first and is refused. A
-    /// number registered to no note on file while no posting is under way anywhere was left by one that was
-    /// interrupted, and the note takes it over. A note without a number registers none.
-    PostingStep claimNoteNumber(const NoteScreen& note, NoteSide side, const QString& table, const Statement& further);
+    /// The number that posting the note registers, under a new entry of the registry; none for a note without one.
+    std::optional<HeldNumber> numberToClaim(const NoteScreen& note, NoteSide side);
+    /// The number that taking the note back frees, under the entry that holds it; none when no entry does. A failure
+    /// to read it says that the note was not taken back.
+    std::optional<HeldNumber> numberToRelease(const NoteScreen& note, NoteSide side);
+    /// The first step of posting the note: registers its number in its series, as every other writer of notes and
+    /// invoices registers the numbers it takes, so that of two desks that post one number at once the second waits for
+    /// the first and is refused. A number that is held by no note on file is another desk's, being written or left by
+    /// a program that died, whose next opening of the screen frees it.
+    PostingStep claimNoteNumber(const NoteScreen& note, NoteSide side, const QString& table, const Statement& further,
+                                const std::optional<HeldNumber>& number);
     /// The step of taking the note back that frees its number.
-    PostingStep releaseNoteNumber(const NoteScreen& note, NoteSide side);
+    PostingStep releaseNoteNumber(const NoteScreen& note, NoteSide side, const std::optional<HeldNumber>& number);
 
     Grid items_{ws};
     tbutton addItem_{ws, "\\<Incluir item (F5)"};

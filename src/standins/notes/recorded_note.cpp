@@ -35,9 +35,20 @@ QString markOf(const Workstation& ws, NoteSide side, std::int64_t numOrd)
     return markPrefix(ws) + (side == NoteSide::Entry ? "E" : "S") + "|" + QString::number(numOrd);
 }
 
-bool setMark(Workstation& ws, NoteSide side, std::int64_t numOrd, Oid document)
+/// The note's number rides beside the mark: "NOTA EM CURSO station|E|123|##NE##...|", whose OID is that of the
+/// number's row.
+QString numberMarkOf(const Workstation& ws, NoteSide side, std::int64_t numOrd, const HeldNumber& number)
 {
-    return insert(ws, ws.nhHv, "CHAVEUNICA", {{"OID", document}, {"DESCRICAO", markOf(ws, side, numOrd)}}).ok;
+    return markOf(ws, side, numOrd) + "|" + number.key + "|";
+}
+
+bool setMark(Workstation& ws, NoteSide side, std::int64_t numOrd, Oid document, const std::optional<HeldNumber>& number)
+{
+    if (!insert(ws, ws.nhHv, "CHAVEUNICA", {{"OID", document}, {"DESCRICAO", markOf(ws, side, numOrd)}}).ok)
+        return false;
+    return !number || insert(ws, ws.nhHv, "CHAVEUNICA",
+                             {{"OID", number->entry}, {"DESCRICAO", numberMarkOf(ws, side, numOrd, *number)}})
+                          .ok;
 }
 
 /// A posting learns its origin document as it writes it, and its mark takes it with the back office's commit.
@@ -46,20 +57,24 @@ bool markDocument(Workstation& ws, NoteSide side, std::int64_t numOrd, Oid docum
     return update(ws, ws.nhHv, "CHAVEUNICA", {{"OID", document}}, {"DESCRICAO = ?", markOf(ws, side, numOrd)}).ok;
 }
 
-void clearMark(Workstation& ws, NoteSide side, std::int64_t numOrd)
+void clearMark(Workstation& ws, NoteSide side, std::int64_t numOrd, const std::optional<HeldNumber>& number = {})
 {
-    execute(ws, ws.nhHv, {"delete from CHAVEUNICA where DESCRICAO = ?", markOf(ws, side, numOrd)});
+    const QString mark = markOf(ws, side, numOrd);
+    execute(ws, ws.nhHv,
+            {"delete from CHAVEUNICA where DESCRICAO in (?, ?)", mark,
+             number ? numberMarkOf(ws, side, numOrd, *number) : mark});
 }
 
 /// Once all is committed. A mark left behind is only cleared at the next opening of the screen, which finds the note as
 /// it was left.
-void clearMarkOfWholeWork(Workstation& ws, NoteSide side, std::int64_t numOrd, PostingWork work)
+void clearMarkOfWholeWork(Workstation& ws, NoteSide side, std::int64_t numOrd, PostingWork work,
+                          const std::optional<HeldNumber>& number)
 {
     const FailureHeading heading{ws,
                                  QString{work == PostingWork::Post ? "A nota foi gravada." : "A nota foi estornada."} +
                                      "\rNão foi possível apagar a marca da gravação em curso, que a próxima "
                                      "abertura desta tela apaga."};
-    clearMark(ws, side, numOrd);
+    clearMark(ws, side, numOrd, number);
 }
 
 QString failureHeading(PostingWork work, const QString& what)
@@ -111,7 +126,8 @@ bool checksPass(Workstation& ws, const std::function<bool()>& checks)
 }
 
 bool runPosting(Workstation& ws, NoteSide side, std::int64_t numOrd, PostingWork work,
-                const std::vector<PostingStep>& steps, const std::function<Oid()>& document)
+                const std::vector<PostingStep>& steps, const std::function<Oid()>& document,
+                const std::optional<HeldNumber>& number)
 {
     const Frame frame{ws, work == PostingWork::Post ? "runPosting" : "runTakeBack"};
     const FailureWatch watch{ws};
@@ -121,8 +137,8 @@ bool runPosting(Workstation& ws, NoteSide side, std::int64_t numOrd, PostingWork
     {
         const FailureHeading heading{ws, failureHeading(work, posts ? "o início da gravação" : "o início do estorno")};
         // A mark that a whole posting could not remove stands in the way.
-        clearMark(ws, side, numOrd);
-        if (watch.sawFailure() || !setMark(ws, side, numOrd, document ? document() : oid::none))
+        clearMark(ws, side, numOrd, number);
+        if (watch.sawFailure() || !setMark(ws, side, numOrd, document ? document() : oid::none, number))
             return false;
     }
     bool refused = false;
@@ -150,33 +166,24 @@ bool runPosting(Workstation& ws, NoteSide side, std::int64_t numOrd, PostingWork
                 if (!whole)
                     finishInterruptedPostings(ws, side);
                 else
-                    clearMarkOfWholeWork(ws, side, numOrd, work);
+                    clearMarkOfWholeWork(ws, side, numOrd, work, number);
                 return whole;
             }
             if (!posts && company.commit()) {
                 // The note is gone from the company's books, so what the back office keeps of it goes too.
                 general.commit();
                 if (objects.commit())
-                    clearMarkOfWholeWork(ws, side, numOrd, work);
+                    clearMarkOfWholeWork(ws, side, numOrd, work, number);
                 else
                     finishInterruptedPostings(ws, side);
                 return true;
             }
         }
     }
-    clearMark(ws, side, numOrd);
+    clearMark(ws, side, numOrd, number);
     if (refused)
         aviso(ws, posts ? "A nota não foi gravada." : "A nota não foi estornada.");
     return false;
-}
-
-std::optional<bool> isAnotherPostingMarked(Workstation& ws, NoteSide side, std::int64_t numOrd)
-{
-    const Cursor marks = query(ws, ws.nhHv, "select DESCRICAO from CHAVEUNICA where DESCRICAO like 'NOTA EM CURSO %'");
-    if (marks.failed())
-        return {};
-    const QString own = markOf(ws, side, numOrd);
-    return std::ranges::any_of(marks, [&](const Row& mark) { return mark.trimmed("DESCRICAO") != own; });
 }
 
 void finishInterruptedPostings(Workstation& ws, NoteSide side)
@@ -190,13 +197,24 @@ void finishInterruptedPostings(Workstation& ws, NoteSide side)
         if (!mark.trimmed("DESCRICAO").startsWith(markPrefix(ws)))
             continue;
         const QStringList parts = mark.trimmed("DESCRICAO").mid(markPrefix(ws).size()).split('|');
-        if (parts.size() != 2 || parts.front() != kind)
+        const bool isNumber = parts.size() == 4 && parts.back().isEmpty();
+        if ((parts.size() != 2 && !isNumber) || parts.front() != kind)
             continue;
-        const std::int64_t numOrd = leadingInteger(parts.back());
+        const std::int64_t numOrd = leadingInteger(parts.at(1));
         const FailureWatch watch{ws};
         const bool posted = isPosted(ws, side, numOrd);
         if (watch.sawFailure())
             return;
+        if (isNumber) {
+            // The number goes with a note that is not on file, unless another note has registered it since.
+            if (!posted)
+                execute(ws, ws.nhHv,
+                        {"delete from CHAVEUNICA where DESCRICAO = ? and OID = ?", parts.at(2), mark["OID"]});
+            execute(ws, ws.nhHv, {"delete from CHAVEUNICA where DESCRICAO = ?", mark["DESCRICAO"]});
+            if (watch.sawFailure())
+                return;
+            continue;
+        }
         if (posted) {
             aviso(ws, "A gravação ou o estorno da nota de ordem " + QString::number(numOrd) +
                           " foi interrompido antes do fim.\rA nota está gravada, com tudo o que ela movimenta.");

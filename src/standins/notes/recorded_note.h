@@ -32,22 +32,26 @@ bool checksPass(Workstation& ws, const std::function<bool()>& checks);
 
 enum class PostingWork { Post, TakeBack };
 
+/// A note's number as the registry holds it while the note is posted or taken back: the registry's key and the OID of
+/// its row. The mark of the work names it, so that the number of a note that a dead program left unposted is freed
+/// with the rest of it, and only if its row is still the one that the work wrote.
+struct HeldNumber {
+    QString key;
+    Oid entry = oid::none;
+};
+
 /// Runs the steps of posting the note `numOrd`, or of taking it back, in turn, in one transaction on each database,
 /// and commits them together. At the first step that fails nothing is kept: the box of a failed statement says above
 /// the server's words what was not done, and a refusal is followed by a message that says it. `document` is the
-/// note's origin document once the steps have run, which an interrupted posting must take back. True when all is
-/// written.
+/// note's origin document once the steps have run, which an interrupted posting must take back, and `number` the
+/// note's number that the steps register or free. True when all is written.
 bool runPosting(Workstation& ws, NoteSide side, std::int64_t numOrd, PostingWork work,
-                const std::vector<PostingStep>& steps, const std::function<Oid()>& document = {});
-
-/// Whether the registry holds the mark of a posting or a taking back other than this one of the note `numOrd`: one
-/// that is under way at some station, or that was interrupted there and is not finished yet. Nothing when the registry
-/// cannot be read.
-std::optional<bool> isAnotherPostingMarked(Workstation& ws, NoteSide side, std::int64_t numOrd);
+                const std::vector<PostingStep>& steps, const std::function<Oid()>& document = {},
+                const std::optional<HeldNumber>& number = {});
 
 /// Finishes what a program that died between the commits of a posting left of this station's notes of that side: a
-/// posting whose note did not reach the company's database loses its titles, costs and requisitions, and a note
-/// taken back loses what it kept. Each is told to the user.
+/// posting whose note did not reach the company's database loses its titles, costs, requisitions and registered
+/// number, and a note taken back loses what it kept. Each is told to the user.
 void finishInterruptedPostings(Workstation& ws, NoteSide side);
 
 /// What the header of a posted note holds besides the columns that `NoteScreen` names.

@@ -27,7 +27,8 @@ OtherNoteNumber depositNumber(Workstation& ws, Flow flow, const OtherNote& note)
     for (;;) {
         const std::int64_t numOrd = fObterNovoNumOrd(ws);
         const QString number = StrZero(numOrd, 12).insert(6, '/');
-        const QString key = note.mFilial + number + series + (isEntry ? QString::number(note.party) : "");
+        const QString key =
+            noteNumberKey(note.mFilial, number, series, isEntry ? std::optional<Oid>{note.party} : std::nullopt);
         if (fAlterarChaveUnica(ws, fObterNovoOID(ws), isEntry ? KeyKind::NumNfEnt : KeyKind::NumNfSai, key))
             return {numOrd, number, series};
     }
