@@ -241,6 +241,26 @@ TEST_F(ServerBatchTest, EachStatementOfABatchGivesItsOwnResult)
     EXPECT_EQ(rows("select CODIGO from " + table + " where ID = 1").trimmed("CODIGO"), "U");
 }
 
+TEST_F(ServerBatchTest, ABatchOfMoreValuesThanOneRequestTakesGoesInParts)
+{
+    run(insertOf(1));
+    run(insertOf(2));
+    std::vector<Value> ids;
+    for (int id = 0; id < 1000; ++id)
+        ids.emplace_back(id);
+    const Statement counted{"select count(*) as N from " + table + " where ID in (?)", ValueList{ids}};
+    const std::vector<Statement> batch{counted, insertOf(3), counted, counted};
+
+    const int exchangesBefore = count->exchanges;
+    const std::vector<SqlResult> results = connection->executeBatch(batch);
+    EXPECT_EQ(count->exchanges - exchangesBefore, 2);
+    ASSERT_EQ(results.size(), batch.size()) << results.back().error.value_or(SqlError{}).message.toStdString();
+    EXPECT_EQ(results[0].rows->integer("N"), 2);
+    EXPECT_EQ(results[1].rowsChanged, 1);
+    EXPECT_EQ(results[2].rows->integer("N"), 3);
+    EXPECT_EQ(results[3].rows->integer("N"), 3);
+}
+
 /// What the server says when two desks want the same rows. Each desk has its own connection.
 class ServerLockTest : public ServerOdbcTest {
 protected:

@@ -17,6 +17,8 @@ constexpr std::uintptr_t loginSeconds = 15;
 constexpr const char* failedStatementColumn = "KORVEL_FAILED_STATEMENT";
 /// The column of the one row that tells how many rows a write of a batch changed.
 constexpr const char* changedColumn = "KORVEL_CHANGED";
+/// SQL Server takes at most 2,100 parameters in one request.
+constexpr std::size_t mostParameters = 2000;
 
 SQLPOINTER attribute(std::uintptr_t value)
 {
@@ -77,10 +79,21 @@ public:
     {
         if (!transactsByStatements_ || statements.size() < 2 || !takesBatch(statements))
             return Connection::executeBatch(statements);
+        // The server takes so many parameters in one request: a batch with more goes in parts.
         std::vector<SqlResult> results;
-        if (std::optional<SqlError> error = attempt([&] { runBatch(statements, results); })) {
-            results.clear();
-            results.push_back({.error = std::move(error)});
+        while (results.size() < statements.size() && (results.empty() || !results.back().error)) {
+            const std::span rest = statements.subspan(results.size());
+            if (isPassedOver(rest.front(), results)) {
+                results.emplace_back();
+                continue;
+            }
+            std::size_t count = 0, parameters = 0;
+            while (count < rest.size() && (count == 0 || parameters + rest[count].values().size() <= mostParameters))
+                parameters += rest[count++].values().size();
+            std::vector<SqlResult> part;
+            if (std::optional<SqlError> error = attempt([&] { runBatch(rest.first(count), part); }))
+                part = {{.error = std::move(error)}};
+            std::ranges::move(part, std::back_inserter(results));
         }
         return results;
     }
