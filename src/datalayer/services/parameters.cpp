@@ -32,12 +32,16 @@ Cursor rowsOf(Workstation& ws, const QString& name, Oid owner)
 {
     if (!isKeepingReads(ws))
         return query(ws, ws.nhHv, rowsOfParameter(name, owner));
-    const Cursor every = queryOnce(ws, ws.nhHv, everyParameterOf(owner));
-    if (every.failed())
-        return every;
-    Cursor rows{every.columns()};
-    for (const Row& row : every)
-        if (row.trimmed("NOMEINTERNO").toUpper() == trimRight(name).toUpper())
+    const std::shared_ptr<const Cursor> every = sharedQueryOnce(ws, ws.nhHv, everyParameterOf(owner));
+    if (every->failed())
+        return *every;
+    // A sale asks for dozens of parameters, each among all of the owner's rows: the names are compared where they lie.
+    const QString wanted = trimRight(name);
+    const int nameColumn = every->columns().find("NOMEINTERNO");
+    Cursor rows{every->columns()};
+    for (const Row& row : *every)
+        if (const QString stored = row.at(nameColumn).text();
+            QStringView{stored}.trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
             rows.appendFrom(row);
     rows.goTop();
     return rows;

@@ -8,13 +8,30 @@ namespace {
 struct KeptRead {
     Handle handle;
     std::vector<Value> values;
-    Cursor rows;
+    std::shared_ptr<const Cursor> rows;
 };
 
 struct KeptReads {
     int scopes = 0;
     std::unordered_multimap<QString, KeptRead> byText;
 };
+
+/// Null when nothing is kept of the statement.
+std::shared_ptr<const Cursor> keptRows(Workstation& ws, const Handle& handle, const Statement& statement)
+{
+    auto& kept = ws.component<KeptReads>();
+    for (auto [entry, end] = kept.byText.equal_range(statement.text()); entry != end; ++entry)
+        if (entry->second.handle == handle && entry->second.values == statement.values())
+            return entry->second.rows;
+    return nullptr;
+}
+
+void keep(Workstation& ws, const Statement& statement, KeptRead read)
+{
+    auto& kept = ws.component<KeptReads>();
+    if (kept.scopes > 0 && !read.rows->failed())
+        kept.byText.emplace(statement.text(), std::move(read));
+}
 
 } // namespace
 
@@ -36,26 +53,27 @@ bool isKeepingReads(Workstation& ws)
 
 std::optional<Cursor> keptRead(Workstation& ws, const Handle& handle, const Statement& statement)
 {
-    auto& kept = ws.component<KeptReads>();
-    for (auto [entry, end] = kept.byText.equal_range(statement.text()); entry != end; ++entry)
-        if (entry->second.handle == handle && entry->second.values == statement.values())
-            return entry->second.rows;
+    if (const std::shared_ptr<const Cursor> rows = keptRows(ws, handle, statement))
+        return *rows;
     return std::nullopt;
 }
 
 void keepRead(Workstation& ws, const Handle& handle, const Statement& statement, const Cursor& rows)
 {
-    auto& kept = ws.component<KeptReads>();
-    if (kept.scopes > 0 && !rows.failed())
-        kept.byText.emplace(statement.text(), KeptRead{handle, statement.values(), rows});
+    keep(ws, statement, {handle, statement.values(), std::make_shared<const Cursor>(rows)});
 }
 
 Cursor queryOnce(Workstation& ws, const Handle& handle, const Statement& statement)
 {
-    if (std::optional<Cursor> rows = keptRead(ws, handle, statement))
-        return *std::move(rows);
-    Cursor rows = query(ws, handle, statement);
-    keepRead(ws, handle, statement, rows);
+    return *sharedQueryOnce(ws, handle, statement);
+}
+
+std::shared_ptr<const Cursor> sharedQueryOnce(Workstation& ws, const Handle& handle, const Statement& statement)
+{
+    if (std::shared_ptr<const Cursor> rows = keptRows(ws, handle, statement))
+        return rows;
+    auto rows = std::make_shared<const Cursor>(query(ws, handle, statement));
+    keep(ws, statement, {handle, statement.values(), rows});
     return rows;
 }
 

@@ -64,6 +64,9 @@ private:
 /// `query` for settings that do not change during a piece of work: while a `ReadOnce` lives, the server is asked
 /// only the first time.
 Cursor queryOnce(Workstation& ws, const Handle& handle, const Statement& statement);
+/// The same without a copy of the rows, which stay as they were read for as long as the caller holds them, whatever
+/// is forgotten meanwhile.
+std::shared_ptr<const Cursor> sharedQueryOnce(Workstation& ws, const Handle& handle, const Statement& statement);
 /// Whether a `ReadOnce` lives, so that what `queryOnce` reads is kept.
 bool isKeepingReads(Workstation& ws);
 /// After a write: forgets what `queryOnce` has kept of the statements that have this value bound.

@@ -64,6 +64,8 @@ TEST_F(SettingsTest, AWriteChangesTheGlobalValueUnlessTheOwnerHasOrIsToGetItsOwn
     EXPECT_EQ(colours(), "preto/verde");
     EXPECT_TRUE(fLevarValorParametro(ws, "roxo", "COR", campinas));
     EXPECT_EQ(colours(), "preto/roxo");
+    // Among the kept values a name is found as the server finds it, whatever its case and trailing blanks.
+    EXPECT_EQ(fObterValorParametro(ws, "Cor  ", campinas), "roxo");
 
     EXPECT_FALSE(fLevarValorParametro(ws, "doce", "SABOR", campinas, WithoutOwnRow::CreateIt));
 }
