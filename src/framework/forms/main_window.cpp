@@ -21,8 +21,9 @@ goimglogoback::goimglogoback()
     QFont letters = font();
     letters.setPixelSize(60);
     letters.setBold(true);
-    // Drawing needs the fonts, which the start-up need not wait for.
-    drawing_ = std::async(std::launch::async, [letters, colour = palette().color(QPalette::Mid)] {
+    // Drawing needs the fonts, which neither the start-up nor the window's first showing need wait for. The widget
+    // outlives the drawing, since the future's end waits for it, and so it can still take what the drawing hands it.
+    drawing_ = std::async(std::launch::async, [this, letters, colour = palette().color(QPalette::Mid)] {
         // The room under the name keeps it clear of the dialogs in the middle of the screen.
         QImage logo{naturalSize, QImage::Format_ARGB32_Premultiplied};
         logo.fill(Qt::transparent);
@@ -30,15 +31,11 @@ goimglogoback::goimglogoback()
         painter.setFont(letters);
         painter.setPen(colour);
         painter.drawText(logo.rect(), Qt::AlignHCenter | Qt::AlignTop, "Korvel");
+        painter.end();
+        QMetaObject::invokeMethod(
+            this, [this] { setPixmap(QPixmap::fromImage(drawing_.get())); }, Qt::QueuedConnection);
         return logo;
     });
-}
-
-void goimglogoback::showEvent(QShowEvent* event)
-{
-    Image::showEvent(event);
-    if (drawing_.valid())
-        setPixmap(QPixmap::fromImage(drawing_.get()));
 }
 
 } // namespace korvel

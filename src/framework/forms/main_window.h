@@ -15,16 +15,14 @@ public:
     ttimercontingencia(Workstation& ws, QWidget& mainWindow);
 };
 
-/// The logo behind the main window's content. It is drawn on another thread, for which its first showing waits.
+/// The logo behind the main window's content. It is drawn on another thread, and shows once the main thread's events
+/// are next served after that.
 class goimglogoback : public Image {
 public:
     goimglogoback();
 
     /// Its size unscaled.
     static constexpr QSize naturalSize{420, 200};
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     std::future<QImage> drawing_;
