@@ -58,11 +58,16 @@ void buildPrefixes(ServerContext& server, const QString& backOffice, const QStri
     server.ckvsql01dbo = prefixOf(general + "01");
 }
 
+QString singleDatabaseSetting(const Workstation& ws)
+{
+    return readSetting(ws, "Opcoes", "BancoUnico", "N");
+}
+
 void readServerSettings(Workstation& ws)
 {
     ws.server.sServidor =
         ws.program.lgem_contingencia ? "SQLSERVER" : readSetting(ws, "Korvel", "Servidor", "SQLSERVER");
-    ws.server.sBancoUnico = readSetting(ws, "Opcoes", "BancoUnico", "N");
+    ws.server.sBancoUnico = singleDatabaseSetting(ws);
     buildPrefixes(ws.server, readSetting(ws, "Opcoes", "BancoHalvora", "REDIZUVA"),
                   readSetting(ws, "Opcoes", "BancoKorvelSql", "VAVED"));
 }
@@ -120,8 +125,11 @@ QString readSetting(const Workstation& ws, const QString& section, const QString
 void openConnectionsEarly(Workstation& ws)
 {
     // The end of a run waits for what is still being opened, and a server that cannot be reached would hold it up;
-    // so only the files of the embedded server are opened early.
-    for (const char* name : {"kv", "hv", "kv01"})
+    // so only the files of the embedded server are opened early. Where the databases are one, the start-up takes
+    // only the back office's connection, and the others would only keep the machine busy while it waits for that.
+    const ServerContext server{.sBancoUnico = singleDatabaseSetting(ws)};
+    const QStringList names = server.isSingleDatabase() ? QStringList{"hv"} : QStringList{"kv", "hv", "kv01"};
+    for (const QString& name : names)
         if (isEmbedded(ws.folder, name))
             ws.component<EarlyConnections>().open(ws, name);
 }
