@@ -6,6 +6,7 @@
 
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QStringDecoder>
 
 namespace korvel::embedded {
 namespace {
@@ -15,18 +16,31 @@ constexpr std::size_t maxTranslations = 32;
 constexpr int maxRoutineDepth = 32;
 constexpr int maxSchemaRetries = 10;
 
-/// A value as a cursor's column stores it.
-Value cellOf(Datum datum, SqlType type, const Column& column)
+/// A text padded with blanks to the width, or cut to it. It is made at its width at once, rather than read and then
+/// widened, and a blank one shares its characters.
+Value paddedText(std::string_view utf8, int width)
 {
-    QString* text = std::get_if<QString>(&datum);
-    if (!text)
-        return toValue(datum, type);
-    if (column.type != ColumnType::Text && type.kind != SqlType::Char)
+    if (std::ranges::all_of(utf8, [](char byte) { return byte == ' '; }))
+        return blanks(width);
+    // No character takes less than a byte, and what the text does not fill stays blank.
+    QString text{std::max<qsizetype>(width, qsizetype(utf8.size())), u' '};
+    QStringDecoder decoder{QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
+    decoder.appendToBuffer(text.data(), QByteArrayView{utf8.data(), qsizetype(utf8.size())});
+    text.truncate(width);
+    return text;
+}
+
+/// A value of the statement's row as a cursor's column stores it.
+Value cellOf(const Prepared& prepared, int position, SqlType type, const Column& column)
+{
+    const bool isPadded = column.type == ColumnType::Text || type.kind == SqlType::Char;
+    if (const std::optional<std::string_view> utf8 = isPadded ? prepared.utf8(position) : std::nullopt)
+        return paddedText(*utf8, type.size);
+    Datum datum = prepared.column(position);
+    if (QString* text = std::get_if<QString>(&datum))
         return std::move(*text);
-    if (withoutTrailingBlanks(*text).isEmpty())
-        return blanks(type.size);
-    text->resize(type.size, u' ');
-    return std::move(*text);
+    return toValue(datum, type);
 }
 
 /// The object that a definition creates, alters or drops.
@@ -272,7 +286,7 @@ void Session::perform(Run& run, const ast::Statement& statement, const ast::Quer
     if (!formatOnly_) {
         fetch(run, *compiled, [&] {
             for (std::size_t i = 0; i < columns.size(); ++i)
-                cells.push_back(cellOf(compiled->prepared.column(int(i)), types[i].type, columns[i]));
+                cells.push_back(cellOf(compiled->prepared, int(i), types[i].type, columns[i]));
         });
     }
     run.result.rows.emplace(compiled->columns, std::move(cells));

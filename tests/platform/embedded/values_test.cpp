@@ -118,6 +118,7 @@ TEST_F(ServerValues, ColumnsFitWhatIsStoredInThem)
     run({"update PRODUTO set QUANT = QUANT - ? where CODPRO = 'ÇÃO'", 0.0005_d});
     const Cursor row = run("select * from PRODUTO where ATIVO = 0").rows.value();
     EXPECT_EQ(row.text("CODPRO"), "ção  ");
+    EXPECT_EQ(row.text("DESCR"), QString{"Pão"}.leftJustified(20));
     EXPECT_EQ(row.number("PRECO"), -2.68_d);
     EXPECT_EQ(row.number("QUANT"), 1.5_d);
     EXPECT_EQ(row.text("OBS"), "long ");

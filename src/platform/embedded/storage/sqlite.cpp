@@ -174,4 +174,13 @@ Datum Prepared::column(int position) const
     return datumOf(sqlite3_column_value(handle_.get(), position));
 }
 
+std::optional<std::string_view> Prepared::utf8(int position) const
+{
+    sqlite3_stmt* statement = handle_.get();
+    if (sqlite3_column_type(statement, position) != SQLITE_TEXT)
+        return std::nullopt;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, position));
+    return std::string_view{text, std::size_t(sqlite3_column_bytes(statement, position))};
+}
+
 } // namespace korvel::embedded

@@ -58,6 +58,8 @@ public:
     void reset();
     int columnCount() const;
     Datum column(int position) const;
+    /// The column's text as SQLite holds it, in UTF-8, good until the next step; none when its value is no text.
+    std::optional<std::string_view> utf8(int position) const;
 
 private:
     Sqlite* database_;
