@@ -44,12 +44,17 @@ bool writeOutputFile(const QString& path, const QByteArray& stream)
 }
 
 /// The whole file first, then the file to the port, as a copy would send it. A label printer's working file is read
-/// as it stands, so it shows only whole: the stream is written under another name in the same folder, which takes the
-/// file's name once all of it is there. A program that dies meanwhile leaves the last file as it was.
+/// as it stands, so it shows only whole: the stream is written to a file with no name in the same folder, which takes
+/// the file's name once all of it is there. The last file goes just before, since putting the new one in its place
+/// would pass through a name of its own, which a program that dies at that moment would leave behind. A program that
+/// dies meanwhile leaves the last file as it was, or none.
 bool sendThroughFile(Workstation& ws, const QString& fileName, const QString& port, const QByteArray& stream)
 {
     QSaveFile file{ws.path(fileName)};
-    if (!file.open(QFile::WriteOnly) || file.write(stream) != stream.size() || !file.commit())
+    if (!file.open(QFile::WriteOnly) || file.write(stream) != stream.size())
+        return false;
+    QFile::remove(ws.path(fileName));
+    if (!file.commit())
         return false;
     const std::unique_ptr<PrintOutput> output = openPrintOutput(ws.folder, PrintTarget::portOrFile(port));
     return output && output->write(stream) && output->finish();
