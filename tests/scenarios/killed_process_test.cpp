@@ -73,19 +73,7 @@ struct NoteScreenAtDesk {
                 note.type(item).press(Qt::Key_F5);
             return note;
         }
-        return user.expectForm(caption())
-            .click("Cliente")
-            .press(Qt::CTRL | Qt::Key_A)
-            .type("50103\n")
-            .click("Nota")
-            .type("701\n")
-            .click("Retorno de produtos de terceiros")
-            .click("Ordem de serviço")
-            .type("OS-1001\n")
-            .press(Qt::Key_F9)
-            .expectForm("Ordem de Serviço")
-            .click("OK")
-            .expectForm(caption());
+        return returnServiceOrder1001(user.expectForm(caption()), "701").click("OK").expectForm(caption());
     }
 
     /// Runs the screen on the steps queued.

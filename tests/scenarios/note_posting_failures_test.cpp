@@ -73,17 +73,7 @@ const NoteCase noteCases[]{
     // The exit note that gives Ipê Roxo back the two drills of service order OS-1001, with three receivables.
     {"service order returned", "Nota Fiscal de Saída", "NFSAIDACAD", [](Store& store) { seedServiceOrder1001(store); },
      [](FormDriver& user) -> FormDriver& {
-         return user.expectForm("Nota Fiscal de Saída")
-             .click("Cliente")
-             .press(Qt::CTRL | Qt::Key_A)
-             .type("50103\n")
-             .click("Nota")
-             .type("123\n")
-             .click("Retorno de produtos de terceiros")
-             .click("Ordem de serviço")
-             .type("OS-1001\n")
-             .press(Qt::Key_F9)
-             .expectForm("Ordem de Serviço")
+         return returnServiceOrder1001(user.expectForm("Nota Fiscal de Saída"), "123")
              .click("OK")
              .expectForm("Nota Fiscal de Saída")
              // At 30, 60 and 90 days.

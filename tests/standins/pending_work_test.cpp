@@ -4,6 +4,7 @@
 #include "standins/notes/exit_note_screen.h"
 #include "support/forms/form_driver.h"
 #include "support/notes/note_context.h"
+#include "support/notes/service_order.h"
 #include "support/store/row_lines.h"
 #include "support/store/store_test.h"
 
@@ -71,17 +72,7 @@ TEST_F(PendingWorkTest, ThePurchaseOrderIsReceivedWithItsItemsNumberedAsItBuysTh
 TEST_F(PendingWorkTest, TheServiceOrdersGoodsGoBackOnAnExitNoteWhichClosesIt)
 {
     prompts().expect("Nota gravada.");
-    user.expectForm("Nota Fiscal de Saída")
-        .click("Cliente")
-        .press(Qt::CTRL | Qt::Key_A)
-        .type("50103\n")
-        .click("Nota")
-        .type("701\n")
-        .click("Retorno de produtos de terceiros")
-        .click("Ordem de serviço")
-        .type("OS-1001\n")
-        .press(Qt::Key_F9)
-        .expectForm("Ordem de Serviço")
+    returnServiceOrder1001(user.expectForm("Nota Fiscal de Saída"), "701")
         .expectText("2,000")
         .click("OK")
         .expectForm("Nota Fiscal de Saída")
