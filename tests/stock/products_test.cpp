@@ -10,7 +10,11 @@ class ProductsTest : public StockTest {
 protected:
     QString prices(const QString& branch, const QString& product, Pricing pricing = Pricing::Current)
     {
-        const auto [purchase, sale] = linePrices(ws, branch, readProduct(ws, product), pricing);
+        const Cursor row = readProduct(ws, product);
+        const auto [purchase, sale] = linePrices(ws, branch, row, pricing);
+        if (pricing == Pricing::Current) {
+            EXPECT_EQ(salePrice(ws, row), sale) << product.toStdString() << " at " << branch.toStdString();
+        }
         return purchase.toString() + ' ' + sale.toString();
     }
 };
@@ -31,6 +35,10 @@ TEST_F(ProductsTest, LinePricesFollowTheBranchsCostUnlessPricesAreDynamic)
     EXPECT_EQ(prices("01", "00027"), "160 250");
     EXPECT_EQ(prices("02", "00027"), "155 250");
     EXPECT_EQ(prices("02", "00011"), "0 14.99");
+    // The checkout prices each item as it is typed, and the sale price needs no parameter of the branch.
+    wiretap.sent.clear();
+    EXPECT_EQ(salePrice(ws, readProduct(ws, "00027")), 250);
+    EXPECT_EQ(wiretap.sent.size(), 1u);
 
     // 32 dollars at 5, and a margin of 35 % is a markup of 53.846 %.
     ws.company.glPrecoVendaDinamico = true;

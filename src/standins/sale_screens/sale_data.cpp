@@ -26,7 +26,7 @@ Cursor findProduct(Workstation& ws, const QString& typed)
 
 Decimal unitPrice(Workstation& ws, const Record& product)
 {
-    return linePrices(ws, ws.branch.mFilUsua, product).sale.rounded(2);
+    return salePrice(ws, product).rounded(2);
 }
 
 void addGoods(Workstation& ws, Customer& customer, const Record& product, Decimal quantity)
@@ -54,16 +54,18 @@ void removeGoods(Workstation& ws, Customer& customer)
 
 bool openPaymentDocuments(Workstation& ws)
 {
-    const Cursor types =
-        query(ws, ws.nhHv,
-              {"select t.OID, t.NOME, t.RSUPER, d.RSUPER as RAIZ from DESCENDENCIA d, TIPODEDOCUMENTO_R t"
+    Cursor types, companies;
+    Reads reads{ws, ws.nhHv};
+    reads.add({"select t.OID, t.NOME, t.RSUPER, d.RSUPER as RAIZ from DESCENDENCIA d, TIPODEDOCUMENTO_R t"
                " where d.RSUPER in (?) and t.OID = d.RSUB and substring(t.CAMPOOBRIGATORIO, 3, 1) = '1'"
                " order by t.NOME",
-               ValueList{oid_tipo_din, oid_tipo_che, oid_tipo_aut, oid_tipo_dev, oid_compromisso}});
-    const Cursor companies = query(ws, ws.nhHv,
-                                   {"select p.OID, p.NOME, c.RCATEGORIA from CLASSIFICACAO c, PESSOA_R p"
-                                    " where c.RCATEGORIA in (?) and p.OID = c.RITEM order by p.NOME",
-                                    ValueList{oid_tipo_car, oid_tipo_fin}});
+               ValueList{oid_tipo_din, oid_tipo_che, oid_tipo_aut, oid_tipo_dev, oid_compromisso}},
+              types);
+    reads.add({"select p.OID, p.NOME, c.RCATEGORIA from CLASSIFICACAO c, PESSOA_R p"
+               " where c.RCATEGORIA in (?) and p.OID = c.RITEM order by p.NOME",
+               ValueList{oid_tipo_car, oid_tipo_fin}},
+              companies);
+    reads.run();
 
     Cursor documen{{Column::integer("OID"), Column::text("DOCUMEN", 30), Column::integer("TIPO")}};
     const auto add = [&documen](const Row& row, const char* kind) {

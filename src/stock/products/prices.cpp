@@ -8,15 +8,22 @@
 namespace korvel {
 namespace {
 
+Decimal indexRateOf(Workstation& ws, const Record& product)
+{
+    return valmoeda(ws, product.integer("INDEXADOR"), ws.program.mDataProc);
+}
+
+Decimal priceOverReplacementCost(Workstation& ws, const Record& product, Decimal markup, Decimal indexRate)
+{
+    return fobterprecovb(ws, product.text("CODPRO"), product.number("CUSTOREPOSICAO"), markup, indexRate).rounded(2);
+}
+
 LinePrices pricesFromReplacementCost(Workstation& ws, const Record& product)
 {
-    const Decimal indexRate = valmoeda(ws, product.integer("INDEXADOR"), ws.program.mDataProc);
-    const auto priceAt = [&](Decimal markup) {
-        return fobterprecovb(ws, product.text("CODPRO"), product.number("CUSTOREPOSICAO"), markup, indexRate)
-            .rounded(2);
-    };
+    const Decimal indexRate = indexRateOf(ws, product);
     const std::optional<Decimal> markup = markupForMargin(product.number("MARGEMLUC"));
-    return {priceAt(0), markup ? priceAt(*markup) : product.number("PRECOVEN")};
+    return {priceOverReplacementCost(ws, product, 0, indexRate),
+            markup ? priceOverReplacementCost(ws, product, *markup, indexRate) : product.number("PRECOVEN")};
 }
 
 bool keepsOwnCost(Workstation& ws, const QString& branch)
@@ -55,6 +62,14 @@ LinePrices linePrices(Workstation& ws, const QString& branch, const Record& prod
                   {"select PRECOCOMP from ITEMFILEST where CODPRO = ? and FILIAL = ?", product.text("CODPRO"), branch})
                 .number("PRECOCOMP");
     return prices;
+}
+
+Decimal salePrice(Workstation& ws, const Record& product)
+{
+    const std::optional<Decimal> markup = markupForMargin(product.number("MARGEMLUC"));
+    if (!ws.company.glPrecoVendaDinamico || !markup)
+        return product.number("PRECOVEN");
+    return priceOverReplacementCost(ws, product, *markup, indexRateOf(ws, product));
 }
 
 Cursor readProduct(Workstation& ws, const QString& product)

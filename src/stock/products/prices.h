@@ -26,6 +26,10 @@ enum class Pricing {
 LinePrices linePrices(Workstation& ws, const QString& branch, const Record& product,
                       Pricing pricing = Pricing::Current);
 
+/// The sale price of a row of PRODUTOCAD that `linePrices` gives with `Pricing::Current`, at any branch, without
+/// reading what only the purchase price needs.
+Decimal salePrice(Workstation& ws, const Record& product);
+
 /// The row of PRODUTOCAD; it reads as empty when there is none.
 Cursor readProduct(Workstation& ws, const QString& product);
 
