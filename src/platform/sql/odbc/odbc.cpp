@@ -53,7 +53,12 @@ public:
         std::array<char16_t, 128> name{};
         SQLSMALLINT length = 0;
         SQLGetInfoW(link_, SQL_DBMS_NAME, name.data(), (name.size() - 1) * sizeof(char16_t), &length);
-        transactsByStatements_ = QString::fromUtf16(name.data()) == "Microsoft SQL Server";
+        const QString server = QString::fromUtf16(name.data());
+        transactsByStatements_ = server == "Microsoft SQL Server";
+        if (server == "Oracle")
+            blockCount_ = BlockCount::CursorAttribute;
+        else if (server == "PostgreSQL")
+            blockCount_ = BlockCount::Diagnostics;
     }
 
     ~OdbcConnection() override
@@ -72,11 +77,13 @@ public:
         return result;
     }
 
-    /// On SQL Server a batch goes in one exchange; see `runBatch`. Elsewhere its statements go one by one: an
-    /// anonymous block on Oracle, like several statements in one execution there, is one transaction, so that a
-    /// failure would take back the statements before it even outside a transaction, and it gives back no rows.
+    /// On SQL Server a batch goes in one exchange; see `runBatch`. On Oracle its writes that follow one another go
+    /// in blocks, see `runBlock`, and its reads one by one: a block gives back no rows. Elsewhere its statements go one
+    /// by one.
     std::vector<SqlResult> executeBatch(std::span<const Statement> statements) override
     {
+        if (!transactsByStatements_ && blockCount_ != BlockCount::None)
+            return executeInBlocks(statements);
         if (!transactsByStatements_ || statements.size() < 2 || !takesBatch(statements))
             return Connection::executeBatch(statements);
         // The server takes so many parameters in one request: a batch with more goes in parts.
@@ -240,6 +247,79 @@ private:
         }
     }
 
+    static bool isInsertOrUpdate(const Statement& statement)
+    {
+        static const QRegularExpression write{R"(^\s*(insert|update)\b)", QRegularExpression::CaseInsensitiveOption};
+        return write.match(statement.text()).hasMatch();
+    }
+
+    /// How many of the first statements go in one block: inserts and updates, which nearly always change one row, with
+    /// no output parameters and no more values together than a request takes. A delete, which as often takes no row
+    /// or several, goes by itself.
+    static std::size_t writesInABlock(std::span<const Statement> statements)
+    {
+        std::size_t count = 0, parameters = 0;
+        for (const Statement& statement : statements) {
+            if (!isInsertOrUpdate(statement) || !statement.outputs().empty() ||
+                (count > 0 && parameters + statement.values().size() > mostParameters))
+                break;
+            parameters += statement.values().size();
+            ++count;
+        }
+        return count;
+    }
+
+    std::vector<SqlResult> executeInBlocks(std::span<const Statement> statements)
+    {
+        std::vector<SqlResult> results;
+        while (results.size() < statements.size() && (results.empty() || !results.back().error)) {
+            const std::span rest = statements.subspan(results.size());
+            if (isPassedOver(rest.front(), results)) {
+                results.emplace_back();
+                continue;
+            }
+            if (const std::size_t writes = writesInABlock(rest); writes > 1)
+                std::ranges::move(runBlock(rest.first(writes)), std::back_inserter(results));
+            else
+                results.push_back(execute(rest.front()));
+        }
+        return results;
+    }
+
+    /// A block whose every write must change one row, or it raises an exception of its own after it.
+    Statement blockOf(std::span<const Statement> writes) const
+    {
+        const bool byDiagnostics = blockCount_ == BlockCount::Diagnostics;
+        Statement block{byDiagnostics ? "declare\nchanged integer;\nunexpected_count exception;\nbegin\n"
+                                      : "declare\nunexpected_count exception;\nbegin\n"};
+        for (const Statement& write : writes) {
+            block += write;
+            block += byDiagnostics ? ";\nget diagnostics changed = row_count;\n"
+                                     "if changed <> 1 then raise unexpected_count; end if;\n"
+                                   : ";\nif SQL%ROWCOUNT <> 1 then raise unexpected_count; end if;\n";
+        }
+        block += "end;";
+        return block;
+    }
+
+    /// An anonymous block is one statement to Oracle: one that fails leaves nothing, inside a transaction or out of
+    /// it, where one by one those before the failure would stay. Nor can it send back each write's count. So the
+    /// writes go in a block that counts on each changing one row, as nearly all do; when the block fails, for
+    /// whatever reason, nothing of it is left and they go again one by one, which leaves what one by one leaves and
+    /// gives each its own count and its own error. A write that runs only after a change then always runs in the
+    /// block, after one that changed its row.
+    std::vector<SqlResult> runBlock(std::span<const Statement> writes)
+    {
+        const Statement block = blockOf(writes);
+        const OwnedHandle handle{SQL_HANDLE_STMT, &link_};
+        const odbc::Parameters parameters{handle, block, texts_};
+        exchanged(Exchange::Execute);
+        const SQLRETURN outcome = SQLExecDirectW(handle, wide(block.text()), SQL_NTS);
+        if (SQL_SUCCEEDED(outcome) || outcome == SQL_NO_DATA)
+            return std::vector<SqlResult>(writes.size(), SqlResult{.rowsChanged = 1});
+        return Connection::executeBatch(writes);
+    }
+
     SqlResult run(const Statement& statement, Exchange exchange = Exchange::Execute)
     {
         const OwnedHandle handle{SQL_HANDLE_STMT, &link_};
@@ -308,6 +388,13 @@ private:
     QString database_;
     odbc::BoundTexts texts_ = odbc::BoundTexts::Varying;
     bool transactsByStatements_ = false;
+    /// How a block of the server's tells how many rows its last statement changed; a server without one gets the
+    /// statements of a batch one by one.
+    enum class BlockCount {
+        None,
+        CursorAttribute, ///< Oracle's own SQL%ROWCOUNT
+        Diagnostics,     ///< the Oracle-compatible server's GET DIAGNOSTICS, since it knows no SQL%ROWCOUNT
+    } blockCount_ = BlockCount::None;
     std::shared_ptr<ExchangeWatch> watch_;
     Environment environment_;
     OwnedHandle link_{SQL_HANDLE_DBC, &environment_};
