@@ -26,6 +26,61 @@ Statement everyParameterOf(Oid owner)
             owner, oid::global};
 }
 
+/// The kept values of the owners that a piece of work has asked for, each parameter's rows found by its name at once:
+/// a sale asks for dozens of parameters, each among some two hundred rows. An index serves only the very rows that
+/// it was made of, and goes with them once they are forgotten.
+class ValuesByName {
+public:
+    /// A name in any case, as the server compares names.
+    static QString keyOf(QStringView name)
+    {
+        QString key(name.size(), Qt::Uninitialized);
+        std::ranges::transform(name, key.begin(), [](QChar character) { return character.toCaseFolded(); });
+        return key;
+    }
+
+    const std::vector<int>& rowsNamed(const std::shared_ptr<const Cursor>& every, const QString& name)
+    {
+        static const std::vector<int> none;
+        const auto& byName = indexOf(every);
+        const auto found = byName.find(keyOf(trimRight(name)));
+        return found == byName.end() ? none : found->second;
+    }
+
+private:
+    /// Names are short: their characters make the key at once.
+    struct NameHash {
+        std::size_t operator()(const QString& name) const
+        {
+            std::size_t hash = 14695981039346656037ULL;
+            for (const QChar character : name)
+                hash = (hash ^ character.unicode()) * 1099511628211ULL;
+            return hash;
+        }
+    };
+    using Index = std::unordered_map<QString, std::vector<int>, NameHash>;
+
+    const Index& indexOf(const std::shared_ptr<const Cursor>& every)
+    {
+        std::erase_if(owners_, [](const Owner& owner) { return owner.rows.expired(); });
+        for (const Owner& owner : owners_)
+            if (owner.rows.lock() == every)
+                return owner.byName;
+        Owner& made = owners_.emplace_back(every);
+        made.byName.reserve(every->rowCount());
+        const int nameColumn = every->columns().find("NOMEINTERNO");
+        for (const Row& row : *every)
+            made.byName[keyOf(QStringView{row.at(nameColumn).text()}.trimmed())].push_back(row.rowNumber());
+        return made.byName;
+    }
+
+    struct Owner {
+        std::weak_ptr<const Cursor> rows;
+        Index byName;
+    };
+    std::vector<Owner> owners_;
+};
+
 /// The owner's row and the global one. While reads are kept, a sale's, the first parameter of an owner brings all of
 /// that owner's values and the global ones in one read, and each parameter then takes its own rows from those.
 Cursor rowsOf(Workstation& ws, const QString& name, Oid owner)
@@ -35,14 +90,9 @@ Cursor rowsOf(Workstation& ws, const QString& name, Oid owner)
     const std::shared_ptr<const Cursor> every = sharedQueryOnce(ws, ws.nhHv, everyParameterOf(owner));
     if (every->failed())
         return *every;
-    // A sale asks for dozens of parameters, each among all of the owner's rows: the names are compared where they lie.
-    const QString wanted = trimRight(name);
-    const int nameColumn = every->columns().find("NOMEINTERNO");
     Cursor rows{every->columns()};
-    for (const Row& row : *every)
-        if (const QString stored = row.at(nameColumn).text();
-            QStringView{stored}.trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
-            rows.appendFrom(row);
+    for (const int rowNumber : ws.component<ValuesByName>().rowsNamed(every, name))
+        rows.appendFrom(every->row(rowNumber));
     rows.goTop();
     return rows;
 }
