@@ -19,17 +19,30 @@ PageCondition pageConditionOf(const QString& letter)
     return static_cast<PageCondition>(letter.isEmpty() ? ' ' : letter.front().toLatin1());
 }
 
-FormatterRow formatterRowOf(const Record& row)
+/// Where the columns of a read of the layout lie, found once for all of its rows.
+struct LayoutColumns {
+    explicit LayoutColumns(const Columns& columns)
+        : filial{columns.find("FILIAL")}, campo{columns.find("CAMPO")}, codCalc{columns.find("CODCALC")},
+          codInst{columns.find("CODINST")}, coluna{columns.find("COLUNA")}, linha{columns.find("LINHA")},
+          mascara{columns.find("MASCARA")}, tamImpr{columns.find("TAMIMPR")}, decimais{columns.find("DECIMAIS")},
+          priPag{columns.find("PRIPAG")}
+    {
+    }
+
+    int filial, campo, codCalc, codInst, coluna, linha, mascara, tamImpr, decimais, priPag;
+};
+
+FormatterRow formatterRowOf(const Record& row, const LayoutColumns& at)
 {
-    return {.campo = trimRight(row.text("CAMPO")),
-            .codCalc = row.number("CODCALC").toInt(),
-            .codInst = row.number("CODINST").toInt(),
-            .coluna = digitsOf(row.text("COLUNA")),
-            .linha = digitsOf(row.text("LINHA")),
-            .mascara = trimRight(row.text("MASCARA").left(usedMaskLength)),
-            .tamImpr = row.number("TAMIMPR").toInt(),
-            .decimais = row.number("DECIMAIS").toInt(),
-            .priPag = pageConditionOf(row.text("PRIPAG"))};
+    return {.campo = trimRight(row.at(at.campo).text()),
+            .codCalc = row.at(at.codCalc).number().toInt(),
+            .codInst = row.at(at.codInst).number().toInt(),
+            .coluna = digitsOf(row.at(at.coluna).text()),
+            .linha = digitsOf(row.at(at.linha).text()),
+            .mascara = trimRight(row.at(at.mascara).text().left(usedMaskLength)),
+            .tamImpr = row.at(at.tamImpr).number().toInt(),
+            .decimais = row.at(at.decimais).number().toInt(),
+            .priPag = pageConditionOf(row.at(at.priPag).text())};
 }
 
 /// The branch's own layout, or else the one of every branch, which has a blank for its branch: both come in one read.
@@ -40,11 +53,12 @@ Formatter layoutOf(Workstation& ws, const QString& ofKind, const FailureWatch& w
                                " PRIPAG from FORNFISFAT where FILIAL in (?, ' ')" +
                                    ofKind + " order by LINHA, COLUNA",
                                ws.branch.mFilUsua});
+    const LayoutColumns at{rows.columns()};
     for (const bool isOwn : {true, false}) {
         Formatter layout;
         for (const Row& row : rows)
-            if (isBlank(row.text("FILIAL")) != isOwn)
-                layout.push_back(formatterRowOf(row));
+            if (isBlank(row.at(at.filial).text()) != isOwn)
+                layout.push_back(formatterRowOf(row, at));
         if (!layout.empty() || watch.sawFailure())
             return layout;
     }
