@@ -94,6 +94,15 @@ bool isEmbedded(const QString& folder, const QString& name)
     return !Profile::read(containerPath(folder)).value(name, "File").isEmpty();
 }
 
+bool waitsForDisk(const QString& folder)
+{
+    const Profile container = Profile::read(containerPath(folder));
+    const QStringList connections = container.sections();
+    return connections.isEmpty() || std::ranges::any_of(connections, [&](const QString& name) {
+               return !container.value(name, "Odbc").isEmpty() || container.value(name, "Sync") != "N";
+           });
+}
+
 Connected connectDataSource(const QString& folder, const QString& source, const QString& login, const QString& password,
                             std::shared_ptr<const Clock> clock)
 {

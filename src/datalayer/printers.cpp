@@ -1,5 +1,7 @@
 #include "datalayer/printers.h"
 
+#include "datalayer/connection_container.h"
+
 namespace korvel {
 
 const std::vector<InstalledPrinter>& Printers::installed()
@@ -10,11 +12,14 @@ const std::vector<InstalledPrinter>& Printers::installed()
     return *installed_;
 }
 
+Printers::Printers(const Workstation& ws) : folder_{ws.folder}, durable_{waitsForDisk(ws.folder)} {}
+
 bool Printers::start()
 {
     awaitListing();
     PrintTarget target = target_;
     target.title = std::exchange(title_, {});
+    target.durable = durable_;
     return printer_.open(folder_, target);
 }
 

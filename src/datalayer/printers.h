@@ -10,7 +10,7 @@ namespace korvel {
 /// The workstation's printers and its one print in progress: `ws.component<Printers>()`.
 class Printers {
 public:
-    explicit Printers(const Workstation& ws) : folder_{ws.folder} {}
+    explicit Printers(const Workstation& ws);
 
     /// As they were when first asked for: a print server can be slow to answer, and no sale should wait for it.
     const std::vector<InstalledPrinter>& installed();
@@ -47,6 +47,8 @@ private:
     void awaitListing();
 
     QString folder_;
+    /// Spool printers wait for the disk as the store's databases do.
+    bool durable_;
     std::optional<std::vector<InstalledPrinter>> installed_;
     std::future<std::vector<InstalledPrinter>> listing_;
     PrintTarget target_;

@@ -59,5 +59,19 @@ TEST_F(ContainerTest, ADataSourceIsTheDriverManagersUnlessTheContainerHasIt)
     EXPECT_EQ(connectDataSource(store.folder(), "kv", "caixa", "segredo").handle->database(), "VAVED");
 }
 
+TEST_F(ContainerTest, AStoreWaitsForTheDiskUnlessEachOfItsConnectionsSaysNot)
+{
+    EXPECT_FALSE(waitsForDisk(store.folder())) << "the tests' stores say Sync=N";
+    set("remota", "Odbc", "DSN=loja");
+    EXPECT_TRUE(waitsForDisk(store.folder())) << "a server keeps its own commits";
+    set("remota", "Sync", "N");
+    EXPECT_TRUE(waitsForDisk(store.folder()));
+
+    QFile::remove(path);
+    set("kv", "File", "VAVED.sqlite");
+    EXPECT_TRUE(waitsForDisk(store.folder()));
+    EXPECT_TRUE(waitsForDisk(store.folder() + "/sem-loja"));
+}
+
 } // namespace
 } // namespace korvel::test

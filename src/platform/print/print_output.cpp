@@ -9,10 +9,12 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QUrl>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 namespace korvel {
 namespace {
@@ -142,14 +144,17 @@ bool isAbandoned(const QString& path)
 /// killed program leaves under the hidden name goes at the next start (`removeAbandonedJobs`).
 class SpoolJob : public PrintOutput {
 public:
-    SpoolJob(const QDir& spool, QString title) : spool_{spool}, title_{std::move(title)} {}
+    SpoolJob(const QDir& spool, const PrintTarget& target)
+        : spool_{spool}, title_{target.title}, durable_{target.durable}
+    {
+    }
     /// The hidden name goes, whether the job was published or not.
     ~SpoolJob() override { file_.remove(); }
     Q_DISABLE_COPY_MOVE(SpoolJob)
 
-    static std::unique_ptr<PrintOutput> open(const QDir& spool, const QString& title)
+    static std::unique_ptr<PrintOutput> open(const QDir& spool, const PrintTarget& target)
     {
-        auto job = std::make_unique<SpoolJob>(spool, title);
+        auto job = std::make_unique<SpoolJob>(spool, target);
         const MakingLock making{spool, LOCK_SH};
         if (!making.isHeld())
             return nullptr;
@@ -173,6 +178,8 @@ public:
         const auto closing = qScopeGuard([this] { file_.close(); });
         if (file_.size() == 0)
             return true;
+        if (durable_ && ::fdatasync(file_.handle()) != 0)
+            return false;
 
         // The note only says where to start, and spares a look at years of jobs.
         QFile note{spool_.filePath(".last")};
@@ -197,23 +204,44 @@ private:
     {
         if (title_.isEmpty())
             return true;
-        QSaveFile titled{titleFile(spool_, title_)};
-        return spool_.mkpath(titlesFolder) && titled.open(QFile::WriteOnly) && titled.write(name.toLatin1()) > 0 &&
-               titled.commit();
+        if (!spool_.mkpath(titlesFolder))
+            return false;
+        const QString path = titleFile(spool_, title_);
+        if (!durable_)
+            return replaceWhole(path, name.toLatin1());
+        QSaveFile titled{path};
+        return titled.open(QFile::WriteOnly) && titled.write(name.toLatin1()) > 0 && titled.commit();
+    }
+
+    /// Writes the file beside its place and puts it there at once, without waiting for the disk: a reader finds the
+    /// whole file or the one that it replaces.
+    static bool replaceWhole(const QString& path, const QByteArray& content)
+    {
+        QByteArray beside = QFile::encodeName(path) + ".XXXXXX";
+        const int handle = ::mkostemp(beside.data(), O_CLOEXEC);
+        if (handle < 0)
+            return false;
+        const bool isWritten = ::write(handle, content.constData(), content.size()) == content.size();
+        if (::close(handle) == 0 && isWritten && ::rename(beside.constData(), QFile::encodeName(path).constData()) == 0)
+            return true;
+        ::unlink(beside.constData());
+        return false;
     }
 
     QDir spool_;
     QString title_;
+    bool durable_;
     QFile file_;
 };
 
-std::unique_ptr<PrintOutput> openPrinter(const QString& folder, const QString& name, const QString& title)
+std::unique_ptr<PrintOutput> openPrinter(const QString& folder, const QString& name, const PrintTarget& target)
 {
     if (const QString spool = findName(spoolPrinters(folder), name); !spool.isEmpty())
-        return SpoolJob::open(spoolFolder(folder, spool), title);
+        return SpoolJob::open(spoolFolder(folder, spool), target);
     if (name.compare(defaultPort, Qt::CaseInsensitive) == 0)
-        return QueueOutput::open(QPrinterInfo::defaultPrinter(), title);
-    return QueueOutput::open(QPrinterInfo::printerInfo(findName(QPrinterInfo::availablePrinterNames(), name)), title);
+        return QueueOutput::open(QPrinterInfo::defaultPrinter(), target.title);
+    return QueueOutput::open(QPrinterInfo::printerInfo(findName(QPrinterInfo::availablePrinterNames(), name)),
+                             target.title);
 }
 
 /// The device behind "LPT1" or "COM2"; the empty text for any other name.
@@ -231,26 +259,26 @@ QString deviceOf(const QString& port)
 }
 
 std::unique_ptr<PrintOutput> openNetworkPath([[maybe_unused]] const QString& folder, const QString& path,
-                                             [[maybe_unused]] const QString& title)
+                                             [[maybe_unused]] const PrintTarget& target)
 {
 #ifdef Q_OS_WIN
     return FileOutput::open(path, {});
 #else
     // A shared printer is reached through the queue that is named like its share.
-    return openPrinter(folder, path.section('\\', -1), title);
+    return openPrinter(folder, path.section('\\', -1), target);
 #endif
 }
 
-std::unique_ptr<PrintOutput> openPortOrFile(const QString& folder, const QString& name, const QString& title)
+std::unique_ptr<PrintOutput> openPortOrFile(const QString& folder, const QString& name, const PrintTarget& target)
 {
     if (name.startsWith(R"(\\)"))
-        return openNetworkPath(folder, name, title);
+        return openNetworkPath(folder, name, target);
 
     const QString port = name.endsWith(portSuffix) ? name.chopped(1) : name;
     if (const QString device = deviceOf(port); !device.isEmpty() && findName(spoolPrinters(folder), port).isEmpty())
         return FileOutput::open(device, QFile::ExistingOnly);
     if (port != name || !deviceOf(port).isEmpty() || port.toUpper() == defaultPort)
-        return openPrinter(folder, port, title);
+        return openPrinter(folder, port, target);
     return FileOutput::open(QDir{folder}.absoluteFilePath(QString{name}.replace('\\', '/')), QFile::Truncate);
 }
 
@@ -307,9 +335,9 @@ bool namesFile(const QString& name)
 std::unique_ptr<PrintOutput> openPrintOutput(const QString& folder, const PrintTarget& target)
 {
     if (target.name.isEmpty())
-        return openPrinter(folder, defaultPort, target.title);
-    return target.kind == PrintTarget::Kind::Printer ? openPrinter(folder, target.name, target.title)
-                                                     : openPortOrFile(folder, target.name, target.title);
+        return openPrinter(folder, defaultPort, target);
+    return target.kind == PrintTarget::Kind::Printer ? openPrinter(folder, target.name, target)
+                                                     : openPortOrFile(folder, target.name, target);
 }
 
 } // namespace korvel

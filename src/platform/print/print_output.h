@@ -34,6 +34,10 @@ struct PrintTarget {
     QString name;
     /// What the job is, as a spool printer keeps it once the job is whole (`isSpooled`) and a queue shows it.
     QString title;
+    /// Whether a spool printer waits for the disk before it shows a job and its title, so that not even a power cut
+    /// leaves a title that claims a job which is not whole. A store whose databases do not wait for it has no use
+    /// for that.
+    bool durable = true;
 };
 
 /// One print job on its way. Each call tells whether the printer took it.

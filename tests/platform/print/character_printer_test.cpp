@@ -139,24 +139,41 @@ TEST_F(PrinterTest, TheUnfinishedJobsOfProgramsThatAreGoneAreRemovedAndThoseOfAR
 
 TEST_F(PrinterTest, ASpoolPrinterKeepsTheTitleOfAJobOnceItIsWhole)
 {
-    PrintTarget titled = PrintTarget::printer("Notas");
-    titled.title = "Nota 7";
-    open(titled);
-    printer.printLine("nota");
-    EXPECT_FALSE(isSpooled(folder.path(), "Nota 7")) << "not whole yet";
-    EXPECT_EQ(content(), "nota\r\n");
-    EXPECT_TRUE(isSpooled(folder.path(), "Nota 7"));
-    EXPECT_FALSE(isSpooled(folder.path(), "Nota 77"));
+    // A store whose databases do not wait for the disk keeps its titles in the same way, only without the wait.
+    for (const bool durable : {true, false}) {
+        SCOPED_TRACE(durable ? "durable" : "without waiting for the disk");
+        const QDir spool{spoolFolder(folder.path(), "Notas")};
+        ASSERT_TRUE(QDir{spool}.removeRecursively() && QDir{}.mkpath(spool.path()));
+        PrintTarget titled = PrintTarget::printer("Notas");
+        titled.title = "Nota 7";
+        titled.durable = durable;
+        open(titled);
+        printer.printLine("nota");
+        EXPECT_FALSE(isSpooled(folder.path(), "Nota 7")) << "not whole yet";
+        EXPECT_EQ(content(), "nota\r\n");
+        EXPECT_TRUE(isSpooled(folder.path(), "Nota 7"));
+        EXPECT_FALSE(isSpooled(folder.path(), "Nota 77"));
 
-    open();
-    printer.printLine("sem título");
-    printer.close();
-    titled.title = "Nota 8";
-    open(titled);
-    EXPECT_TRUE(printer.close()) << "an empty job publishes nothing";
-    EXPECT_FALSE(isSpooled(folder.path(), "Nota 8"));
-    QFile::remove(folder.filePath("spool/Notas/000001.prn"));
-    EXPECT_FALSE(isSpooled(folder.path(), "Nota 7")) << "its job is gone";
+        open();
+        printer.printLine("sem título");
+        printer.close();
+        titled.title = "Nota 8";
+        open(titled);
+        EXPECT_TRUE(printer.close()) << "an empty job publishes nothing";
+        EXPECT_FALSE(isSpooled(folder.path(), "Nota 8"));
+
+        // Printed again, the title names the new job, and the old one may go.
+        titled.title = "Nota 7";
+        open(titled);
+        printer.printLine("de novo");
+        EXPECT_EQ(content("spool/Notas/000003.prn"), "de novo\r\n");
+        QFile::remove(spool.filePath("000001.prn"));
+        EXPECT_TRUE(isSpooled(folder.path(), "Nota 7"));
+        EXPECT_THAT(QDir{spool.filePath(".titles")}.entryList(QDir::Files | QDir::Hidden),
+                    testing::ElementsAre("Nota%207"));
+        QFile::remove(spool.filePath("000003.prn"));
+        EXPECT_FALSE(isSpooled(folder.path(), "Nota 7")) << "its job is gone";
+    }
 }
 
 TEST_F(PrinterTest, NotReadyIsReportedAndMayBeTriedAgain)
