@@ -3,10 +3,44 @@
 #include "framework/forms/main_window.h"
 #include "framework/forms/tree_picker.h"
 
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QToolBar>
+#include <QToolButton>
+
 namespace korvel::test {
 namespace {
 
 using FormsTest = FormTest;
+
+TEST_F(FormsTest, ToolbarsShareTheExtensionArrowsOfQtsOwnLook)
+{
+    const std::unique_ptr<QStyle> qts{QStyleFactory::create("Fusion")};
+    const auto pictures = [](const QIcon& icon) {
+        std::vector<QImage> images;
+        for (const QSize size : icon.availableSizes())
+            images.push_back(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
+        return images;
+    };
+    for (const auto kind : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            QStyleOption option;
+            option.direction = direction;
+            const QIcon ours = QApplication::style()->standardIcon(kind, &option);
+            EXPECT_EQ(ours.cacheKey(), QApplication::style()->standardIcon(kind, &option).cacheKey()) << kind;
+            const QIcon original = qts->standardIcon(kind, &option);
+            ASSERT_FALSE(original.availableSizes().isEmpty());
+            EXPECT_EQ(ours.availableSizes(), original.availableSizes()) << kind << direction;
+            EXPECT_EQ(pictures(ours), pictures(original)) << kind << direction;
+        }
+    }
+
+    QToolBar one, two;
+    const auto arrowOf = [](const QToolBar& toolbar) {
+        return toolbar.findChild<QToolButton*>("qt_toolbar_ext_button")->icon().cacheKey();
+    };
+    EXPECT_EQ(arrowOf(one), arrowOf(two));
+}
 
 TEST_F(FormsTest, ConfirmationClosesOnlyOnceItIsAgreedTo)
 {
