@@ -1,6 +1,10 @@
 #include "datalayer/printers.h"
 #include "support/store/store_test.h"
 
+#include <QDir>
+#include <QPrinterInfo>
+#include <QTest>
+
 namespace korvel::test {
 namespace {
 
@@ -34,6 +38,68 @@ TEST_F(PrintersTest, TheListAskedForInAdvanceIsTheSame)
         return names;
     };
     EXPECT_EQ(namesOf(printers.installed()), namesOf(direct));
+}
+
+/// A job that a killed program left half made in a spool printer.
+void leaveAbandonedJob(const QString& folder)
+{
+    QFile job{QDir{spoolFolder(folder, "CHK1")}.filePath(".job-1.tmp")};
+    ASSERT_TRUE(job.open(QFile::WriteOnly));
+    job.write("meia");
+}
+
+bool hasAbandonedJob(const QString& folder)
+{
+    return QFile::exists(QDir{spoolFolder(folder, "CHK1")}.filePath(".job-1.tmp"));
+}
+
+TEST_F(PrintersTest, TheListAskedForOnceTheProgramWaitsIsTheSameAndAbandonedJobsGoAtOnce)
+{
+    const std::vector<InstalledPrinter> direct = installedPrinters(ws.folder);
+    ASSERT_TRUE(ws.component<Printers>().hasSpoolPrinter());
+    leaveAbandonedJob(ws.folder);
+    Printers& printers = ws.component<Printers>();
+    printers.listOnceIdle();
+    QTest::qWait(20);
+    ASSERT_EQ(printers.installed().size(), direct.size());
+    for (std::size_t i = 0; i < direct.size(); ++i)
+        EXPECT_EQ(printers.installed()[i].name, direct[i].name);
+    EXPECT_FALSE(hasAbandonedJob(ws.folder));
+}
+
+TEST_F(PrintersTest, APrintBeforeTheProgramWaitsFindsTheAbandonedJobsGone)
+{
+    leaveAbandonedJob(ws.folder);
+    Printers& printers = ws.component<Printers>();
+    printers.listOnceIdle();
+    printers.directTo(PrintTarget::printer("CHK1"));
+    {
+        PrintJob job{ws};
+        EXPECT_FALSE(hasAbandonedJob(ws.folder));
+        job.printer().printLine("nota");
+        EXPECT_TRUE(job.finish());
+    }
+    QTest::qWait(20);
+    EXPECT_EQ(store.printJobs("CHK1"), QStringList{"nota\n"});
+}
+
+TEST_F(PrintersTest, TheChoicesAreTheInstalledPrintersOrTheDefaultOneAlone)
+{
+    QStringList names;
+    for (const InstalledPrinter& printer : installedPrinters(ws.folder))
+        names << printer.name;
+    EXPECT_EQ(printerChoices(ws), names);
+    EXPECT_EQ(ws.printing.aWinImp, names);
+
+    // The lists are made once; a workstation whose folder has no spool printer and whose machine has no queue gets
+    // the default printer alone.
+    QDir{spoolFolder(ws.folder, {})}.removeRecursively();
+    EXPECT_EQ(printerChoices(ws), names);
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "This machine has print queues.";
+    Workstation bare{ws.folder, prompts};
+    EXPECT_EQ(printerChoices(bare), QStringList{"DEFAULT"});
+    EXPECT_EQ(bare.printing.aWinImp, QStringList{""});
 }
 
 TEST_F(PrintersTest, AJobOnAPrinterThatIsNotReadyPrintsNothing)

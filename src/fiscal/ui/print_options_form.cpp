@@ -1,4 +1,5 @@
 #include "datalayer/messages.h"
+#include "datalayer/printers.h"
 #include "fiscal/printing/print_options.h"
 #include "fiscal/ui/print_dialogs.h"
 #include "framework/framework.h"
@@ -44,7 +45,7 @@ public:
     {
         file_.setLength(stored.row().text("arqsaida").size());
         file_.setColumns(30);
-        printer_.setChoices(ws.printing.aInstImp);
+        printer_.setChoices(printerChoices(ws));
         printer_.setColumns(30);
         outputLabel_.setColumns(19);
         outputLabel_.setMinimumHeight(printer_.sizeHint().height());

@@ -82,11 +82,6 @@ private:
     QByteArray job_;
 };
 
-QStringList spoolPrinters(const QString& folder)
-{
-    return QDir{spoolFolder(folder, {})}.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 /// The name as the list spells it, or the empty text.
 QString findName(const QStringList& names, const QString& name)
 {
@@ -283,6 +278,11 @@ std::unique_ptr<PrintOutput> openPortOrFile(const QString& folder, const QString
 }
 
 } // namespace
+
+QStringList spoolPrinters(const QString& folder)
+{
+    return QDir{spoolFolder(folder, {})}.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
 
 QString spoolFolder(const QString& folder, const QString& printer)
 {

@@ -4,7 +4,7 @@
 // numbered file: spool/CHK1/000001.prn. Such a printer also stands in for the port of its name, and spool/PRN for the
 // default printer. All other printers are the machine's queues.
 
-#include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -17,6 +17,8 @@ struct InstalledPrinter {
     QString port;
 };
 
+/// The names of the spool printers of a working folder.
+QStringList spoolPrinters(const QString& folder);
 /// The spool printers of a working folder, then the machine's queues.
 std::vector<InstalledPrinter> installedPrinters(const QString& folder);
 

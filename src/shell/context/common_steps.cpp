@@ -97,21 +97,16 @@ void loadPrinterControls(Workstation& ws, const Record& paramet)
 
 void loadPrinters(Workstation& ws)
 {
-    PrintContext& printing = ws.printing;
-    printing.aWinImp.clear();
-    printing.aInstImp.clear();
-    for (const InstalledPrinter& printer : ws.component<Printers>().installed()) {
-        printing.aWinImp << printer.name;
-        printing.aInstImp << (printer.name.startsWith("\\\\") ? ' ' + printer.name : printer.name);
-    }
-    if (!printing.aWinImp.isEmpty())
+    // The lists are made when first shown (`printerChoices`). A spool printer is enough to know that a printer is
+    // installed, and then the start does not wait for the print server.
+    ws.printing.aWinImp.clear();
+    ws.printing.aInstImp.clear();
+    Printers& printers = ws.component<Printers>();
+    if (printers.hasSpoolPrinter() || !printers.installed().empty())
         return;
-
     aviso(ws, "Nenhuma impressora se encontra instalada no windows.\r"
               "O dispositivo de impressão será o padrão para qualquer\r"
               "relatório, até que alguma impressora seja instalada.");
-    printing.aWinImp << "";
-    printing.aInstImp << "DEFAULT";
 }
 
 void loadCurrencyMasks(Workstation& ws, StartUp startUp)

@@ -57,8 +57,7 @@ int runProgram(int argc, char** argv, const QString& mainProgram, const ProgramB
     openConnectionsEarly(ws);
     prompts.attach(ws);
     prompts.setMainWindow(&ws.component<MainWindow>());
-    // Last: while Qt loads its printer support, it holds the dynamic loader's lock, for which a new thread waits.
-    ws.component<Printers>().listInAdvance();
+    ws.component<Printers>().listOnceIdle();
     return runMainProgram(ws, mainProgram, body, where);
 }
 
