@@ -134,6 +134,7 @@ void blankFiscalMessages(Workstation& ws)
 void fInicializarParametrosPorFilial(Workstation& ws, Oid branch, BranchRole role)
 {
     const Frame frame{ws, "fInicializarParametrosPorFilial"};
+    const ReadOnce settings{ws};
     const OwnerParameters stored{ws, branch};
 
     if (role == BranchRole::Default)

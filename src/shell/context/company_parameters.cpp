@@ -95,6 +95,7 @@ void loadCompanyIdentity(Workstation& ws, Oid company)
 void fInicializarParametrosPorEmpresa(Workstation& ws, Oid company)
 {
     const Frame frame{ws, "fInicializarParametrosPorEmpresa"};
+    const ReadOnce settings{ws};
     const OwnerParameters stored{ws, company};
 
     loadCompanyIdentity(ws, company);
