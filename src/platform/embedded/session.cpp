@@ -8,6 +8,9 @@
 #include <QScopedValueRollback>
 #include <QStringDecoder>
 
+#include <array>
+#include <cstring>
+
 namespace korvel::embedded {
 namespace {
 
@@ -22,6 +25,15 @@ Value paddedText(std::string_view utf8, int width)
 {
     if (std::ranges::all_of(utf8, [](char byte) { return byte == ' '; }))
         return blanks(width);
+    // Most texts are plain ASCII and no wider than a line, where each byte is its character: the padded bytes are
+    // widened at once.
+    if (std::array<char, 256> line; width > 0 && width <= qsizetype(line.size()) &&
+                                    std::ranges::all_of(utf8, [](char byte) { return (byte & 0x80) == 0; })) {
+        const std::size_t kept = std::min(utf8.size(), std::size_t(width));
+        std::memcpy(line.data(), utf8.data(), kept);
+        std::memset(line.data() + kept, ' ', std::size_t(width) - kept);
+        return QString::fromLatin1(line.data(), width);
+    }
     // No character takes less than a byte, and what the text does not fill stays blank.
     QString text{std::max<qsizetype>(width, qsizetype(utf8.size())), u' '};
     QStringDecoder decoder{QStringDecoder::Utf8,

@@ -122,6 +122,12 @@ TEST_F(ServerValues, ColumnsFitWhatIsStoredInThem)
     EXPECT_EQ(row.number("PRECO"), -2.68_d);
     EXPECT_EQ(row.number("QUANT"), 1.5_d);
     EXPECT_EQ(row.text("OBS"), "long ");
+    run("insert into PRODUTO (CODPRO, DESCR) values ('ab', 'Pao')");
+    const Cursor plain =
+        run("select CODPRO, DESCR, cast(DESCR as char(2)) as CUT from PRODUTO where CODPRO = 'ab'").rows.value();
+    EXPECT_EQ(plain.text("CODPRO"), "ab   ");
+    EXPECT_EQ(plain.text("DESCR"), QString{"Pao"}.leftJustified(20));
+    EXPECT_EQ(plain.text("CUT"), "Pa");
 
     run("create table GRANDE (N numeric(30,2) unique); insert into GRANDE values (5), (-12345678901234567890123.45), (-1)");
     EXPECT_EQ(rows({"select N from GRANDE where N < ? order by N", 5}), "-12345678901234567890123.45; -1");
