@@ -99,16 +99,23 @@ void CharacterPrinter::newLine(int count)
 
 void CharacterPrinter::print(const QString& text)
 {
+    // The line is found at its first character, and most characters go at its end.
+    QByteArray* printed = nullptr;
     for (const char character : toWindows1252(text)) {
         if (character == ' ' || movesThePaper(character)) {
             ++column_;
         } else if (isControl(character)) {
             sendRaw({1, character});
         } else {
-            QByteArray& printed = lines_[line_].text;
-            if (printed.size() <= column_)
-                printed.append(column_ + 1 - printed.size(), ' ');
-            printed[column_++] = character;
+            if (!printed)
+                printed = &lines_[line_].text;
+            if (printed->size() < column_)
+                printed->append(column_ - printed->size(), ' ');
+            if (printed->size() == column_)
+                printed->append(character);
+            else
+                (*printed)[column_] = character;
+            ++column_;
         }
     }
 }
