@@ -69,8 +69,12 @@ private:
         Owner& made = owners_.emplace_back(every);
         made.byName.reserve(every->rowCount());
         const int nameColumn = every->columns().find("NOMEINTERNO");
-        for (const Row& row : *every)
-            made.byName[keyOf(QStringView{row.at(nameColumn).text()}.trimmed())].push_back(row.rowNumber());
+        for (const Row& row : *every) {
+            const QString stored = row.at(nameColumn).text();
+            const bool isTrimmed = stored.isEmpty() || (!stored.front().isSpace() && !stored.back().isSpace());
+            made.byName[keyOf(isTrimmed ? QStringView{stored} : QStringView{stored}.trimmed())].push_back(
+                row.rowNumber());
+        }
         return made.byName;
     }
 
