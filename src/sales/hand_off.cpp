@@ -1,15 +1,30 @@
 #include "sales/hand_off.h"
 
+#include "datalayer/sql/dialect.h"
 #include "datalayer/sql/sql.h"
 
+#include <array>
+
 namespace korvel {
+
+namespace {
+
+constexpr std::array orderTables{"ITEMCLICAD", "PEDICLICAD", "PREVCLICAD"};
+
+} // namespace
+
+void readHandOffColumnsAhead(Workstation& ws, Reads& reads)
+{
+    for (const char* table : orderTables)
+        reads.addAhead(SqlSintaxeNRegistros(ws, QString{table}, 0));
+}
 
 bool createHandOffCursors(Workstation& ws)
 {
     const FailureWatch watch{ws};
-    ws.areas.open("ItemCliVen", emptyCursorOf(ws, ws.nhEmpresa, "ITEMCLICAD"));
-    ws.areas.open("PediCliVen", emptyCursorOf(ws, ws.nhEmpresa, "PEDICLICAD")).append();
-    ws.areas.open("PrevCliVen", emptyCursorOf(ws, ws.nhEmpresa, "PREVCLICAD"));
+    ws.areas.open("ItemCliVen", emptyCursorOf(ws, ws.nhEmpresa, orderTables[0]));
+    ws.areas.open("PediCliVen", emptyCursorOf(ws, ws.nhEmpresa, orderTables[1])).append();
+    ws.areas.open("PrevCliVen", emptyCursorOf(ws, ws.nhEmpresa, orderTables[2]));
     return !watch.sawFailure();
 }
 

@@ -12,6 +12,12 @@
 
 namespace korvel {
 
+class Reads;
+
+/// Has the reads of `ws.nhEmpresa` ask ahead for the columns of the order tables, which the next
+/// `createHandOffCursors` of the same piece of work then finds kept.
+void readHandOffColumnsAhead(Workstation& ws, Reads& reads);
+
 /// Opens the first three anew: `PediCliVen` with one blank row, the others with none. False when a table could not
 /// be read.
 bool createHandOffCursors(Workstation& ws);

@@ -5,6 +5,10 @@
 namespace korvel::test {
 namespace {
 
+using testing::_;
+using testing::Each;
+using testing::Pair;
+
 class ConfirmationTest : public CheckoutTest {
 protected:
     void expectNothingRecorded()
@@ -231,6 +235,30 @@ TEST_F(ConfirmationTest, FailureBeforeTheInvoicesLeavesNothingAndTheSaleCanBeCon
     ticket.confirm();
     EXPECT_EQ(count("VENDASSCAD"), 1);
     EXPECT_THAT(store.printJobs("CHK1"), SizeIs(1));
+}
+
+TEST_F(ConfirmationTest, ACounterSaleSendsWhatItReadsAheadOnlyOnce)
+{
+    Cashier cashier{desk};
+    Ticket ticket = cashier.sell({{"00011", 1}, {"00012", 2}});
+    wiretap.sent.clear();
+    EXPECT_TRUE(ticket.confirm().isComplete());
+
+    const Oid branch = ws.areas["filiais"].integer("OID");
+    for (const QString text : {"Top 0 * From ITEMCLICAD", "Top 0 * From PEDICLICAD", "Top 0 * From PREVCLICAD",
+                               "from TPO_R", "from CLIENTECAD", "from FORMADEPAGAR_R f,"})
+        EXPECT_THAT(wiretap.textsWith(text), SizeIs(1)) << text.toStdString();
+    std::map<QString, int> ownersRead;
+    int branchAddresses = 0;
+    for (const Statement& statement : wiretap.sent) {
+        if (statement.text().contains("from ADITIVO A, DADOADICIONAL D"))
+            ++ownersRead[statement.values().front().describe()];
+        // Printing reads the issuer's as it reads the invoice.
+        branchAddresses += statement.text().contains("from ENDERECO_R") && statement.values().front() == branch;
+    }
+    EXPECT_THAT(ownersRead, SizeIs(3));
+    EXPECT_THAT(ownersRead, Each(Pair(_, 1)));
+    EXPECT_EQ(branchAddresses, 2);
 }
 
 TEST_F(ConfirmationTest, FurtherItemsCostFewStatements)

@@ -23,7 +23,9 @@ Missing readSale(Workstation& ws, Customer& customer, Confirmation kind)
     const Cursor& order = ws.areas["PediCliVen"];
     if (operationType(ws, order.trimmed("TPO")).atEnd())
         return "Tipo de operação " + order.trimmed("TPO") + " não foi encontrado.";
-    ws.areas.open("Cliente", query(ws, ws.nhHv, {"select * from CLIENTECAD where OID = ?", order["CODCLIE"]}));
+    // A counter sale has read its customer, who is none, with its other reads.
+    if (customer.hasBudget())
+        ws.areas.open("Cliente", query(ws, ws.nhHv, {"select * from CLIENTECAD where OID = ?", order["CODCLIE"]}));
 
     customer.sale.ltemclienteb = true;
     customer.sale.bdupunica = !customer.hasBudget();

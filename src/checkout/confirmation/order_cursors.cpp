@@ -10,27 +10,80 @@
 #include "platform/value/text.h"
 #include "sales/hand_off.h"
 
+#include <set>
+
 namespace korvel {
 namespace {
+
+/// The first payment condition that asks for all at once.
+Statement cashPlanSearch()
+{
+    return {"select min(f.OID) as OID from FORMADEPAGAR_R f, PARCELA p"
+            " where p.RFORMADEPAGAR = f.OID and p.DIAS = 0 and p.PERCENTUAL = 100"
+            " and p.RTIPO in (select OID from CATEGORIA where NOMEINTERNO = ?)",
+            "TIPODEPARCELA_A_VISTA"};
+}
+
+QStringList identifiersOf(const Cursor& goods)
+{
+    QStringList identifiers;
+    for (const Row& line : goods)
+        identifiers << trimRight(line.text("codinterno"));
+    identifiers.removeDuplicates();
+    return identifiers;
+}
 
 /// Every server takes an `in` list of this length.
 constexpr qsizetype longestList = 500;
 
-/// The first payment condition that asks for all at once.
-Oid cashPlan(Workstation& ws)
+Statement productSearch(const QString& key, const QStringList& identifiers, qsizetype first)
 {
-    return query(ws, ws.nhHv,
-                 {"select min(f.OID) as OID from FORMADEPAGAR_R f, PARCELA p"
-                  " where p.RFORMADEPAGAR = f.OID and p.DIAS = 0 and p.PERCENTUAL = 100 and p.RTIPO = ?",
-                  categoryNamed(ws, "TIPODEPARCELA_A_VISTA")})
-        .integer("OID");
+    return {"select CODPRO, CODINTERNO, DV, UNID1 from PRODUTOCAD where " + key + " in (?)",
+            ValueList(identifiers.mid(first, longestList))};
 }
 
-Missing fillHeader(Workstation& ws, const Customer& customer)
+/// What a counter sale reads before it is recorded, and the reads of its recording that need nothing of the
+/// sale's rows, go to each server in one exchange: the columns of the order tables and the products; the branch's
+/// address, the cash plan, the parameters of the branch, the company and the customer, the customer and the tree of
+/// operation types. What the recording reads again of them it finds kept. None of them can change within the sale
+/// by its own hand: it writes no address, plan, person, type or table, and of the parameters only counters, which
+/// revise what is kept as they advance.
+struct CounterSaleReads {
+    QStringList identifiers;
+    Cursor products;
+    Cursor branchAddress;
+    Cursor cashPlan;
+    Cursor customer;
+};
+
+CounterSaleReads readCounterSale(Workstation& ws, const Oid branch)
+{
+    CounterSaleReads read{.identifiers = identifiersOf(ws.areas["ItensConf"])};
+
+    Reads company{ws, ws.nhEmpresa};
+    readHandOffColumnsAhead(ws, company);
+    if (!read.identifiers.isEmpty())
+        company.add(productSearch(productKey(ws), read.identifiers, 0), read.products);
+
+    Reads objects{ws, ws.nhHv};
+    objects.addOnce(addressSearch(ws, branch), read.branchAddress);
+    objects.add(cashPlanSearch(), read.cashPlan);
+    // The customer, whose own parameters the recording asks for, is none.
+    for (const Oid owner : std::set{branch, ws.company.m_rEmpresa, oid::none})
+        objects.addAhead(everyParameterOf(owner));
+    objects.add({"select * from CLIENTECAD where OID = ?", oid::none}, read.customer);
+    objects.addAhead(operationTypeTree());
+
+    company.run();
+    objects.run();
+    return read;
+}
+
+Missing fillHeader(Workstation& ws, const Customer& customer, const CounterSaleReads& read)
 {
     const Oid branch = ws.areas["filiais"].integer("OID");
-    const Address address = firstAddress(ws, branch);
-    const Oid plan = cashPlan(ws);
+    const Address address = firstAddressIn(read.branchAddress);
+    const Oid plan = read.cashPlan.integer("OID");
     const Cursor& type = operationType(ws, leadingInteger(fObterValorParametro(ws, "TPOAVISTA", branch)));
     if (type.atEnd())
         return "O tipo de operação da venda à vista (parâmetro TPOAVISTA) não foi encontrado.";
@@ -48,6 +101,7 @@ Missing fillHeader(Workstation& ws, const Customer& customer)
                                 {"ESTCLI", address.state},
                                 {"CODVEND", customer.cCodVen},
                                 {"CODCLIE", oid::none}});
+    ws.areas.open("Cliente", read.customer);
     return std::nullopt;
 }
 
@@ -63,27 +117,22 @@ struct Product {
     QString unit;
 };
 
-/// The products of the goods, by their identifier in capitals.
-std::map<QString, Product> readProducts(Workstation& ws, const Cursor& goods)
+/// The products of the goods, by their identifier in capitals: those of the first part of the list as read, then the
+/// others.
+std::map<QString, Product> readProducts(Workstation& ws, const CounterSaleReads& read)
 {
-    QStringList identifiers;
-    for (const Row& line : goods)
-        identifiers << trimRight(line.text("codinterno"));
-    identifiers.removeDuplicates();
-
     const QString key = productKey(ws);
     std::map<QString, Product> products;
-    for (qsizetype first = 0; first < identifiers.size(); first += longestList) {
-        const Cursor rows = query(ws, ws.nhEmpresa,
-                                  {"select CODPRO, CODINTERNO, DV, UNID1 from PRODUTOCAD where " + key + " in (?)",
-                                   ValueList(identifiers.mid(first, longestList))});
+    for (qsizetype first = 0; first < read.identifiers.size(); first += longestList) {
+        const Cursor rows =
+            first == 0 ? read.products : query(ws, ws.nhEmpresa, productSearch(key, read.identifiers, first));
         for (const Row& row : rows)
             products.try_emplace(row.trimmed(key).toUpper(), row.text("CODPRO"), row.text("DV"), row.text("UNID1"));
     }
     return products;
 }
 
-Missing fillItems(Workstation& ws, const Customer& customer, Confirmation kind)
+Missing fillItems(Workstation& ws, const Customer& customer, Confirmation kind, const CounterSaleReads& read)
 {
     const Cursor& goods = ws.areas["ItensConf"];
     Cursor& items = ws.areas["ItemCliVen"];
@@ -91,7 +140,7 @@ Missing fillItems(Workstation& ws, const Customer& customer, Confirmation kind)
     if (hasOffers && !items.has("ItemOferta"))
         items.addColumns({Column::integer("ItemOferta")});
 
-    const std::map<QString, Product> products = readProducts(ws, goods);
+    const std::map<QString, Product> products = readProducts(ws, read);
     for (const Row& line : goods) {
         const auto found = products.find(line.trimmed("codinterno").toUpper());
         if (found == products.end())
@@ -161,11 +210,16 @@ QString itemSelection(const Record& budget, const Customer& customer, Confirmati
 
 Missing fillCounterSale(Workstation& ws, const Customer& customer, Confirmation kind)
 {
+    const FailureWatch watch{ws};
+    const CounterSaleReads read = readCounterSale(ws, ws.areas["filiais"].integer("OID"));
+    // What a failed read did not find is not missing: the sale stops where it stopped when each read went alone.
+    if (watch.sawFailure())
+        return "A venda não pôde ser lida.";
     if (!createHandOffCursors(ws))
         return "As tabelas de pedidos não estão disponíveis.";
-    if (Missing missing = fillHeader(ws, customer))
+    if (Missing missing = fillHeader(ws, customer, read))
         return missing;
-    if (Missing missing = fillItems(ws, customer, kind))
+    if (Missing missing = fillItems(ws, customer, kind, read))
         return missing;
     return fillPayments(ws);
 }

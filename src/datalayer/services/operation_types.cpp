@@ -74,7 +74,7 @@ Columns tipoperColumns()
 /// The type, then its ancestors up to the parent of the one at level 1.
 std::vector<Oid> lineageOf(Workstation& ws, Oid type)
 {
-    Cursor tree = queryOnce(ws, ws.nhHv, "select OID, RESCOPO, NIVEL from TPO_R");
+    Cursor tree = queryOnce(ws, ws.nhHv, operationTypeTree());
     std::vector lineage{type};
     while (tree.locate("OID", lineage.back())) {
         const Oid parent = tree.integer("RESCOPO");
@@ -159,6 +159,11 @@ void Gravar_Atributos_Tpo(Workstation& ws)
         values.push_back({column, ""});
     values.push_back({"leutpo", !watch.sawFailure()});
     tipoper.set(values);
+}
+
+Statement operationTypeTree()
+{
+    return {"select OID, RESCOPO, NIVEL from TPO_R"};
 }
 
 Cursor& operationType(Workstation& ws, const QString& code)

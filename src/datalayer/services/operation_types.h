@@ -19,6 +19,9 @@ Cursor& operationType(Workstation& ws, const QString& code);
 /// The same by OID.
 Cursor& operationType(Workstation& ws, Oid type);
 
+/// The read of the whole tree of types, made once while reads are kept: a piece of work may ask for it ahead.
+Statement operationTypeTree();
+
 /// The rows that `tipoper` starts with; a failed result when they could not be read.
 Cursor readOperationTypes(Workstation& ws);
 

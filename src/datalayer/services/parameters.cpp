@@ -17,15 +17,6 @@ Statement rowsOfParameter(const QString& name, Oid owner)
             name.toUpper(), owner, oid::global};
 }
 
-/// Every value of the owner and every global one, with the name of its parameter.
-Statement everyParameterOf(Oid owner)
-{
-    return {"select C.NOMEINTERNO, A.OID, A.RITEM, A.RDEFINICAO, A.SVALOR, A.DTVALOR"
-            " from ADITIVO A, DADOADICIONAL D, CATEGORIA C"
-            " where A.RITEM in (?, ?) and D.OID = A.RDEFINICAO and C.OID = D.RTIPO order by A.OID",
-            owner, oid::global};
-}
-
 /// The kept values of the owners that a piece of work has asked for, each parameter's rows found by its name at once:
 /// a sale asks for dozens of parameters, each among some two hundred rows. An index serves only the very rows that
 /// it was made of, and goes with them once they are forgotten.
@@ -108,19 +99,29 @@ Value valueInForce(Cursor rows, Oid owner, const char* column)
     return rows[column];
 }
 
+/// After a write of the row: the owners' values that were read with it.
+void forgetOwnersValues(Workstation& ws, const Record& row, Oid owner)
+{
+    // A global value is among the values of every owner.
+    if (row.integer("RITEM") == owner && owner != oid::global)
+        forgetRead(ws, everyParameterOf(owner));
+    else
+        forgetReadsOf(ws, everyParameterOf(owner).text());
+}
+
+/// What is kept of the owners' values forgets the parameter, or keeps it for a counter, which says what it wrote.
+enum class OwnersValues { Forget, Keep };
+
 /// The row that a write goes by; past the end when the parameter has none.
-Cursor rowToWrite(Workstation& ws, const QString& name, Oid owner)
+Cursor rowToWrite(Workstation& ws, const QString& name, Oid owner, OwnersValues ownersValues = OwnersValues::Forget)
 {
     Cursor rows = query(ws, ws.nhHv, rowsOfParameter(name, owner));
     if (!rows.locate("RITEM", owner))
         rows.locate("RITEM", oid::global);
     forgetReads(ws, name.toUpper());
     forgetReads(ws, rows["RDEFINICAO"]);
-    // A global value is among the values of every owner.
-    if (rows.integer("RITEM") == owner && owner != oid::global)
-        forgetRead(ws, everyParameterOf(owner));
-    else
-        forgetReadsOf(ws, everyParameterOf(owner).text());
+    if (ownersValues == OwnersValues::Forget)
+        forgetOwnersValues(ws, rows, owner);
     return rows;
 }
 
@@ -179,14 +180,34 @@ bool changeValue(Workstation& ws, const Record& row, const ColumnValue& value)
     return update(ws, ws.nhHv, "ADITIVO", {value}, {"OID = ?", row["OID"]}).ok;
 }
 
-/// Changes no row when another desk has moved the counter since it was read.
-Written replaceCounter(Workstation& ws, Oid row, const QString& current, const QString& number)
+/// Changes no row when another desk has moved the counter since it was read. Once it has moved it, the owners'
+/// values that are kept hold the new number in place of the old, as a read would find them now: the desk's own
+/// counters need not be read again. After any other outcome they are forgotten.
+Written replaceCounter(Workstation& ws, const Cursor& row, Oid owner, const QString& current, const QString& number)
 {
-    return update(ws, ws.nhHv, "ADITIVO", {{"SVALOR", number}},
-                  {"OID = ? and (rtrim(SVALOR) = ? or rtrim(SVALOR) is null)", row, current});
+    const Oid counter = row.integer("OID");
+    const Written written = update(ws, ws.nhHv, "ADITIVO", {{"SVALOR", number}},
+                                   {"OID = ? and (rtrim(SVALOR) = ? or rtrim(SVALOR) is null)", counter, current});
+    if (written.rows != 1) {
+        forgetOwnersValues(ws, row, owner);
+        return written;
+    }
+    reviseReadsOf(ws, everyParameterOf(owner).text(), [&](Cursor& values) {
+        if (values.locate("OID", counter))
+            values.set("SVALOR", number);
+    });
+    return written;
 }
 
 } // namespace
+
+Statement everyParameterOf(Oid owner)
+{
+    return {"select C.NOMEINTERNO, A.OID, A.RITEM, A.RDEFINICAO, A.SVALOR, A.DTVALOR"
+            " from ADITIVO A, DADOADICIONAL D, CATEGORIA C"
+            " where A.RITEM in (?, ?) and D.OID = A.RDEFINICAO and C.OID = D.RTIPO order by A.OID",
+            owner, oid::global};
+}
 
 QString fObterValorParametro(Workstation& ws, const QString& name, Oid owner)
 {
@@ -245,14 +266,14 @@ QString readCounter(Workstation& ws, const QString& name, Oid owner)
 bool advanceCounter(Workstation& ws, const QString& number, const QString& name, Oid owner)
 {
     for (std::optional<QString> seen;;) {
-        const Cursor row = rowToWrite(ws, name, owner);
+        const Cursor row = rowToWrite(ws, name, owner, OwnersValues::Keep);
         const QString current = trimRight(row.text("SVALOR"));
         if (row.atEnd() || current == seen)
             return false;
         if (leadingInteger(current) >= leadingInteger(number))
             return true;
 
-        const Written written = replaceCounter(ws, row.integer("OID"), current, number);
+        const Written written = replaceCounter(ws, row, owner, current, number);
         if (!written || written.rows > 0)
             return written.ok;
         seen = current;
@@ -261,25 +282,25 @@ bool advanceCounter(Workstation& ws, const QString& number, const QString& name,
 
 bool returnToCounter(Workstation& ws, const QString& number, const QString& name, Oid owner)
 {
-    const Cursor row = rowToWrite(ws, name, owner);
+    const Cursor row = rowToWrite(ws, name, owner, OwnersValues::Keep);
     if (row.atEnd() || trimRight(row.text("SVALOR")) != number)
         return false;
     const QString previous = QString::number(leadingInteger(number) - 1).rightJustified(number.size(), '0');
-    const Written written = replaceCounter(ws, row.integer("OID"), number, previous);
+    const Written written = replaceCounter(ws, row, owner, number, previous);
     return written.ok && written.rows > 0;
 }
 
 QString drawFromCounter(Workstation& ws, const QString& name, Oid owner, int width)
 {
     for (std::optional<QString> seen;;) {
-        const Cursor row = rowToWrite(ws, name, owner);
+        const Cursor row = rowToWrite(ws, name, owner, OwnersValues::Keep);
         const QString current = trimRight(row.text("SVALOR"));
         const std::int64_t last = leadingInteger(valueInForce(row, owner, "SVALOR").text().trimmed());
         const QString number = QString::number(last + 1).rightJustified(width, '0');
         if (row.atEnd() || current == seen)
             return number;
 
-        const Written written = replaceCounter(ws, row.integer("OID"), current, number);
+        const Written written = replaceCounter(ws, row, owner, current, number);
         if (!written || written.rows > 0)
             return number;
         seen = current;

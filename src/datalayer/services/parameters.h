@@ -14,6 +14,10 @@ DateTime dateParameter(Workstation& ws, const QString& name, Oid owner = oid::gl
 /// The number that a parameter's text begins with, whichever decimal mark it has; 0 when it is not set.
 Decimal numberParameter(Workstation& ws, const QString& name, Oid owner = oid::global);
 
+/// The one read, on `ws.nhHv`, that brings all of the owner's values and the global ones while reads are kept, so
+/// that a piece of work can ask for them ahead with its other reads (`Reads::addAhead`).
+Statement everyParameterOf(Oid owner);
+
 /// Where a value goes when its owner has no row yet.
 enum class WithoutOwnRow { ChangeGlobal, CreateIt };
 

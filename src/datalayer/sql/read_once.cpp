@@ -95,6 +95,16 @@ void forgetReadsOf(Workstation& ws, const QString& text)
     ws.component<KeptReads>().byText.erase(text);
 }
 
+void reviseReadsOf(Workstation& ws, const QString& text, const std::function<void(Cursor&)>& revise)
+{
+    for (auto [entry, end] = ws.component<KeptReads>().byText.equal_range(text); entry != end; ++entry) {
+        Cursor rows = *entry->second.rows;
+        revise(rows);
+        rows.goTop();
+        entry->second.rows = std::make_shared<const Cursor>(std::move(rows));
+    }
+}
+
 void forgetAllReads(Workstation& ws)
 {
     ws.component<KeptReads>().byText.clear();

@@ -78,6 +78,12 @@ void Reads::addOnce(Statement statement, Cursor& rows)
         reads_.push_back({std::move(statement), &rows, true});
 }
 
+void Reads::addAhead(Statement statement)
+{
+    if (isKeepingReads(ws_) && !keptRead(ws_, handle_, statement))
+        reads_.push_back({std::move(statement), nullptr, true});
+}
+
 void Reads::run()
 {
     std::vector<Statement> statements;
@@ -86,9 +92,11 @@ void Reads::run()
     std::vector<SqlResult> results = runAll(ws_, handle_, statements);
     for (std::size_t index = 0; index < reads_.size(); ++index) {
         const Read& read = reads_[index];
-        *read.rows = rowsOf(ws_, read.statement, std::move(results[index]));
+        Cursor rows = rowsOf(ws_, read.statement, std::move(results[index]));
         if (read.isKept)
-            keepRead(ws_, handle_, read.statement, *read.rows);
+            keepRead(ws_, handle_, read.statement, rows);
+        if (read.rows)
+            *read.rows = std::move(rows);
     }
     reads_.clear();
 }

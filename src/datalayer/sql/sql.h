@@ -5,6 +5,8 @@
 
 #include "datalayer/workstation.h"
 
+#include <functional>
+
 namespace korvel {
 
 /// The outcome of a write. It tests true when the statement succeeded, whether or not it changed a row.
@@ -46,13 +48,16 @@ public:
     void add(Statement statement, Cursor& rows);
     /// As `queryOnce`: what a `ReadOnce` has kept fills the cursor at once, and what is read is kept.
     void addOnce(Statement statement, Cursor& rows);
+    /// A read ahead of a later `queryOnce` of the same text and values, elsewhere in the same piece of work, which
+    /// then finds its rows kept. Nothing is sent when nothing is kept, or when the rows are kept already.
+    void addAhead(Statement statement);
     /// Sends those added since the last run, and fills their cursors.
     void run();
 
 private:
     struct Read {
         Statement statement;
-        Cursor* rows;
+        Cursor* rows; ///< Null for a read ahead.
         bool isKept;
     };
 
@@ -74,6 +79,9 @@ void forgetReads(Workstation& ws, const Value& bound);
 /// The same for this statement with its values, and for every statement of this text, whatever its values.
 void forgetRead(Workstation& ws, const Statement& statement);
 void forgetReadsOf(Workstation& ws, const QString& text);
+/// After a write whose outcome the desk knows: each statement of this text that `queryOnce` has kept, whatever its
+/// values, is kept with what `revise` makes of a copy of its rows. Whoever holds the rows already keeps them as read.
+void reviseReadsOf(Workstation& ws, const QString& text, const std::function<void(Cursor&)>& revise);
 
 // The writers store an empty text as one blank, and an empty date as NULL.
 /// The statements that `insert` and `update` send, to go with others to `executeAll`.

@@ -5,6 +5,7 @@
 #include "datalayer/services/operation_types.h"
 #include "datalayer/services/parameters.h"
 #include "datalayer/sql/legacy_tables.h"
+#include "datalayer/sql/sql.h"
 #include "platform/value/text.h"
 
 namespace korvel {
@@ -69,8 +70,9 @@ InvoiceRun::InvoiceRun(Workstation& ws, Sale& sale, FailureWatch watch, RunKind 
                        QString pfilial)
     : ws{ws}, sale{sale}, watch{watch}, kind{kind}, pnumped{pnumped}, pfilial{std::move(pfilial)},
       order{ws.areas["PediCliVen"]}, items{ws.areas["ItemCliVen"]}, branch{sellingBranch(ws, this->pfilial)},
-      mestfil{isCheckout() ? firstAddress(ws, branch).state : ws.branch.mestfil}, mserie{seriesOf(*this)},
-      mdescmerc{formLines(ws)}, type{exitType(ws, order.trimmed("TPO"))}
+      mestfil{isCheckout() ? firstAddressIn(queryOnce(ws, ws.nhHv, addressSearch(ws, branch))).state
+                           : ws.branch.mestfil},
+      mserie{seriesOf(*this)}, mdescmerc{formLines(ws)}, type{exitType(ws, order.trimmed("TPO"))}
 {
     recipient = recipientOf(*this);
 }

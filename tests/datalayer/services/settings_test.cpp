@@ -104,6 +104,32 @@ TEST_F(SettingsTest, ACounterNeverGoesBack)
     EXPECT_EQ(readCounter(ws, "ULTIMA"), "000015");
 }
 
+TEST_F(SettingsTest, WhatIsKeptHoldsTheNumberThatTheDeskAdvancedItsCounterTo)
+{
+    Desk other{store};
+    const ReadOnce once{ws};
+    store.setParameter("ULTIMA", "000010", campinas);
+    store.setParameter("GERAL", "000100");
+    store.setParameter("COR", "verde", campinas);
+    EXPECT_EQ(fObterValorParametro(ws, "ULTIMA", campinas), "000010");
+    EXPECT_EQ(fObterValorParametro(ws, "GERAL"), "000100");
+
+    // The global row is among the values of every owner.
+    EXPECT_TRUE(advanceCounter(ws, "000011", "ULTIMA", campinas));
+    EXPECT_EQ(drawFromCounter(ws, "GERAL", campinas, 6), "000101");
+    wiretap.sent.clear();
+    EXPECT_EQ(fObterValorParametro(ws, "ULTIMA", campinas), "000011");
+    EXPECT_EQ(fObterValorParametro(ws, "GERAL", campinas), "000101");
+    EXPECT_EQ(fObterValorParametro(ws, "GERAL"), "000101");
+    EXPECT_EQ(fObterValorParametro(ws, "COR", campinas), "verde");
+    EXPECT_THAT(wiretap.sent, IsEmpty());
+
+    // Another desk took it further first: what it wrote is read.
+    wiretap.before("Update ADITIVO", [&] { advanceCounter(other.ws, "000013", "ULTIMA", campinas); });
+    EXPECT_TRUE(advanceCounter(ws, "000012", "ULTIMA", campinas));
+    EXPECT_EQ(fObterValorParametro(ws, "ULTIMA", campinas), "000013");
+}
+
 TEST_F(SettingsTest, AdditionalDataAreWrittenOnlyWhenTheyChange)
 {
     const ReadOnce once{ws};
