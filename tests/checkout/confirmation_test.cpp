@@ -246,7 +246,7 @@ TEST_F(ConfirmationTest, ACounterSaleSendsWhatItReadsAheadOnlyOnce)
 
     const Oid branch = ws.areas["filiais"].integer("OID");
     for (const QString text : {"Top 0 * From ITEMCLICAD", "Top 0 * From PEDICLICAD", "Top 0 * From PREVCLICAD",
-                               "from TPO_R", "from CLIENTECAD", "from FORMADEPAGAR_R f,"})
+                               "Top 0 * From FORNFISFAT", "from TPO_R", "from CLIENTECAD", "from FORMADEPAGAR_R f,"})
         EXPECT_THAT(wiretap.textsWith(text), SizeIs(1)) << text.toStdString();
     std::map<QString, int> ownersRead;
     int branchAddresses = 0;
