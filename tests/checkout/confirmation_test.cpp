@@ -261,6 +261,22 @@ TEST_F(ConfirmationTest, ACounterSaleSendsWhatItReadsAheadOnlyOnce)
     EXPECT_EQ(branchAddresses, 2);
 }
 
+/// The invoice layout is only needed once the sale is recorded: a failure to read it leaves the sale recorded and its
+/// invoice written, and is shown once, when the invoice is printed.
+TEST_F(ConfirmationTest, ACounterSaleWhoseInvoiceLayoutCannotBeReadIsStillRecorded)
+{
+    Cashier cashier{desk};
+    Ticket ticket = cashier.sell({{"00011", 1}});
+    wiretap.fail("From FORNFISFAT");
+    prompts.expect("From FORNFISFAT");
+    prompts.expect("A nota fiscal não foi impressa.");
+    const Receipt sale = ticket.confirm();
+
+    EXPECT_NE(sale.outcome, SaleOutcome::NotRecorded);
+    EXPECT_EQ(count("VENDASSCAD"), 1);
+    EXPECT_EQ(count("NFSAIDACAD"), 1);
+}
+
 TEST_F(ConfirmationTest, FurtherItemsCostFewStatements)
 {
     Cashier cashier{desk};

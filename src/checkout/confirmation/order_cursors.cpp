@@ -7,7 +7,6 @@
 #include "datalayer/services/operation_types.h"
 #include "datalayer/services/parameters.h"
 #include "datalayer/sql/sql.h"
-#include "fiscal/invoice/formatter.h"
 #include "platform/value/text.h"
 #include "sales/hand_off.h"
 
@@ -44,8 +43,7 @@ Statement productSearch(const QString& key, const QStringList& identifiers, qsiz
 }
 
 /// What a counter sale reads before it is recorded, and the reads of its recording that need nothing of the
-/// sale's rows, go to each server in one exchange: the columns of the order tables and of the invoice layout, which
-/// printing asks for, and the products; the branch's
+/// sale's rows, go to each server in one exchange: the columns of the order tables and the products; the branch's
 /// address, the cash plan, the parameters of the branch, the company and the customer, the customer and the tree of
 /// operation types. What the recording reads again of them it finds kept. None of them can change within the sale
 /// by its own hand: it writes no address, plan, person, type or table, and of the parameters only counters, which
@@ -64,7 +62,6 @@ CounterSaleReads readCounterSale(Workstation& ws, const Oid branch)
 
     Reads company{ws, ws.nhEmpresa};
     readHandOffColumnsAhead(ws, company);
-    readFormatterColumnsAhead(ws, company);
     if (!read.identifiers.isEmpty())
         company.add(productSearch(productKey(ws), read.identifiers, 0), read.products);
 

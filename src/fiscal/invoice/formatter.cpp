@@ -1,13 +1,10 @@
 #include "fiscal/invoice/formatter.h"
 
-#include "datalayer/sql/dialect.h"
 #include "datalayer/sql/sql.h"
 #include "platform/value/text.h"
 
 namespace korvel {
 namespace {
-
-constexpr auto layoutTable = "FORNFISFAT";
 
 /// Of the 80 characters that a mask may have in the table.
 constexpr int usedMaskLength = 60;
@@ -72,18 +69,13 @@ Formatter layoutOf(Workstation& ws, const QString& ofKind, const FailureWatch& w
 QStringList conditionsFor(Workstation& ws, InvoiceKind kind)
 {
     // Older tables hold the goods layout alone.
-    if (!emptyCursorOf(ws, ws.nhEmpresa, layoutTable).has("TIPONOTA"))
+    if (!emptyCursorOf(ws, ws.nhEmpresa, "FORNFISFAT").has("TIPONOTA"))
         return {""};
     const QString goods = " and (TIPONOTA is null or TIPONOTA not in ('S', 'C'))";
     return kind == InvoiceKind::Service ? QStringList{" and TIPONOTA = 'S'", goods} : QStringList{goods};
 }
 
 } // namespace
-
-void readFormatterColumnsAhead(Workstation& ws, Reads& reads)
-{
-    reads.addAhead(SqlSintaxeNRegistros(ws, layoutTable, 0));
-}
 
 Formatter readFormatter(Workstation& ws, InvoiceKind kind)
 {

@@ -6,8 +6,6 @@
 
 namespace korvel {
 
-class Reads;
-
 enum class InvoiceKind { Goods, Service };
 
 /// When a field prints on an invoice of several pages: `PriPag`.
@@ -37,10 +35,6 @@ using Formatter = std::vector<FormatterRow>;
 /// The layout of the working branch, or else of the blank one. A service invoice without a layout of its own takes
 /// that of the goods. Empty when there is none or it could not be read.
 Formatter readFormatter(Workstation& ws, InvoiceKind kind);
-
-/// Has the reads of `ws.nhEmpresa` ask ahead for the columns of FornFisFat, which `readFormatter` asks for first, so
-/// that a piece of work that prints finds them kept.
-void readFormatterColumnsAhead(Workstation& ws, Reads& reads);
 
 /// A row of FornFisFat as the record of 144 characters in which the suite's programs hand it to each other.
 QString packFormatterRow(const Record& row);
