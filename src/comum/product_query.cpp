@@ -69,6 +69,9 @@ struct ListedProducts {
         : codeColumn{list.columns().find("CodPro")}, priceColumn{list.columns().find("PrecoVen")},
           costColumn{list.columns().find("PrecoComp")}, markColumn{list.columns().find("EstaEmOferta")}
     {
+        rows.reserve(list.rowCount());
+        codes.reserve(list.rowCount());
+        prices.reserve(list.rowCount());
         for (int number = 1; number <= list.rowCount(); ++number) {
             if (const Row row = list.row(number); !row.isDeleted()) {
                 rows.push_back(number);

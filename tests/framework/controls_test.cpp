@@ -1,6 +1,7 @@
 #include "framework/controls/shortcut_menu.h"
 #include "framework/form_test.h"
 
+#include <QStyledItemDelegate>
 #include <QTest>
 
 namespace korvel::test {
@@ -166,6 +167,45 @@ TEST_F(ControlsTest, CursorFollowsTheGridAndTheGridFollowsTheCursor)
     user.press(Qt::Key_Up).type("\n\n");
     run(grid);
     EXPECT_EQ(visited, (QStringList{"Cimento", "Torneira", "Areia"}));
+}
+
+TEST_F(ControlsTest, GridDrawsItsCellsAsTheStyleDoesAndRedrawsWhatChanges)
+{
+    Grid grid{ws};
+    // A name cut short, an amount on the right, an empty date, a tick, and a row of another colour.
+    grid.setCursor(products, {{.field = "MARCA", .title = "", .width = 2},
+                              {.field = "DESCR", .title = "Descrição", .width = 8},
+                              {"PRECO", "Preço", "9,999.99", 9},
+                              {.field = "CODPRO", .title = "Código", .width = 7},
+                              {.field = "ENTRADA", .title = "Entrada", .width = 10}});
+    grid.colors = [](const Row& row, int) {
+        return row.is("FILIAL", "001") ? CellColors{Qt::blue, {}} : CellColors{Qt::black, {}};
+    };
+    products.setAt(2, "ENTRADA", Date{});
+    products.setAt(3, "MARCA", true);
+
+    // The style's own drawing, with nothing of the grid's delegate.
+    const auto drawnByTheStyle = [&grid] {
+        QAbstractItemDelegate* own = grid.itemDelegate();
+        QStyledItemDelegate plain;
+        grid.setItemDelegate(&plain);
+        const QImage image = grid.grab().toImage();
+        grid.setItemDelegate(own);
+        return image;
+    };
+    const auto expectSameDrawing = [&] {
+        const QImage drawn = grid.grab().toImage();
+        EXPECT_EQ(drawn, drawnByTheStyle());
+        return drawn;
+    };
+    user.press(Qt::Key_Down).check([&] {
+        const QImage before = expectSameDrawing();
+        products.setAt(2, "DESCR", "Cal");
+        products.setAt(1, "PRECO", 7);
+        EXPECT_NE(expectSameDrawing(), before);
+    });
+    user.click("OK");
+    run(grid);
 }
 
 TEST_F(ControlsTest, GridCellIsEditedUnderItsValidation)

@@ -1,23 +1,129 @@
 #include "framework/controls/grid.h"
 
+#include "datalayer/workstation.h"
 #include "framework/controls/grid_model.h"
 #include "framework/protocol/handler.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace korvel {
 namespace {
 
-/// A row that is marked with a dark background keeps its colours when it is the current one.
-class ColorKeepingDelegate : public QStyledItemDelegate {
+/// The texts that the grids of a run have laid out in their cells, kept while they are shown, so that a cell is not
+/// shaped anew at every paint nor a list again when its dialog opens once more.
+class LaidOutTexts {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    /// A text laid out in its cell, and where it stands from the top left of the room that the margins leave it.
+    struct Text {
+        std::unique_ptr<QTextLayout> layout;
+        QPointF offset;
+    };
+
+    const Text& of(const QString& text, const QStyleOptionViewItem& cell, QSize room)
+    {
+        // Enough for the cells of a few screens; past it the texts that are still shown are laid out again.
+        constexpr std::size_t mostKept = 4096;
+        if (cell.font != font_ || texts_.size() >= mostKept) {
+            texts_.clear();
+            font_ = cell.font;
+        }
+        Key key{text, room, int(cell.displayAlignment), int(cell.textElideMode)};
+        if (const auto found = texts_.find(key); found != texts_.end())
+            return found->second;
+        return texts_.emplace(std::move(key), laidOut(text, cell, room)).first->second;
+    }
+
+private:
+    struct Key {
+        QString text;
+        QSize room;
+        int alignment;
+        int elision;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const
+        {
+            return qHashMulti(0, key.text, key.room.width(), key.room.height(), key.alignment, key.elision);
+        }
+    };
+
+    /// In one line, its end given to an ellipsis when it is wider than its room.
+    static Text laidOut(const QString& text, const QStyleOptionViewItem& cell, QSize room)
+    {
+        QTextOption option;
+        option.setWrapMode(QTextOption::ManualWrap);
+        option.setTextDirection(cell.direction);
+        option.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
+        auto layout = std::make_unique<QTextLayout>(text, cell.font);
+        layout->setTextOption(option);
+        double height = layOutLine(*layout, room.width());
+        if (layout->lineAt(0).naturalTextWidth() > room.width()) {
+            layout->setText(QFontMetrics{cell.font}.elidedText(text, cell.textElideMode, room.width()));
+            height = layOutLine(*layout, room.width());
+        }
+        double top = 0;
+        if (cell.displayAlignment & Qt::AlignBottom)
+            top = room.height() - 1 - height;
+        else if (cell.displayAlignment & Qt::AlignVCenter)
+            top = (room.height() - 1 - height) / 2;
+        return {std::move(layout), {0, top}};
+    }
+
+    /// The height of the one line.
+    static double layOutLine(QTextLayout& layout, int width)
+    {
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(width);
+        line.setPosition({0, 0});
+        layout.endLayout();
+        return line.height();
+    }
+
+    QFont font_;
+    std::unordered_map<Key, Text, KeyHash> texts_;
+};
+
+/// Draws the cells as the style does, but takes each text laid out as it was the last time that it was drawn, rather
+/// than shaping it three times at every paint. A row that is marked with a dark background keeps its colours when it
+/// is the current one.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    CellDelegate(LaidOutTexts& texts, QObject* parent) : QStyledItemDelegate{parent}, texts_{texts} {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
+        if (!isPlainText(cell))
+            return style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+
+        // The style draws the background and the focus, and the text is drawn where and as the style would draw it.
+        const QString text = std::exchange(cell.text, QString{});
+        cell.features &= ~QStyleOptionViewItem::HasDisplay;
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+        if (text.isEmpty())
+            return;
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
+        const LaidOutTexts::Text& laid = texts_.of(text, cell, cell.rect.adjusted(margin, 0, -margin, 0).size());
+        painter->save();
+        painter->setClipRect(cell.rect);
+        painter->setPen(textColor(cell));
+        laid.layout->draw(painter, QPointF{cell.rect.topLeft()} + QPointF{double(margin), 0} + laid.offset);
+        painter->restore();
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -30,6 +136,27 @@ protected:
             option->palette.setBrush(QPalette::HighlightedText, option->palette.text());
         }
     }
+
+private:
+    /// One line of text, neither edited nor beside a box or an icon: the cells that the style draws in one way.
+    static bool isPlainText(const QStyleOptionViewItem& cell)
+    {
+        constexpr auto others = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration |
+                                QStyleOptionViewItem::WrapText;
+        return !(cell.features & others) && !(cell.state & QStyle::State_Editing) &&
+               cell.direction == Qt::LeftToRight && !cell.text.contains(QChar::LineSeparator);
+    }
+
+    static QColor textColor(const QStyleOptionViewItem& cell)
+    {
+        QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        return cell.palette.color(group,
+                                  cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
+    }
+
+    LaidOutTexts& texts_;
 };
 
 } // namespace
@@ -45,7 +172,7 @@ public:
 Grid::Grid(Workstation& ws) : Field{ws}, model_{new GridModel{*this}}, editor_{new CellEditor{ws}}
 {
     setModel(model_);
-    setItemDelegate(new ColorKeepingDelegate{this});
+    setItemDelegate(new CellDelegate{ws.component<LaidOutTexts>(), this});
     setFocusPolicy(Qt::TabFocus);
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);

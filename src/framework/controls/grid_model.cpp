@@ -120,39 +120,79 @@ QString GridModel::textOf(const Value& value, int column) const
     return value.number().toString(decimals).replace('.', mark);
 }
 
-QVariant GridModel::cell(const Row& row, int column, int role) const
-{
-    switch (role) {
-    case Qt::DisplayRole: return textOf(valueAt(row, column), column);
-    case Qt::CheckStateRole: {
-        const Value value = valueAt(row, column);
-        return value.type() == Value::Type::Logical ? QVariant{value.flag() ? Qt::Checked : Qt::Unchecked} : QVariant{};
+/// What one cell shows in each of its roles. The value and the colours are worked out once, for whichever roles ask.
+class GridModel::Cell {
+public:
+    Cell(const GridModel& model, const Row& row, int column) : model_{model}, row_{row}, column_{column} {}
+
+    QVariant data(int role)
+    {
+        switch (role) {
+        case Qt::DisplayRole: return model_.textOf(value(), column_);
+        case Qt::CheckStateRole:
+            return value().type() == Value::Type::Logical ? QVariant{value().flag() ? Qt::Checked : Qt::Unchecked}
+                                                          : QVariant{};
+        case Qt::TextAlignmentRole: {
+            const bool isNumber = value().type() == Value::Type::Number;
+            return (Qt::AlignVCenter | (isNumber ? Qt::AlignRight : Qt::AlignLeft)).toInt();
+        }
+        case Qt::ForegroundRole: return model_.grid_.colors ? colorOrNothing(colors().text) : QVariant{};
+        case Qt::BackgroundRole: return model_.grid_.colors ? colorOrNothing(colors().background) : QVariant{};
+        default: return {};
+        }
     }
-    case Qt::TextAlignmentRole: {
-        const bool isNumber = valueAt(row, column).type() == Value::Type::Number;
-        return (Qt::AlignVCenter | (isNumber ? Qt::AlignRight : Qt::AlignLeft)).toInt();
+
+private:
+    const Value& value()
+    {
+        if (!value_)
+            value_ = model_.valueAt(row_, column_);
+        return *value_;
     }
-    case Qt::ForegroundRole: return grid_.colors ? colorOrNothing(grid_.colors(row, column).text) : QVariant{};
-    case Qt::BackgroundRole: return grid_.colors ? colorOrNothing(grid_.colors(row, column).background) : QVariant{};
-    default: return {};
+
+    const CellColors& colors()
+    {
+        if (!colors_)
+            colors_ = model_.grid_.colors(row_, column_);
+        return *colors_;
     }
-}
+
+    const GridModel& model_;
+    const Row& row_;
+    int column_;
+    std::optional<Value> value_;
+    std::optional<CellColors> colors_;
+};
 
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
+    QModelRoleData asked{role};
+    multiData(index, {&asked, 1});
+    return asked.data();
+}
+
+void GridModel::multiData(const QModelIndex& index, QModelRoleDataSpan roles) const
+{
+    for (QModelRoleData& each : roles)
+        each.clearData();
     // The cursor may have lost rows since the last refresh.
     if (!index.isValid() || rowNumberAt(index.row()) > cursor_->rowCount())
-        return {};
+        return;
 
     // No box may open while the grid is being drawn, so a cell that fails shows it by itself.
     const ErrorHandlerScope quiet{[](const RuntimeError& error) -> Recovery { throw error; }};
-    try {
-        return cell(cursor_->row(rowNumberAt(index.row())), index.column(), role);
-    } catch (const RuntimeError& error) {
-        return role == Qt::DisplayRole ? QVariant{"*** " + error.message} : QVariant{};
-    } catch (...) {
-        grid_.ws.component<FormStack>().postpone(std::current_exception());
-        return {};
+    const Row row = cursor_->row(rowNumberAt(index.row()));
+    Cell cell{*this, row, index.column()};
+    for (QModelRoleData& each : roles) {
+        try {
+            each.setData(cell.data(each.role()));
+        } catch (const RuntimeError& error) {
+            if (each.role() == Qt::DisplayRole)
+                each.setData(QVariant{"*** " + error.message});
+        } catch (...) {
+            grid_.ws.component<FormStack>().postpone(std::current_exception());
+            return;
+        }
     }
 }
 

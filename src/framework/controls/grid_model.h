@@ -26,12 +26,14 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    /// Reads the row once for all the roles that a drawn cell asks for.
+    void multiData(const QModelIndex& index, QModelRoleDataSpan roles) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
     Value valueAt(const Row& row, int column) const;
     QString textOf(const Value& value, int column) const;
-    QVariant cell(const Row& row, int column, int role) const;
+    class Cell;
 
     Grid& grid_;
     Cursor* cursor_ = nullptr;
