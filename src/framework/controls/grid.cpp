@@ -67,6 +67,8 @@ private:
         option.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
         auto layout = std::make_unique<QTextLayout>(text, cell.font);
         layout->setTextOption(option);
+        // Else the glyphs are dropped once laid out, and shaped anew at each drawing.
+        layout->setCacheEnabled(true);
         double height = layOutLine(*layout, room.width());
         if (layout->lineAt(0).naturalTextWidth() > room.width()) {
             layout->setText(QFontMetrics{cell.font}.elidedText(text, cell.textElideMode, room.width()));
