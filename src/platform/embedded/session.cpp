@@ -43,17 +43,63 @@ Value paddedText(std::string_view utf8, int width)
     return text;
 }
 
-/// A value of the statement's row as a cursor's column stores it.
-Value cellOf(const Prepared& prepared, int position, SqlType type, const Column& column)
-{
-    const bool isPadded = column.type == ColumnType::Text || type.kind == SqlType::Char;
-    if (const std::optional<std::string_view> utf8 = isPadded ? prepared.utf8(position) : std::nullopt)
-        return paddedText(*utf8, type.size);
-    Datum datum = prepared.column(position);
-    if (QString* text = std::get_if<QString>(&datum))
-        return std::move(*text);
-    return toValue(datum, type);
-}
+/// The values of a result's rows as its cursor's columns store them. A padded text that a column repeats (units,
+/// statuses, classes, names of suppliers) shares the characters of the last one, so that a result of many thousand
+/// rows makes and later frees a few of them rather than one for each row.
+class ResultCells {
+public:
+    ResultCells(const std::vector<ResultColumn>& types, const std::vector<Column>& columns)
+        : types_{types}, columns_{columns}, last_(columns.size())
+    {
+    }
+
+    void appendRow(const Prepared& prepared, std::vector<Value>& cells)
+    {
+        for (std::size_t i = 0; i < columns_.size(); ++i)
+            cells.push_back(cellOf(prepared, i));
+        ++rows_;
+    }
+
+private:
+    /// The last text of a column, as the server gave it and as the column stores it.
+    struct LastText {
+        std::string utf8;
+        Value value;
+        int repeats = 0;
+    };
+    /// A column whose first rows never repeat a text is taken to hold texts of their own, such as codes.
+    static constexpr int rowsToJudge = 32;
+
+    Value cellOf(const Prepared& prepared, std::size_t i)
+    {
+        const SqlType type = types_[i].type;
+        const bool isPadded = columns_[i].type == ColumnType::Text || type.kind == SqlType::Char;
+        if (const std::optional<std::string_view> utf8 = isPadded ? prepared.utf8(int(i)) : std::nullopt)
+            return sharedText(*utf8, type.size, last_[i]);
+        Datum datum = prepared.column(int(i));
+        if (QString* text = std::get_if<QString>(&datum))
+            return std::move(*text);
+        return toValue(datum, type);
+    }
+
+    Value sharedText(std::string_view utf8, int width, LastText& last) const
+    {
+        if (rows_ >= rowsToJudge && last.repeats == 0)
+            return korvel::embedded::paddedText(utf8, width);
+        if (rows_ > 0 && utf8 == last.utf8) {
+            ++last.repeats;
+            return last.value;
+        }
+        last.utf8.assign(utf8);
+        last.value = korvel::embedded::paddedText(utf8, width);
+        return last.value;
+    }
+
+    const std::vector<ResultColumn>& types_;
+    const std::vector<Column>& columns_;
+    std::vector<LastText> last_;
+    int rows_ = 0;
+};
 
 /// The object that a definition creates, alters or drops.
 const ast::ObjectName& subjectOf(const auto& definition)
@@ -296,10 +342,8 @@ void Session::perform(Run& run, const ast::Statement& statement, const ast::Quer
     std::vector<Value> cells;
     cells.reserve(columns.size());
     if (!formatOnly_) {
-        fetch(run, *compiled, [&] {
-            for (std::size_t i = 0; i < columns.size(); ++i)
-                cells.push_back(cellOf(compiled->prepared, int(i), types[i].type, columns[i]));
-        });
+        ResultCells made{types, columns};
+        fetch(run, *compiled, [&] { made.appendRow(compiled->prepared, cells); });
     }
     run.result.rows.emplace(compiled->columns, std::move(cells));
 }

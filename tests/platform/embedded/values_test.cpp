@@ -133,6 +133,26 @@ TEST_F(ServerValues, ColumnsFitWhatIsStoredInThem)
     EXPECT_EQ(rows({"select N from GRANDE where N < ? order by N", 5}), "-12345678901234567890123.45; -1");
 }
 
+TEST_F(ServerValues, TextsThatRowsRepeatReadAsEachRowStoredThem)
+{
+    // A unit that repeats but for a longer one, a blank and a last run of another; a code of each row's own that
+    // repeats only past the first rows.
+    run("create table ITEM (N int, UNID char(3), COD char(4))");
+    QStringList units;
+    QStringList codes;
+    for (int n = 1; n <= 40; ++n) {
+        units << (n == 10 ? "UNI" : n == 20 ? "   " : n > 35 ? "PC " : "UN ");
+        codes << (n <= 33 ? QString::number(n).leftJustified(4) : "X   ");
+        run({"insert into ITEM values (?, ?, ?)", n, units.back().trimmed(), codes.back().trimmed()});
+    }
+    const Cursor items = run("select UNID, COD, N from ITEM order by N").rows.value();
+    ASSERT_EQ(items.rowCount(), 40);
+    for (int n = 1; n <= 40; ++n) {
+        EXPECT_EQ(items.row(n).text("UNID"), units[n - 1]) << n;
+        EXPECT_EQ(items.row(n).text("COD"), codes[n - 1]) << n;
+    }
+}
+
 TEST_F(ServerValues, AnEmptyResultKnowsItsColumns)
 {
     const std::vector<Column> expected{Column::text("CODPRO", 5),
