@@ -139,14 +139,37 @@ struct Cursor::Data {
         for (int position = 0; position < width; ++position)
             takes[position] = std::ranges::count(from, from[position]) == 1;
 
+        // A text that is cut or padded here and that the source's rows share, as a result's units or names may, is
+        // fitted once, and the rows share the fitted one in turn.
+        std::vector<bool> refits(width);
+        for (int position = 0; position < width; ++position)
+            refits[position] = from[position] >= 0 && columns[position].type == ColumnType::Text &&
+                               source.columns()[from[position]].width != columns[position].width;
+        std::vector<Value> lastSource(width);
+        std::vector<Value> lastFitted(width);
+        const auto fitShared = [&](int row, int position) {
+            const Value& original = source.data_->cell(row, from[position]);
+            if (!lastSource[position].sharesTextWith(original)) {
+                // Kept before the fit may take it over; a fit that fails leaves the last one as it was.
+                Value kept = original;
+                lastFitted[position] = fit(columns[position], row, from[position], takes[position]);
+                lastSource[position] = std::move(kept);
+            }
+            return lastFitted[position];
+        };
+
         // A value that cannot be fitted leaves no part of its row.
         const auto wholeRows = qScopeGuard([this] { cells.resize(static_cast<std::size_t>(rowCount) * width); });
         cells.reserve(cells.size() + static_cast<std::size_t>(source.rowCount()) * width);
         for (const Row& each : source) {
-            for (int position = 0; position < width; ++position)
-                cells.push_back(from[position] < 0
-                                    ? emptyRow[position]
-                                    : fit(columns[position], each.rowNumber(), from[position], takes[position]));
+            for (int position = 0; position < width; ++position) {
+                if (from[position] < 0)
+                    cells.push_back(emptyRow[position]);
+                else if (refits[position])
+                    cells.push_back(fitShared(each.rowNumber(), position));
+                else
+                    cells.push_back(fit(columns[position], each.rowNumber(), from[position], takes[position]));
+            }
             deleted.push_back(false);
             touch(++rowCount);
             moveTo(rowCount);

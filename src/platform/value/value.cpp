@@ -77,6 +77,13 @@ QString Value::takeText()
     return emptyInsteadOf<QString>(*this, "texto");
 }
 
+bool Value::sharesTextWith(const Value& other) const
+{
+    const auto* text = std::get_if<QString>(&data_);
+    const auto* otherText = std::get_if<QString>(&other.data_);
+    return text && otherText && text->isSharedWith(*otherText);
+}
+
 Date Value::date() const
 {
     if (const auto* date = std::get_if<Date>(&data_))

@@ -35,6 +35,8 @@ public:
     QString text() const;
     /// The same, which the value gives up: a text is moved out.
     QString takeText();
+    /// Whether both are texts that hold the same characters in one place, as the copies of one text do.
+    bool sharesTextWith(const Value& other) const;
     Date date() const;
     DateTime dateTime() const;
 

@@ -220,6 +220,27 @@ TEST(Cursor, RowsAppendedFromAnotherCursorTakeTheColumnsThatBothHaveFittedAndOnl
     }
 }
 
+TEST(Cursor, RowsThatShareATextAreEachFittedToTheirColumn)
+{
+    // As a result gives a unit that repeats: one text whose copies the rows hold, and another between them.
+    const Value unit = QString{"UNID"};
+    const Value other = QString{"PC"};
+    for (const bool taken : {false, true}) {
+        Cursor source{Columns{Column::text("UNID", 4)}, {unit, unit, other, unit}};
+        Cursor target{{Column::text("Unid", 2)}};
+        if (taken)
+            target.appendRows(std::move(source));
+        else
+            target.appendRows(source);
+        QStringList units;
+        for (const Row& row : target)
+            units << row.text("Unid");
+        EXPECT_EQ(units, (QStringList{"UN", "UN", "PC", "UN"}));
+        target.setAt(2, "Unid", "KG");
+        EXPECT_EQ(target.row(1).text("Unid"), "UN");
+    }
+}
+
 TEST(Cursor, CopiesAreIndependentAndAMovedOneReadsAsFailed)
 {
     Cursor source = products();
