@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -203,20 +204,25 @@ private:
             return false;
         const QString path = titleFile(spool_, title_);
         if (!durable_)
-            return replaceWhole(path, name.toLatin1());
+            return replaceWhole(path, name.toLatin1(), file_.handle());
         QSaveFile titled{path};
         return titled.open(QFile::WriteOnly) && titled.write(name.toLatin1()) > 0 && titled.commit();
     }
 
     /// Writes the file beside its place and puts it there at once, without waiting for the disk: a reader finds the
-    /// whole file or the one that it replaces.
-    static bool replaceWhole(const QString& path, const QByteArray& content)
+    /// whole file or the one that it replaces. It may be read by whoever may read the job, as the file made beside
+    /// its place is at first its owner's alone.
+    static bool replaceWhole(const QString& path, const QByteArray& content, int job)
     {
+        struct stat jobStatus {};
+        if (::fstat(job, &jobStatus) != 0)
+            return false;
         QByteArray beside = QFile::encodeName(path) + ".XXXXXX";
         const int handle = ::mkostemp(beside.data(), O_CLOEXEC);
         if (handle < 0)
             return false;
-        const bool isWritten = ::write(handle, content.constData(), content.size()) == content.size();
+        const bool isWritten = ::fchmod(handle, jobStatus.st_mode & 07777) == 0 &&
+                               ::write(handle, content.constData(), content.size()) == content.size();
         if (::close(handle) == 0 && isWritten && ::rename(beside.constData(), QFile::encodeName(path).constData()) == 0)
             return true;
         ::unlink(beside.constData());

@@ -171,6 +171,9 @@ TEST_F(PrinterTest, ASpoolPrinterKeepsTheTitleOfAJobOnceItIsWhole)
         EXPECT_TRUE(isSpooled(folder.path(), "Nota 7"));
         EXPECT_THAT(QDir{spool.filePath(".titles")}.entryList(QDir::Files | QDir::Hidden),
                     testing::ElementsAre("Nota%207"));
+        EXPECT_EQ(QFile::permissions(spool.filePath(".titles/Nota%207")) & 0x7777,
+                  QFile::permissions(spool.filePath("000003.prn")) & 0x7777)
+            << "another program may read the title as it reads the job";
         QFile::remove(spool.filePath("000003.prn"));
         EXPECT_FALSE(isSpooled(folder.path(), "Nota 7")) << "its job is gone";
     }
