@@ -56,6 +56,9 @@ public:
     CallStack callStack;
     /// The failed statements and reported run-time errors of the run. See `FailureWatch`.
     int failures = 0;
+    /// Of `failures`, those of the writes that wait now for the next exchange, once they come back. A watch begun while
+    /// they wait does not count them: they were written before it began.
+    std::shared_ptr<int> failuresOfHeldWrites;
 
 private:
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> components_;
@@ -64,12 +67,13 @@ private:
 /// Tells whether anything has failed on the workstation since it was made.
 class FailureWatch {
 public:
-    explicit FailureWatch(const Workstation& ws) : ws_{ws}, start_{ws.failures} {}
-    bool sawFailure() const { return ws_.failures != start_; }
+    explicit FailureWatch(const Workstation& ws) : ws_{ws}, start_{ws.failures}, excused_{ws.failuresOfHeldWrites} {}
+    bool sawFailure() const { return ws_.failures - start_ != (excused_ ? *excused_ : 0); }
 
 private:
     const Workstation& ws_;
     int start_;
+    std::shared_ptr<const int> excused_;
 };
 
 template<class Component>

@@ -261,6 +261,46 @@ TEST_F(ServerBatchTest, ABatchOfMoreValuesThanOneRequestTakesGoesInParts)
     EXPECT_EQ(results[3].rows->integer("N"), 3);
 }
 
+/// A transaction's start goes with its first statement, or its first batch, and one that sends nothing costs
+/// nothing. When that first exchange fails, by a text that the server refuses whole or by a statement that it runs
+/// and rejects, the transaction is still open for its owner to go on with and to end, as when its start went alone.
+TEST_F(ServerBatchTest, ATransactionBeginsWithItsFirstStatement)
+{
+    int before = count->exchanges;
+    EXPECT_FALSE(connection->begin());
+    EXPECT_FALSE(connection->commit());
+    EXPECT_FALSE(connection->begin());
+    EXPECT_FALSE(connection->rollback());
+    EXPECT_EQ(count->exchanges, before);
+
+    ASSERT_FALSE(connection->begin());
+    before = count->exchanges;
+    run(insertOf(1));
+    EXPECT_EQ(count->exchanges - before, 1);
+    EXPECT_EQ(rows("select @@trancount as N").integer("N"), 1);
+    EXPECT_THAT(committed(), testing::IsEmpty());
+    EXPECT_FALSE(connection->commit());
+    EXPECT_EQ(committed(), QList<int>{1});
+
+    const std::vector<std::vector<Statement>> firstExchanges{
+        {{"select NO_SUCH_COLUMN from " + table}},
+        {insertOf(1)},
+        {insertOf(2), insertOf(1), insertOf(3)},
+    };
+    for (const std::vector<Statement>& first : firstExchanges) {
+        SCOPED_TRACE(first.back().text().toStdString());
+        ASSERT_FALSE(connection->begin());
+        const std::vector<SqlResult> results =
+            first.size() == 1 ? std::vector{connection->execute(first.front())} : connection->executeBatch(first);
+        EXPECT_TRUE(results.back().error);
+        run(insertOf(4));
+        EXPECT_EQ(rows("select @@trancount as N").integer("N"), 1);
+        EXPECT_FALSE(connection->rollback());
+        EXPECT_EQ(committed(), QList<int>{1});
+        EXPECT_EQ(rows("select @@trancount as N").integer("N"), 0);
+    }
+}
+
 /// What the server says when two desks want the same rows. Each desk has its own connection.
 class ServerLockTest : public ServerOdbcTest {
 protected:

@@ -82,9 +82,15 @@ SaleOutcome confirmSale(Workstation& ws, Customer& customer, Confirmation kind)
     if (transfer)
         customer.nNumPed = transfer->budget;
     const QScopedValueRollback tracedSale{ws.ecf.nNordVen, std::optional{customer.sale.nNordVen}};
-    const bool isRecorded = recordInvoices(ws, customer);
-
-    const Cursor& invoice = stampOriginDocument(ws, customer.sale);
+    bool isRecorded = false;
+    {
+        // The recording's writes that nothing reads go with the read after them, its last progress codes with the
+        // read of the invoice whose number the origin document gets.
+        const WritesWithNextExchange together{ws};
+        isRecorded = recordInvoices(ws, customer);
+        stampOriginDocument(ws, customer.sale);
+    }
+    const Cursor& invoice = ws.areas["NFSaida"];
     customer.numNota = invoice.trimmed("NUMNOTA");
     if (invoice.isEmpty())
         return customer.outcome;

@@ -96,6 +96,7 @@ Cursor readTemplate(Workstation& ws, const QString& table)
 
 Cursor readView(Workstation& ws, const QString& table)
 {
+    sendHeldWrites(ws);
     const QScopedValueRollback opening{ws.component<Opener>().PArq, table};
     const QString keys = Profile::read(ws.path(containerFileName)).value("view " + table, "Keys").remove(' ');
     SqlResult view = openView(handleOf(ws, table), {table, keys.split(',', Qt::SkipEmptyParts)});
@@ -107,6 +108,7 @@ Cursor readView(Workstation& ws, const QString& table)
 
 bool refreshView(Workstation& ws, const QString& alias)
 {
+    sendHeldWrites(ws);
     Cursor& view = ws.areas[alias];
     ws.areas.select(alias);
     const std::optional<SqlError> error = requery(view);

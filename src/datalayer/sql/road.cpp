@@ -6,14 +6,41 @@
 #include "datalayer/sql/sql.h"
 #include "platform/value/text.h"
 
+#include <QScopedValueRollback>
+
 namespace korvel {
 
 namespace {
 
 struct Road {
+    /// A write that waits for the next exchange of its connection, with what its failure is reported by.
+    struct Held {
+        Statement sent;
+        int duplicatesExpected;
+        QStringList headings;
+    };
+
     int duplicatesExpected = 0; ///< by that many scopes
     int failedStatements = 0;
     QStringList headings; ///< of the work in hand, innermost last
+
+    int holdingScopes = 0;
+    /// Of one connection only, since an exchange of any other sends them first.
+    Handle heldOn;
+    std::vector<Held> held;
+};
+
+/// What is held, taken to be sent, with the count of its failures for the watches begun while it waited.
+struct Sending {
+    Handle handle;
+    std::vector<Road::Held> held;
+    std::shared_ptr<int> failures;
+
+    explicit Sending(Workstation& ws)
+        : handle{std::exchange(ws.component<Road>().heldOn, nullptr)},
+          held{std::exchange(ws.component<Road>().held, {})}, failures{std::exchange(ws.failuresOfHeldWrites, nullptr)}
+    {
+    }
 };
 
 SqlError notConnected()
@@ -39,6 +66,72 @@ bool settle(Workstation& ws, const Statement& sent, const std::optional<SqlError
     return !error;
 }
 
+/// As `settle`, in the circumstances in which the write was held.
+void settleHeld(Workstation& ws, const Sending& sending, std::size_t position, const std::optional<SqlError>& error)
+{
+    Road& road = ws.component<Road>();
+    const Road::Held& held = sending.held[position];
+    const QScopedValueRollback duplicates{road.duplicatesExpected, held.duplicatesExpected};
+    const QScopedValueRollback headings{road.headings, held.headings};
+    const int before = ws.failures;
+    settle(ws, held.sent, error);
+    *sending.failures += ws.failures - before;
+}
+
+/// Sends the statements as they stand, in one exchange where the server takes a batch; after a failure the rest go on
+/// as they would one by one, in a batch of their own. Each result is settled as it comes, before the next part goes.
+std::vector<SqlResult> sendInBatches(Workstation& ws, const Handle& handle, std::span<const Statement> sent,
+                                     const std::function<void(std::size_t, const SqlResult&)>& settled)
+{
+    std::vector<SqlResult> results;
+    while (results.size() < sent.size()) {
+        const std::span rest = sent.subspan(results.size());
+        if (isPassedOver(rest.front(), results)) {
+            results.emplace_back();
+            continue;
+        }
+        std::vector<SqlResult> part;
+        if (std::optional<SqlError> refused = handle ? resumeTransaction(ws, *handle) : notConnected())
+            part.push_back({.error = std::move(refused)});
+        else
+            part = handle->executeBatch(rest);
+        if (part.empty())
+            part.push_back({.error = notConnected()});
+        for (SqlResult& result : part) {
+            settled(results.size(), result);
+            results.push_back(std::move(result));
+        }
+    }
+    return results;
+}
+
+/// What is held goes first on its connection; so a write held on another is sent before this connection's exchange.
+/// Statements reported only when `reports`.
+std::vector<SqlResult> exchange(Workstation& ws, const Handle& handle, std::span<const Statement> sent, bool reports)
+{
+    Road& road = ws.component<Road>();
+    if (sent.empty())
+        return {};
+    // The first statement of a batch always runs, whatever was held before it.
+    if (road.heldOn != handle || sent.front().runsOnlyAfterAChange())
+        sendHeldWrites(ws);
+    const Sending sending{ws};
+
+    std::vector<Statement> statements;
+    for (const Road::Held& write : sending.held)
+        statements.push_back(write.sent);
+    statements.insert(statements.end(), sent.begin(), sent.end());
+    std::vector<SqlResult> results =
+        sendInBatches(ws, handle, statements, [&](std::size_t position, const SqlResult& result) {
+            if (position < sending.held.size())
+                settleHeld(ws, sending, position, result.error);
+            else if (reports)
+                settle(ws, statements[position], result.error);
+        });
+    results.erase(results.begin(), results.begin() + std::ssize(sending.held));
+    return results;
+}
+
 } // namespace
 
 Statement inServerDialect(const Workstation& ws, const Statement& statement)
@@ -55,6 +148,8 @@ Statement inServerDialect(const Workstation& ws, const Statement& statement)
 
 SqlResult send(Workstation& ws, const Handle& handle, const Statement& statement)
 {
+    if (!ws.component<Road>().held.empty())
+        return std::move(exchange(ws, handle, {&statement, 1}, false).front());
     SqlResult refused;
     refused.error = handle ? resumeTransaction(ws, *handle) : notConnected();
     return refused.error ? refused : handle->execute(statement);
@@ -63,6 +158,8 @@ SqlResult send(Workstation& ws, const Handle& handle, const Statement& statement
 SqlResult run(Workstation& ws, const Handle& handle, const Statement& statement)
 {
     const Statement sent = inServerDialect(ws, statement);
+    if (!ws.component<Road>().held.empty())
+        return std::move(exchange(ws, handle, {&sent, 1}, true).front());
     SqlResult result = send(ws, handle, sent);
     settle(ws, sent, result.error);
     return result;
@@ -73,32 +170,39 @@ std::vector<SqlResult> runAll(Workstation& ws, const Handle& handle, std::span<c
     std::vector<Statement> sent;
     for (const Statement& statement : statements)
         sent.push_back(inServerDialect(ws, statement));
+    return exchange(ws, handle, sent, true);
+}
 
-    // After a failure the rest go on as they would one by one, in a batch of their own.
-    std::vector<SqlResult> results;
-    while (results.size() < sent.size()) {
-        const std::span rest = std::span{sent}.subspan(results.size());
-        if (isPassedOver(rest.front(), results)) {
-            results.emplace_back();
-            continue;
-        }
-        std::vector<SqlResult> part;
-        if (std::optional<SqlError> refused = handle ? resumeTransaction(ws, *handle) : notConnected())
-            part.push_back({.error = std::move(refused)});
-        else
-            part = handle->executeBatch(rest);
-        if (part.empty())
-            part.push_back({.error = notConnected()});
-        for (SqlResult& result : part) {
-            settle(ws, sent[results.size()], result.error);
-            results.push_back(std::move(result));
-        }
+void executeWithNextExchange(Workstation& ws, const Handle& handle, std::span<const Statement> statements)
+{
+    Road& road = ws.component<Road>();
+    if (road.holdingScopes == 0 || !handle || !handle->takesBatches() || statements.empty()) {
+        runAll(ws, handle, statements);
+        return;
     }
-    return results;
+    if (road.heldOn != handle || statements.front().runsOnlyAfterAChange())
+        sendHeldWrites(ws);
+    if (road.held.empty())
+        ws.failuresOfHeldWrites = std::make_shared<int>(0);
+    road.heldOn = handle;
+    for (const Statement& statement : statements)
+        road.held.push_back({inServerDialect(ws, statement), road.duplicatesExpected, road.headings});
+}
+
+void sendHeldWrites(Workstation& ws)
+{
+    const Sending sending{ws};
+    std::vector<Statement> statements;
+    for (const Road::Held& write : sending.held)
+        statements.push_back(write.sent);
+    sendInBatches(ws, sending.handle, statements, [&](std::size_t position, const SqlResult& result) {
+        settleHeld(ws, sending, position, result.error);
+    });
 }
 
 bool prepare(Workstation& ws, const Handle& handle, const Statement& statement)
 {
+    sendHeldWrites(ws);
     const Statement sent = inServerDialect(ws, statement);
     return settle(ws, sent, handle ? handle->prepare(sent) : notConnected());
 }
@@ -163,6 +267,17 @@ FailureHeading::~FailureHeading()
 ExpectDuplicateKey::~ExpectDuplicateKey()
 {
     --ws_.component<Road>().duplicatesExpected;
+}
+
+WritesWithNextExchange::WritesWithNextExchange(Workstation& ws) : ws_{ws}
+{
+    ++ws_.component<Road>().holdingScopes;
+}
+
+WritesWithNextExchange::~WritesWithNextExchange()
+{
+    --ws_.component<Road>().holdingScopes;
+    sendHeldWrites(ws_);
 }
 
 } // namespace korvel

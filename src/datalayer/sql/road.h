@@ -15,6 +15,9 @@ SqlResult run(Workstation& ws, const Handle& handle, const Statement& statement)
 /// Rewrites them, sends them in one exchange where the server takes a batch, and reports each failure: a result for
 /// each, as if each had been run by itself.
 std::vector<SqlResult> runAll(Workstation& ws, const Handle& handle, std::span<const Statement> statements);
+/// Sends the writes that wait for the next exchange of their connection, and reports each failure. Whatever reaches
+/// a database other than through this road sends them first.
+void sendHeldWrites(Workstation& ws);
 /// Has the server check it without running it, and reports a failure.
 bool prepare(Workstation& ws, const Handle& handle, const Statement& statement);
 /// What `query` makes of a result.

@@ -25,6 +25,12 @@ Written execute(Workstation& ws, const Handle& handle, const Statement& statemen
 /// as a success that changed nothing when the one before it changed no row, or failed.
 std::vector<Written> executeAll(Workstation& ws, const Handle& handle, std::span<const Statement> statements);
 
+/// For writes whose outcome nobody reads: while a `WritesWithNextExchange` lives, on a server that takes a batch,
+/// they wait for the next exchange of their connection and go ahead of it in one batch, in order. Elsewhere they go at
+/// once, as `executeAll` sends them. A failure is shown, logged and counted when it comes back, naming its
+/// statement, and what follows it still runs; a `FailureWatch` begun meanwhile does not count it.
+void executeWithNextExchange(Workstation& ws, const Handle& handle, std::span<const Statement> statements);
+
 /// `query` of rows named by a list that may be long: `queryByList(ws, nh, {"... where AREA = ? and CODPRO in (?)",
 /// area}, codes)`. The list, for the last `?`, is sent in parts of a size that every server takes, and the rows of
 /// all parts come back in one cursor. It has failed when any part did.
@@ -127,6 +133,19 @@ public:
     explicit ExpectDuplicateKey(Workstation& ws);
     ~ExpectDuplicateKey();
     Q_DISABLE_COPY_MOVE(ExpectDuplicateKey)
+
+private:
+    Workstation& ws_;
+};
+
+/// While one lives, `executeWithNextExchange` may hold writes back. What is held goes before any exchange of another
+/// connection, before a transaction begins or ends, and at the latest when the scope ends: so one lives only around
+/// work that waits for no person between such a write and the exchange after it.
+class WritesWithNextExchange {
+public:
+    explicit WritesWithNextExchange(Workstation& ws);
+    ~WritesWithNextExchange();
+    Q_DISABLE_COPY_MOVE(WritesWithNextExchange)
 
 private:
     Workstation& ws_;

@@ -28,6 +28,7 @@ std::optional<SqlError> begin(Workstation& ws, Connection& connection, OpenTrans
 
 void rollBack(Workstation& ws, Connection& connection, OpenTransaction& open)
 {
+    sendHeldWrites(ws);
     open.isDoomed = true;
     if (!std::exchange(open.isRunning, false))
         return;
@@ -44,9 +45,15 @@ void rollBack(Workstation& ws, Connection& connection, OpenTransaction& open)
 
 } // namespace
 
+/// Writes held back go before a transaction begins, and their failures are not its own.
+struct HeldWritesSent {
+    explicit HeldWritesSent(Workstation& ws) { sendHeldWrites(ws); }
+};
+
 struct Transaction::Data {
     Workstation& ws;
     Handle handle;
+    HeldWritesSent before{ws};
     FailureWatch watch{ws};
     bool isOver = false;
 
@@ -83,6 +90,7 @@ bool Transaction::commit()
     if (data_->isOver)
         return false;
 
+    sendHeldWrites(data_->ws);
     OpenTransaction& open = data_->open();
     const bool isSound = !open.isDoomed && !data_->watch.sawFailure();
     std::optional<SqlError> error;

@@ -27,6 +27,7 @@ void proposeNewCode(Workstation& ws, const Cursor& view, const QString& keyColum
 bool FetchSql(Workstation& ws, Cursor& view, const QString& keyColumn, const QString& table, Value& keyVariable,
               OnRefusal onRefusal)
 {
+    sendHeldWrites(ws);
     const std::optional<SqlError> error = commitAllRows(view);
     const bool isDuplicate = error && error->nativeNumber == SqlError::duplicateKey;
     ws.server.violouchave = false;

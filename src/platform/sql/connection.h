@@ -83,6 +83,9 @@ public:
         }
         return results;
     }
+    /// Whether `executeBatch` sends reads and writes together in one exchange, so that a write may wait to go with the
+    /// next read.
+    virtual bool takesBatches() const { return false; }
     /// Checks a statement and keeps it ready, without running it.
     virtual std::optional<SqlError> prepare(const Statement& statement) = 0;
     /// Learns at once what statements will need to know of the database, for a connection opened before it is used.
@@ -94,6 +97,8 @@ public:
     /// From now on tells the watch of each exchange with the server. A connection that has no server tells it nothing.
     virtual void watchExchanges(std::shared_ptr<ExchangeWatch> watch) { (void)watch; }
 
+    /// A server that can be told to begin with the transaction's first statement is told so then, and a
+    /// transaction that sends no statement costs it nothing.
     virtual std::optional<SqlError> begin() = 0;
     virtual std::optional<SqlError> commit() = 0;
     virtual std::optional<SqlError> rollback() = 0;

@@ -232,6 +232,76 @@ TEST_F(SqlTest, ReadsGoTogetherEachToItsCursorAndAFailureSpoilsOnlyItsOwn)
     EXPECT_EQ(std::ssize(counted->requests), 2);
 }
 
+/// On a server that takes batches, writes that nothing reads go ahead of the next read, in order. The one that fails
+/// is shown with the heading of the work it was written for, and the rest and the read still run, after it in a
+/// batch of their own as they would one by one.
+TEST_F(SqlTest, HeldWritesGoWithTheNextReadAndOneThatFailsStopsNeitherTheOthersNorTheRead)
+{
+    const auto general = std::make_shared<RequestLog>(ws.nh);
+    general->passesForBatchServer = true;
+    const WritesWithNextExchange together{ws};
+    const FailureWatch beforeTheWrites{ws};
+    {
+        const FailureHeading heading{ws, "As rotas não foram gravadas."};
+        const Statement writes[] = {insertStatement("TABROTECAD", {{"CODROTE", "50"}}),
+                                    insertStatement("TABROTECAD", {{"CODROTE", "01"}}),
+                                    insertStatement("TABROTECAD", {{"CODROTE", "51"}})};
+        executeWithNextExchange(ws, general, writes);
+    }
+    EXPECT_THAT(general->requests, IsEmpty());
+    EXPECT_THAT(newRoutes(), IsEmpty());
+    const FailureWatch whileTheyWait{ws};
+
+    prompts.expect("As rotas não foram gravadas.");
+    const Cursor read = query(ws, general, "select CODROTE from TABROTECAD where CODROTE >= '50' order by CODROTE");
+    EXPECT_EQ(read.rowCount(), 2);
+    EXPECT_EQ(ws.failures, 1);
+    EXPECT_TRUE(beforeTheWrites.sawFailure());
+    EXPECT_FALSE(whileTheyWait.sawFailure());
+    ASSERT_EQ(std::ssize(general->requests), 2);
+    EXPECT_EQ(general->requests[0].size(), 4);
+    EXPECT_TRUE(general->requests[0].front().contains("Insert Into TABROTECAD"));
+    EXPECT_TRUE(general->requests[0].back().startsWith("select CODROTE"));
+    EXPECT_EQ(general->requests[1].size(), 2);
+    EXPECT_THAT(newRoutes(), ElementsAre("50", "51"));
+}
+
+/// What is held goes before any exchange of another connection, before a transaction begins (so that its failure is
+/// not the transaction's), and when the scope that let it wait ends. Where the server takes no batch, or no scope
+/// lets it wait, it goes at once.
+TEST_F(SqlTest, HeldWritesGoBeforeOtherConnectionsAndTransactionsAndByTheEndOfTheirScope)
+{
+    const auto general = std::make_shared<RequestLog>(ws.nh);
+    general->passesForBatchServer = true;
+    const auto route = [](const char* code) { return std::vector{insertStatement("TABROTECAD", {{"CODROTE", code}})}; };
+    {
+        const WritesWithNextExchange together{ws};
+        executeWithNextExchange(ws, general, route("50"));
+        EXPECT_THAT(newRoutes(), IsEmpty());
+        query(ws, ws.nhEmpresa, "select count(*) as N from PRODUTOCAD");
+        EXPECT_THAT(newRoutes(), ElementsAre("50"));
+
+        executeWithNextExchange(ws, general, route("01"));
+        prompts.expect("Insert Into TABROTECAD");
+        Transaction transaction{ws, ws.nh};
+        EXPECT_EQ(ws.failures, 1);
+        addRoute("51");
+        EXPECT_TRUE(transaction.commit());
+        EXPECT_THAT(newRoutes(), ElementsAre("50", "51"));
+
+        executeWithNextExchange(ws, general, route("52"));
+        EXPECT_THAT(newRoutes(), ElementsAre("50", "51"));
+    }
+    EXPECT_THAT(newRoutes(), ElementsAre("50", "51", "52"));
+
+    executeWithNextExchange(ws, general, route("53"));
+    EXPECT_THAT(newRoutes(), ElementsAre("50", "51", "52", "53"));
+    const auto embedded = std::make_shared<RequestLog>(ws.nh);
+    const WritesWithNextExchange together{ws};
+    executeWithNextExchange(ws, embedded, route("54"));
+    EXPECT_THAT(newRoutes(), ElementsAre("50", "51", "52", "53", "54"));
+}
+
 /// Only an empty text changes, to the blank that Oracle keeps where it would keep no empty text.
 TEST_F(SqlTest, OracleGetsTheRewrittenTextWithTheValuesUntouched)
 {

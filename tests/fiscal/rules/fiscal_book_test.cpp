@@ -1,4 +1,6 @@
+#include "datalayer/sql/sql.h"
 #include "fiscal/rules/fiscal_book.h"
+#include "support/store/request_log.h"
 #include "support/store/store_test.h"
 
 namespace korvel::test {
@@ -142,6 +144,24 @@ TEST_F(FiscalBookTest, AFailureLeavesTheBookAsItWas)
         EXPECT_THAT(totals(), ElementsAre(goods, substituted)) << failing;
         EXPECT_EQ(totals("NFSAIDACAD"), header) << failing;
     }
+}
+
+/// A write that waited for the header's read and fails with it is no failure of what the book reads.
+TEST_F(FiscalBookTest, AHeldWriteThatFailsWithTheHeadersReadLeavesTheBookToBeWritten)
+{
+    const auto company = std::make_shared<RequestLog>(ws.nhEmpresa);
+    company->passesForBatchServer = true;
+    ws.nhEmpresa = company;
+    const WritesWithNextExchange together{ws};
+    const Statement mark{"update NFSAIDACAD set FLAGEMIT = 1 where NUMORD = ?", invoice};
+    executeWithNextExchange(ws, ws.nhEmpresa, {&mark, 1});
+    wiretap.fail("set FLAGEMIT");
+    prompts.expect("Falha simulada.");
+
+    book();
+    EXPECT_EQ(ws.failures, 1);
+    EXPECT_THAT(totals(), ElementsAre(goods, substituted));
+    EXPECT_TRUE(company->requests.front().front().contains("FLAGEMIT"));
 }
 
 TEST_F(FiscalBookTest, MoreItemsCostNoMoreStatements)

@@ -25,6 +25,7 @@ public:
             texts << statement.text();
         return inner_->executeBatch(statements);
     }
+    bool takesBatches() const override { return passesForBatchServer || inner_->takesBatches(); }
     std::optional<SqlError> prepare(const Statement& statement) override { return inner_->prepare(statement); }
     std::optional<SqlError> begin() override { return inner_->begin(); }
     std::optional<SqlError> commit() override { return inner_->commit(); }
@@ -40,6 +41,8 @@ public:
     }
 
     std::vector<QStringList> requests;
+    /// Whether it stands for a server that takes batches, for what holds writes back only on such a server.
+    bool passesForBatchServer = false;
 
 private:
     Handle inner_;

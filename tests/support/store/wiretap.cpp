@@ -93,6 +93,8 @@ public:
         return results;
     }
 
+    bool takesBatches() const override { return inner_->takesBatches(); }
+
     std::optional<SqlError> prepare(const Statement& statement) override
     {
         return wiretap_.recordOnly_ ? std::nullopt : inner_->prepare(statement);

@@ -71,9 +71,18 @@ public:
 
     SqlResult execute(const Statement& statement) override
     {
+        QString opening = std::exchange(opening_, {});
+        if (!opening.isEmpty() && (!statement.outputs().empty() || !(isRead(statement) || isWrite(statement)))) {
+            if (std::optional<SqlError> error = attempt([&] { run(opening, Exchange::Begin); }))
+                return {.error = std::move(error)};
+            opening.clear();
+        }
         SqlResult result;
-        if (std::optional<SqlError> error = attempt([&] { result = run(statement); }))
+        const auto send = [&] { result = run(opening.isEmpty() ? statement : Statement{opening} += statement); };
+        if (std::optional<SqlError> error = attempt(send)) {
+            keepOpening(opening);
             return {.error = std::move(error)};
+        }
         return result;
     }
 
@@ -98,8 +107,11 @@ public:
             while (count < rest.size() && (count == 0 || parameters + rest[count].values().size() <= mostParameters))
                 parameters += rest[count++].values().size();
             std::vector<SqlResult> part;
-            if (std::optional<SqlError> error = attempt([&] { runBatch(rest.first(count), part); }))
+            const QString opening = std::exchange(opening_, {});
+            if (std::optional<SqlError> error = attempt([&] { runBatch(rest.first(count), opening, part); }))
                 part = {{.error = std::move(error)}};
+            if (part.back().error)
+                keepOpening(opening);
             std::ranges::move(part, std::back_inserter(results));
         }
         return results;
@@ -117,21 +129,29 @@ public:
         });
     }
 
+    /// An Oracle block takes writes only: a write that waited for a read would still go by itself.
+    bool takesBatches() const override { return transactsByStatements_; }
     void bindTextsAsFixed() override { texts_ = odbc::BoundTexts::Fixed; }
     void watchExchanges(std::shared_ptr<ExchangeWatch> watch) override { watch_ = std::move(watch); }
 
     std::optional<SqlError> begin() override
     {
-        if (transactsByStatements_)
-            return attempt([&] { run("begin transaction", Exchange::Begin); });
+        if (transactsByStatements_) {
+            opening_ = beginning;
+            return std::nullopt;
+        }
         return attempt([&] { setAutoCommit(SQL_AUTOCOMMIT_OFF, Exchange::Begin); });
     }
     std::optional<SqlError> commit() override
     {
+        if (std::exchange(opening_, {}) == beginning)
+            return std::nullopt;
         return transactsByStatements_ ? endByStatement(true) : endTransaction(SQL_COMMIT);
     }
     std::optional<SqlError> rollback() override
     {
+        if (std::exchange(opening_, {}) == beginning)
+            return std::nullopt;
         return transactsByStatements_ ? endByStatement(false) : endTransaction(SQL_ROLLBACK);
     }
 
@@ -177,9 +197,10 @@ private:
     /// then what it leaves when each is sent by itself, inside a transaction or out of it: those before it are done,
     /// it is undone, and those after it do not run. A statement that runs only after a change is skipped, with no
     /// result, when the write before it changed no row, or was skipped itself.
-    static Statement batchOf(std::span<const Statement> statements)
+    static Statement batchOf(std::span<const Statement> statements, const QString& opening)
     {
-        Statement batch{"declare @statement int, @changed int = 0\nbegin try\n"};
+        Statement batch{opening};
+        batch += "declare @statement int, @changed int = 0\nbegin try\n";
         for (std::size_t position = 0; position < statements.size(); ++position) {
             const Statement& statement = statements[position];
             const bool isConditional = position > 0 && statement.runsOnlyAfterAChange();
@@ -199,9 +220,9 @@ private:
     }
 
     /// The results come in the order of the statements, the last with the error when one failed.
-    void runBatch(std::span<const Statement> statements, std::vector<SqlResult>& results)
+    void runBatch(std::span<const Statement> statements, const QString& opening, std::vector<SqlResult>& results)
     {
-        const Statement batch = batchOf(statements);
+        const Statement batch = batchOf(statements, opening);
         const OwnedHandle handle{SQL_HANDLE_STMT, &link_};
         const odbc::Parameters parameters{handle, batch, texts_};
         exchanged(Exchange::Execute);
@@ -341,6 +362,15 @@ private:
         return result;
     }
 
+    /// A text that the server refuses before it runs any of it, as one that names no such column, takes the start of
+    /// the transaction ahead of it down too. So after a failure the next statement begins the transaction unless it is
+    /// open, and the transaction is there for its owner to go on with or to end, as when its start went by itself.
+    void keepOpening(const QString& opening)
+    {
+        if (!opening.isEmpty())
+            opening_ = resumption;
+    }
+
     void exchanged(Exchange exchange) const
     {
         if (watch_)
@@ -368,9 +398,10 @@ private:
     }
 
     /// SQL Server holds a transaction that a statement began until one ends it, with the connection's own commits left
-    /// on: a transaction costs the server one round trip at each end, where switching the commits off and on again
-    /// would cost one more. A transaction that the server has ended by itself, such as a deadlock's victim, is not
-    /// ended again.
+    /// on: a transaction costs the server one round trip at its end, its start going with its first statement, where
+    /// switching the commits off and on again would cost two more. One that sent no statement is not ended, as it
+    /// never began on the server. A transaction that the server has ended by itself, such as a deadlock's victim, is
+    /// not ended again.
     std::optional<SqlError> endByStatement(bool commits)
     {
         const auto end = [&](bool commit) {
@@ -395,6 +426,11 @@ private:
         CursorAttribute, ///< Oracle's own SQL%ROWCOUNT
         Diagnostics,     ///< the Oracle-compatible server's GET DIAGNOSTICS, since it knows no SQL%ROWCOUNT
     } blockCount_ = BlockCount::None;
+    /// What goes ahead of the next statement: the start of a transaction that has sent no statement yet, or after a
+    /// failure of its first exchange the start unless it is open.
+    QString opening_;
+    static constexpr const char* beginning = "begin transaction\n";
+    static constexpr const char* resumption = "if @@trancount = 0 begin transaction\n";
     std::shared_ptr<ExchangeWatch> watch_;
     Environment environment_;
     OwnedHandle link_{SQL_HANDLE_DBC, &environment_};

@@ -97,7 +97,7 @@ void writeTypedComplement(InvoiceRun& run, const Invoice& invoice, const Record&
           "OBSPED", "NUMEROSELO", "SERIESELO", "IMPDTSAI", "FLAGMENS", "FLAGTEXLI", "FLAGCARVO"})
         row.push_back({column, trimRight(typed.text(column))});
     before.push_back(insertStatement("COMPLNFFAT", row));
-    executeAll(ws, ws.nhEmpresa, before);
+    executeWithNextExchange(ws, ws.nhEmpresa, before);
 
     writeFreeText(run, invoice, WhenNothingTyped::LeaveEmpty);
     if (!run.isService())
@@ -256,7 +256,7 @@ void writeMadeComplement(InvoiceRun& run, const Invoice& invoice, const Cursor& 
     }
     before.push_back(insertStatement("COMPLNFFAT", row));
     before.push_back(updateStatement("NFSAIDACAD", header, {"NUMORD = ?", invoice.numOrd}));
-    executeAll(ws, ws.nhEmpresa, before);
+    executeWithNextExchange(ws, ws.nhEmpresa, before);
 
     const bool printsObservation = run.order.is("TIPNOTA", "1");
     if (printsObservation || run.onFiscalPrinter())

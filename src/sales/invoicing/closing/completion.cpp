@@ -63,7 +63,8 @@ void record(const InvoiceRun& run, std::initializer_list<Progress> progresses)
             mark.onlyAfterAChange();
         marks.push_back(std::move(mark));
     }
-    executeAll(run.ws, run.ws.nhEmpresa, marks);
+    // A code claims only what was sent before it, and nothing reads it back during the sale.
+    executeWithNextExchange(run.ws, run.ws.nhEmpresa, marks);
 }
 
 void finishItems(const InvoiceRun& run)
