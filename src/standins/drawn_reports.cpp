@@ -1,6 +1,7 @@
 #include "standins/drawn_reports.h"
 
 #include "datalayer/messages.h"
+#include "datalayer/printers.h"
 #include "framework/forms/dialogs.h"
 #include "search/ui/report_viewer.h"
 #include "shell/context/legacy_parameters.h"
@@ -137,11 +138,14 @@ void DrawnReports::view(const QString& text)
 
 void DrawnReports::preview(const ReportPages& report, const QString& title, const QString& printer)
 {
+    // Qt's printer support is not to be used on two threads at once: a listing of the printers under way ends first.
+    ws_.component<Printers>().installed();
     ReportPreview{ws_, report, reportWindowTitle(ws_, title), printer}.run();
 }
 
 void DrawnReports::print(const ReportPages& report, const QString& printer)
 {
+    ws_.component<Printers>().installed();
     QPrinter device{QPrinter::HighResolution};
     choosePrinter(device, printer);
     drawReport(device, report);
