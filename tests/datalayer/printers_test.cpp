@@ -91,15 +91,14 @@ TEST_F(PrintersTest, TheChoicesAreTheInstalledPrintersOrTheDefaultOneAlone)
     EXPECT_EQ(printerChoices(ws), names);
     EXPECT_EQ(ws.printing.aWinImp, names);
 
-    // The lists are made once; a workstation whose folder has no spool printer and whose machine has no queue gets
-    // the default printer alone.
+    // The lists are made once; a workstation whose folder has no spool printer gets the machine's queues, or the
+    // default printer alone where the machine has none.
     QDir{spoolFolder(ws.folder, {})}.removeRecursively();
     EXPECT_EQ(printerChoices(ws), names);
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        GTEST_SKIP() << "This machine has print queues.";
     Workstation bare{ws.folder, prompts};
-    EXPECT_EQ(printerChoices(bare), QStringList{"DEFAULT"});
-    EXPECT_EQ(bare.printing.aWinImp, QStringList{""});
+    const QStringList queues = QPrinterInfo::availablePrinterNames();
+    EXPECT_EQ(printerChoices(bare), queues.isEmpty() ? QStringList{"DEFAULT"} : queues);
+    EXPECT_EQ(bare.printing.aWinImp, queues.isEmpty() ? QStringList{""} : queues);
 }
 
 TEST_F(PrintersTest, AJobOnAPrinterThatIsNotReadyPrintsNothing)

@@ -1,6 +1,6 @@
 #include "datalayer/connection_container.h"
 #include "platform/sql/odbc/odbc.h"
-#include "support/store/store_test.h"
+#include "support/store/failing_batch.h"
 
 namespace korvel::test {
 namespace {
@@ -91,22 +91,11 @@ protected:
 /// sent one by one.
 TEST_F(OracleBatchTest, AFailingWriteLeavesThoseBeforeItAndIsNamedWithTheServersError)
 {
-    struct Case {
-        const char* failure;
-        bool inTransaction;
-    };
-    for (const Case& test :
-         {Case{"duplicate", false}, Case{"duplicate", true}, Case{"too long", false}, Case{"too long", true}}) {
-        SCOPED_TRACE(testing::Message{} << test.failure << (test.inTransaction ? " in a transaction" : ""));
+    for (const FailingBatch& test : failingBatches) {
+        SCOPED_TRACE(test.name());
         run("delete from " + table);
         run(insertOf(1));
-        const bool isDuplicate = QString{test.failure} == "duplicate";
-        const std::vector<Statement> batch{
-            updateOf("B", "=", 1),
-            insertOf(2),
-            isDuplicate ? insertOf(1) : insertOf(3, "TOO LONG"),
-            insertOf(4),
-        };
+        const std::vector<Statement> batch = test.statements(table);
         if (test.inTransaction) {
             ASSERT_FALSE(connection->begin());
         }
@@ -114,14 +103,9 @@ TEST_F(OracleBatchTest, AFailingWriteLeavesThoseBeforeItAndIsNamedWithTheServers
         int exchanges = 0;
         const std::vector<SqlResult> results = sent(batch, exchanges);
         EXPECT_EQ(exchanges, 4) << "the block, then the three up to the failure";
+        expectTheThirdFailed(results, test);
         ASSERT_EQ(results.size(), 3u);
-        EXPECT_FALSE(results[0].error);
-        EXPECT_EQ(results[0].rowsChanged, 1);
-        EXPECT_FALSE(results[1].error);
-        EXPECT_EQ(results[1].rowsChanged, 1);
-        ASSERT_TRUE(results[2].error);
-        EXPECT_EQ(results[2].error->sqlState.left(2), isDuplicate ? "23" : "22");
-        EXPECT_TRUE(results[2].error->message.contains(isDuplicate ? "duplicate" : "too long"))
+        EXPECT_TRUE(results[2].error->message.contains(test.isDuplicate ? "duplicate" : "too long"))
             << results[2].error->message.toStdString();
 
         // The transaction is still there, with what went before the failure, as after a statement sent by itself.

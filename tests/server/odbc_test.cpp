@@ -1,5 +1,6 @@
 #include "datalayer/connection_container.h"
 #include "server/server_test.h"
+#include "support/store/failing_batch.h"
 
 #include <thread>
 
@@ -148,22 +149,11 @@ protected:
 /// the error is the server's own, as when the three are sent one by one.
 TEST_F(ServerBatchTest, AFailingStatementStopsTheBatchAndIsNamedWithTheServersError)
 {
-    struct Case {
-        const char* failure;
-        bool inTransaction;
-    };
-    for (const Case& test :
-         {Case{"duplicate", false}, Case{"duplicate", true}, Case{"too long", false}, Case{"too long", true}}) {
-        SCOPED_TRACE(testing::Message{} << test.failure << (test.inTransaction ? " in a transaction" : ""));
+    for (const FailingBatch& test : failingBatches) {
+        SCOPED_TRACE(test.name());
         run("delete from " + table);
         run(insertOf(1));
-        const bool isDuplicate = QString{test.failure} == "duplicate";
-        const std::vector<Statement> batch{
-            {"update " + table + " set CODIGO = ? where ID = ?", "B", 1},
-            insertOf(2),
-            isDuplicate ? insertOf(1) : insertOf(3, "TOO LONG"),
-            insertOf(4),
-        };
+        const std::vector<Statement> batch = test.statements(table);
         if (test.inTransaction) {
             ASSERT_FALSE(connection->begin());
         }
@@ -171,16 +161,11 @@ TEST_F(ServerBatchTest, AFailingStatementStopsTheBatchAndIsNamedWithTheServersEr
         const int exchangesBefore = count->exchanges;
         const std::vector<SqlResult> results = connection->executeBatch(batch);
         EXPECT_EQ(count->exchanges - exchangesBefore, 1);
+        expectTheThirdFailed(results, test);
         ASSERT_EQ(results.size(), 3u);
-        EXPECT_FALSE(results[0].error);
-        EXPECT_EQ(results[0].rowsChanged, 1);
-        EXPECT_FALSE(results[1].error);
-        EXPECT_EQ(results[1].rowsChanged, 1);
-        ASSERT_TRUE(results[2].error);
-        if (isDuplicate) {
+        if (test.isDuplicate) {
             EXPECT_EQ(results[2].error->nativeNumber, SqlError::duplicateKey);
         }
-        EXPECT_EQ(results[2].error->sqlState.left(2), isDuplicate ? "23" : "22");
 
         // The transaction is still there, with what went before the failure, as after a statement sent by itself.
         if (test.inTransaction) {
